@@ -1,0 +1,282 @@
+#include "pemro1.h"
+
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QCloseEvent>
+#include <QDir>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QProcess>
+#include <QScreen>
+#include <QShortcut>
+#include <QTimer>
+
+#include "book/collab.h"
+#include "shared/ecran.h"
+#include "shared/enreg.h"
+#include "shared/evenements.h"
+#include "shared/fichiers.h"
+#include "shared/globales.h"
+#include "shared/magasins.h"
+#include "shared/texte.h"
+
+
+
+namespace {
+const QString k_heure_defaut = QStringLiteral("07:12:19:020");
+
+QWidget *page(QWidget *parent, const char *nom, int i, int left, const QColor &fond)
+{
+    auto *p = new QWidget(parent);
+    p->setObjectName(QStringLiteral("%1(%2)").arg(QLatin1String(nom)).arg(i));
+    p->setGeometry(ecran::geo(left, 0, 6615, 10965));
+    p->setAutoFillBackground(true);
+    QPalette pal = p->palette();
+    pal.setColor(QPalette::Window, fond);
+    p->setPalette(pal);
+    p->hide();
+    return p;
+}
+
+QFrame *ligne_verticale(QWidget *parent, const char *nom, int x, int y1, int y2)
+{
+    auto *l = new QFrame(parent);
+    l->setObjectName(QLatin1String(nom));
+    l->setGeometry(ecran::px(x), ecran::px(y1), 1, ecran::px(y2 - y1));
+    l->setAutoFillBackground(true);
+    QPalette pal = l->palette();
+    pal.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
+    l->setPalette(pal);
+    return l;
+}
+} // namespace
+
+pemro1::pemro1(QWidget *parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
+{
+    setObjectName(QStringLiteral("pemro1"));
+    setFixedSize(ecran::px(15345), ecran::px(10980));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    setPalette(pal);
+
+    // Page pairs: day, week, year, board, search; 10 is never shown.
+    const QColor blanc(Qt::white);
+    const std::array<std::pair<QColor, QColor>, 5> fonds{{{blanc, blanc},
+                                                          {blanc, blanc},
+                                                          {ecran::couleur(0xC0FFFF), ecran::couleur(0xFF00FF)},
+                                                          {ecran::couleur(0xC0FFC0), ecran::couleur(0xC0FFC0)},
+                                                          {ecran::couleur(0xFFFFC0), ecran::couleur(0xFFFFC0)}}};
+    for (int i = 0; i < 5; ++i) {
+        m_pageg[size_t(i)] = page(this, "pageg", i, 600, fonds[size_t(i)].first);
+        m_paged[size_t(i)] = page(this, "paged", i, 8100, fonds[size_t(i)].second);
+    }
+    m_pageg[10] = page(this, "pageg", 10, 600, blanc);
+    m_paged[10] = page(this, "paged", 10, 8100, blanc);
+
+    ligne_verticale(this, "Line8", 570, 0, 11430);
+    ligne_verticale(this, "Line2(0)", 14730, -480, 10950);
+
+    Picture1 = new QLabel(this);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setGeometry(ecran::geo(7200, 0, 900, 11520));
+
+    bt_out = new QLabel(this);
+    bt_out->setObjectName(QStringLiteral("bt_out"));
+    bt_out->setGeometry(ecran::geo(14820, 30, 495, 495));
+    bt_out->installEventFilter(this);
+
+    Label7 = new QLabel(paged(0));
+    Label7->setObjectName(QStringLiteral("Label7"));
+    Label7->setGeometry(ecran::geo(210, 60, 6135, 585));
+    Label7->setTextFormat(Qt::PlainText);
+    Label7->setAlignment(Qt::AlignCenter);
+    Label7->setFont(ecran::police(QStringLiteral("Arial"), 24, true));
+    QPalette tp = Label7->palette();
+    tp.setColor(QPalette::WindowText, ecran::couleur(0x000080));
+    Label7->setPalette(tp);
+    Label7->installEventFilter(this);
+
+    calend = new QCalendarWidget(pageg(0));
+    calend->setObjectName(QStringLiteral("calend"));
+    calend->setGeometry(ecran::geo(3750, 150, 2700, 2370));
+    calend->setLocale(QLocale(QLocale::French, QLocale::France));
+    calend->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    calend->setGridVisible(false);
+    connect(calend, &QCalendarWidget::clicked, this, [this](QDate d) {
+        g::date_courante = QDateTime(d, QTime(0, 0));
+        sel_onglet(0);
+    });
+
+    Timer1 = new QTimer(this);
+    Timer2 = new QTimer(this);
+    Timer3 = new QTimer(this);
+    for (QTimer *t : {Timer1, Timer2, Timer3})
+        t->setSingleShot(true);
+    connect(Timer1, &QTimer::timeout, this, [this] { chargement(); }); // deferred reload
+    connect(Timer2, &QTimer::timeout, this, [this] {
+        sel_click_d(3);
+        sel_onglet(3);
+    });
+    connect(Timer3, &QTimer::timeout, this, [this] {
+        raise();
+        activateWindow();
+    });
+
+    // The window sees Escape before its controls.
+    auto *esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    esc->setContext(Qt::WindowShortcut);
+    connect(esc, &QShortcut::activated, this, &pemro1::appel_menu);
+
+    Picture1->raise();
+}
+
+void pemro1::place()
+{
+    const QScreen *s = screen() ? screen() : QGuiApplication::primaryScreen();
+    const int largeur = s ? s->geometry().width() : width();
+    move((largeur - width()) / 2, 0);
+    Picture1->move(ecran::px(7200), Picture1->y());
+}
+
+bool pemro1::chargement()
+{
+    // 1. Placement.
+    place();
+
+    // 2. Touch-mode flag: record 42 of the host's settings file.
+    {
+        FichierEnreg &f = canaux::canal(canaux::cai020);
+        f.ouvre(QStringLiteral("w_cai020.wdo"), fiche_init20::longueur);
+        g::mode_tactile = texte::valeur_entier(f.lit(42).texte(fiche_init20::i20_texte));
+        f.ferme();
+    }
+
+    // 3. Tabs, pages, day hours, current staff member.
+    lit_param();
+
+    // 4. Services.
+    ouvre_arr();
+    g::nb_prestations = canaux::canal(canaux::arr).lit(1).entier(fiche_arr::arr_nombre);
+
+    // 5. The current staff member's appointments.
+    ouvre_rv();
+
+    // 6. Staff list; an unusable list stops the program.
+    if (const LectureCollab r = lit_liste_collab(); r != LectureCollab::ok) {
+        QMessageBox::critical(isVisible() ? this : nullptr, QStringLiteral("Agenda"), message_collab(r));
+        fin_programme();
+        return false;
+    }
+
+    // 7. Come to the front a little later.
+    Timer3->start(1500);
+
+    // 8. Current date.
+    g::num_note = 0;
+    if (!g::date_courante.isValid())
+        g::date_courante = QDateTime::currentDateTime();
+    calend->setSelectedDate(g::date_courante.date());
+
+    // 9. Day view.
+    sel_click_g(0);
+    sel_onglet(0);
+
+    // 10. Board start mode.
+    g::chaine_retour = lit_intlog(k_numuser);
+    if (g::chaine_retour.startsWith(QLatin1String("#GENE#")))
+        Timer2->start(200);
+
+    // 11. SMS files: opened by the SMS module's opener; unavailable until then.
+    g::sms_ok = false;
+
+    // 12.
+    laisse_evenements();
+    return true;
+}
+
+void pemro1::lit_param()
+{
+    // Page positions.
+    for (QWidget *p : m_pageg)
+        if (p)
+            p->move(ecran::px(600), 0);
+    for (QWidget *p : m_paged)
+        if (p)
+            p->move(ecran::px(8100), 0);
+
+    // Day hours.
+    QString v = lit_parametre(k_heure);
+    if (v.isEmpty()) {
+        v = k_heure_defaut;
+        ecrit_parametre(k_heure, v);
+    }
+    g::heure_debut = texte::valeur_entier(texte::car(v, 1, 2));
+    g::heure_pause = texte::valeur_entier(texte::car(v, 4, 5));
+    g::heure_fin = texte::valeur_entier(texte::car(v, 7, 8));
+    g::duree_rv = texte::valeur_entier(texte::car(v, 10, 12));
+
+    // Current staff member.
+    v = lit_intlog(k_numuser);
+    if (!texte::trim_blancs(v).isEmpty()) {
+        g::num_collab = texte::valeur_entier(texte::car(v, 1, 4));
+        Label7->setText(texte::trim_blancs(texte::car_depuis(v, 6)));
+    } else {
+        g::num_collab = 0;
+        Label7->setText(QStringLiteral("Pladox"));
+    }
+}
+
+void pemro1::appel_menu()
+{
+    g::chaine_retour = lit_intlog(k_retour);
+    const QString commande = texte::trim_blancs(g::chaine_retour);
+    if (!commande.isEmpty()) {
+        // The host's command line, split into program and arguments; never given
+        // to a shell. It runs in the working folder.
+        QStringList args = QProcess::splitCommand(commande);
+        if (!args.isEmpty()) {
+            const QString programme = args.takeFirst();
+            QProcess::startDetached(programme, args, QDir::currentPath());
+        }
+        laisse_evenements();
+    }
+    fin_programme();
+}
+
+void pemro1::sel_click_g(int) {}
+void pemro1::sel_click_d(int) {}
+
+void pemro1::sel_onglet(int n)
+{
+    if (n == 5) {
+        appel_menu();
+        return;
+    }
+    for (int i = 0; i <= 10; ++i) {
+        if (m_pageg[size_t(i)])
+            m_pageg[size_t(i)]->setVisible(i == n);
+        if (m_paged[size_t(i)])
+            m_paged[size_t(i)]->setVisible(i == n);
+    }
+    laisse_evenements();
+}
+
+bool pemro1::eventFilter(QObject *o, QEvent *e)
+{
+    if (e->type() == QEvent::MouseButtonRelease) {
+        if (o == bt_out) {
+            // The settings window comes with its own part of the book.
+            return true;
+        }
+    }
+    return QWidget::eventFilter(o, e);
+}
+
+void pemro1::closeEvent(QCloseEvent *e)
+{
+    // No close box: a request of the system to close the window leaves the book.
+    e->ignore();
+    appel_menu();
+}

@@ -1,0 +1,145 @@
+#pragma once
+// A fixed-length record held as its bytes, with typed access to its fields.
+// Each record type describes its fields once, in a namespace of its own below.
+#include <QByteArray>
+#include <QString>
+#include <QtEndian>
+#include <cstring>
+
+#include "texte.h"
+
+struct ChampTexte {
+    int offset;
+    int largeur;
+};
+struct ChampEntier { // signed, little-endian, 2 or 4 bytes
+    int offset;
+    int taille = 4;
+};
+struct ChampReel { // 8-byte IEEE double, little-endian
+    int offset;
+};
+
+class Enreg
+{
+public:
+    explicit Enreg(int longueur = 0) : m_octets(longueur, '\0') {}
+    Enreg(int longueur, const QByteArray &octets) : m_octets(octets.left(longueur))
+    {
+        if (m_octets.size() < longueur)
+            m_octets.append(QByteArray(longueur - m_octets.size(), '\0'));
+    }
+
+    int longueur() const { return int(m_octets.size()); }
+    const QByteArray &octets() const { return m_octets; }
+    void efface() { m_octets.fill('\0'); }
+
+    // All w characters of the field; NUL bytes read as blanks.
+    QString texte(ChampTexte c) const
+    {
+        QByteArray b = m_octets.mid(c.offset, c.largeur);
+        b.replace('\0', ' ');
+        return texte::decode(b);
+    }
+    // Stores the first w characters, padded with spaces.
+    void setTexte(ChampTexte c, const QString &v)
+    {
+        QByteArray b = texte::encode(v).left(c.largeur);
+        b.append(QByteArray(c.largeur - b.size(), ' '));
+        std::memcpy(m_octets.data() + c.offset, b.constData(), size_t(c.largeur));
+    }
+    qint32 entier(ChampEntier c) const
+    {
+        const uchar *p = reinterpret_cast<const uchar *>(m_octets.constData()) + c.offset;
+        return c.taille == 2 ? qint32(qFromLittleEndian<qint16>(p)) : qFromLittleEndian<qint32>(p);
+    }
+    void setEntier(ChampEntier c, qint32 v)
+    {
+        uchar *p = reinterpret_cast<uchar *>(m_octets.data()) + c.offset;
+        if (c.taille == 2)
+            qToLittleEndian<qint16>(qint16(v), p);
+        else
+            qToLittleEndian<qint32>(v, p);
+    }
+    double reel(ChampReel c) const
+    {
+        return qFromLittleEndian<double>(reinterpret_cast<const uchar *>(m_octets.constData()) + c.offset);
+    }
+    void setReel(ChampReel c, double v)
+    {
+        qToLittleEndian<double>(v, reinterpret_cast<uchar *>(m_octets.data()) + c.offset);
+    }
+    void setOctets(int offset, const QByteArray &b) { std::memcpy(m_octets.data() + offset, b.constData(), size_t(b.size())); }
+
+private:
+    QByteArray m_octets;
+};
+
+// Appointment and week-note record of "qo_r####.wdo" and "qo_a####.wdo".
+namespace fiche_rv {
+inline constexpr int longueur = 512;
+inline constexpr ChampTexte rv_cle{0, 20};
+inline constexpr ChampTexte rv_texte{20, 402};
+inline constexpr ChampEntier rv_long1{422};
+inline constexpr ChampEntier rv_long2{426};
+inline constexpr ChampEntier rv_long3{430};
+inline constexpr ChampEntier rv_duree{434};
+inline constexpr ChampEntier rv_client{438};
+inline constexpr ChampEntier rv_jour_an{442};
+inline constexpr ChampEntier rv_couleur{446};
+inline constexpr ChampEntier rv_cadre{450};
+inline constexpr ChampEntier rv_long9{454};
+inline constexpr ChampEntier rv_long10{458};
+inline constexpr ChampEntier rv_long11{462};
+inline constexpr ChampEntier rv_nombre{466};
+inline constexpr ChampTexte rv_libre{470, 20};
+inline constexpr ChampTexte rv_cle_sms{490, 20};
+inline constexpr ChampTexte rv_fin{510, 2};
+// A blank entry: texts empty, every integer 0, ended by carriage return and line feed.
+inline Enreg vierge()
+{
+    Enreg e(longueur);
+    e.setTexte(rv_cle, {});
+    e.setTexte(rv_texte, {});
+    e.setTexte(rv_libre, {});
+    e.setTexte(rv_cle_sms, {});
+    e.setOctets(rv_fin.offset, QByteArray("\r\n", 2));
+    return e;
+}
+} // namespace fiche_rv
+
+// Record of the parameter store WPEMR_IA.WDO.
+namespace fiche_param {
+inline constexpr int longueur = 144;
+inline constexpr ChampTexte par_valeur{0, 106};
+inline constexpr ChampEntier par_long1{106};
+inline constexpr ChampEntier par_nombre{110};
+inline constexpr ChampEntier par_long3{114};
+inline constexpr ChampTexte par_cle{118, 25};
+inline constexpr ChampTexte par_libre{143, 1};
+} // namespace fiche_param
+
+// Record of the exchange file W_intlog.wdo and of the card file wrv181ff.wdo.
+namespace fiche_intlog {
+inline constexpr int longueur = 128;
+inline constexpr ChampTexte il_cle{0, 15};
+inline constexpr ChampTexte il_libre1{15, 8};
+inline constexpr ChampTexte il_valeur{23, 40};
+inline constexpr ChampTexte il_libre2{63, 1};
+inline constexpr ChampTexte il_libre3{64, 60};
+inline constexpr ChampEntier il_nombre{124};
+} // namespace fiche_intlog
+
+// 20-character record of w_cai020.wdo and winit20v.wdo.
+namespace fiche_init20 {
+inline constexpr int longueur = 20;
+inline constexpr ChampTexte i20_texte{0, 20};
+} // namespace fiche_init20
+
+// Record of the services file w_arr104.wdo (written by the host program).
+namespace fiche_arr {
+inline constexpr int longueur = 256;
+inline constexpr ChampTexte arr_nom{15, 40};
+inline constexpr ChampEntier arr_nombre{105};
+inline constexpr ChampTexte arr_detail{113, 101};
+} // namespace fiche_arr

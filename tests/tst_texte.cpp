@@ -1,0 +1,64 @@
+#include <QtTest>
+
+#include "shared/enreg.h"
+#include "shared/texte.h"
+
+class TestTexte : public QObject
+{
+    Q_OBJECT
+private slots:
+    void codePage()
+    {
+        QByteArray tous;
+        for (int i = 0; i < 256; ++i)
+            tous.append(char(i));
+        QCOMPARE(texte::encode(texte::decode(tous)), tous);
+        QCOMPARE(texte::decode(QByteArray("\x80\x9C\xE9", 3)), QStringLiteral("€œé"));
+        QCOMPARE(texte::encode(QStringLiteral("Ωa€")), QByteArray("?a\x80"));
+    }
+    void valeur_data()
+    {
+        QTest::addColumn<QString>("t");
+        QTest::addColumn<double>("v");
+        QTest::newRow("vide") << "" << 0.0;
+        QTest::newRow("lettres") << "abc" << 0.0;
+        QTest::newRow("heure") << "07:12:19:020" << 7.0;
+        QTest::newRow("blancs") << "  12 " << 12.0;
+        QTest::newRow("negatif") << "-1 " << -1.0;
+        QTest::newRow("decimal") << "2.5x" << 2.5;
+        QTest::newRow("espace interne") << "1 5" << 15.0;
+        QTest::newRow("duree") << "020" << 20.0;
+    }
+    void valeur()
+    {
+        QFETCH(QString, t);
+        QFETCH(double, v);
+        QCOMPARE(texte::valeur(t), v);
+    }
+    void arrondis()
+    {
+        QCOMPARE(texte::arrondi(2.5), 2LL);
+        QCOMPARE(texte::arrondi(3.5), 4LL);
+        QCOMPARE(texte::arrondi(-2.5), -2LL);
+        QCOMPARE(texte::deux_chiffres(5), QStringLiteral("05"));
+        QCOMPARE(texte::deux_chiffres(100), QStringLiteral("100"));
+        QCOMPARE(texte::trim_blancs(QStringLiteral("  a\r\n ")), QStringLiteral("a\r\n"));
+    }
+    void champs()
+    {
+        Enreg e(20);
+        e.setTexte(ChampTexte{0, 20}, QStringLiteral("0123456789012345678901234"));
+        QCOMPARE(e.octets(), QByteArray("01234567890123456789"));
+        e.setTexte(ChampTexte{0, 20}, QStringLiteral("été"));
+        QCOMPARE(e.octets(), QByteArray("\xE9t\xE9                 "));
+        Enreg z(8);
+        QCOMPARE(z.texte(ChampTexte{0, 4}), QStringLiteral("    "));
+        z.setEntier(ChampEntier{0}, -2);
+        z.setEntier(ChampEntier{4, 2}, 0x1234);
+        QCOMPARE(z.octets(), QByteArray("\xFE\xFF\xFF\xFF\x34\x12\0\0", 8));
+        QCOMPARE(z.entier(ChampEntier{0}), -2);
+    }
+};
+
+QTEST_MAIN(TestTexte)
+#include "tst_texte.moc"
