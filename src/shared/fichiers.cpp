@@ -187,3 +187,14 @@ void ouvre_arr()
 {
     canaux::canal(canaux::arr).ouvre(QStringLiteral("w_arr104.wdo"), fiche_arr::longueur);
 }
+
+QString dossier_sms()
+{
+#ifdef Q_OS_WIN
+    return QStringLiteral("c:\\trelvo\\");
+#else
+    const QString env = qEnvironmentVariable("TRELVO_DIR");
+    const QString d = env.isEmpty() ? QDir::homePath() + QStringLiteral("/trelvo") : env;
+    return d.endsWith(u'/') ? d : d + u'/';
+#endif
+}

@@ -95,3 +95,7 @@ void ouvre_arr();
 
 // Finds `nom` in `dossier` in any letter case; returns the path to use.
 QString chemin_existant(const QString &dossier, const QString &nom);
+
+// The folder of the SMS module's files: c:\trelvo\ on Windows; elsewhere
+// $TRELVO_DIR when set, else ~/trelvo/. Ends with a separator.
+QString dossier_sms();

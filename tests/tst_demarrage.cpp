@@ -1,0 +1,173 @@
+#include <QtTest>
+
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+
+#include "book/pemro1.h"
+#include "shared/evenements.h"
+#include "shared/fichiers.h"
+#include "shared/globales.h"
+#include "shared/magasins.h"
+#include "testsupport.h"
+
+// Start-up in a working folder as the host program leaves it, and the two ways out.
+class TestDemarrage : public QObject
+{
+    Q_OBJECT
+    int m_sorties = 0;
+
+private slots:
+    void initTestCase()
+    {
+        set_sortie([this] { ++m_sorties; });
+    }
+    void init()
+    {
+        m_sorties = 0;
+        g::date_courante = QDateTime();
+        g::num_collab = 0;
+    }
+
+    void premierDemarrage()
+    {
+        DossierTravail d;
+        d.ecrit("lien_pladox.txt", "01 : Sophie\r\n02 : Julien\r\n");
+        pemro1 w;
+        QVERIFY(w.chargement());
+        QCOMPARE(QDir().entryList(QDir::Files).size(), 6);
+        const QByteArray p = d.lit("WPEMR_IA.WDO");
+        QCOMPARE(p.size(), 288);
+        QCOMPARE(entier_le(p, 110), 1);
+        QCOMPARE(p.mid(144, 12), QByteArray("07:12:19:020"));
+        QCOMPARE(p.mid(144 + 118, 25), QByteArray("PEMRO:HEURE").leftJustified(25, ' '));
+        const QByteArray i = d.lit("W_intlog.wdo");
+        QCOMPARE(i.size(), 256);
+        QCOMPARE(i.left(6), QByteArray("#INIT#"));
+        for (const char *vide : {"qo_r0000.wdo", "w_cai020.wdo", "w_arr104.wdo"}) {
+            QVERIFY2(d.existe(vide), vide);
+            QCOMPARE(d.lit(vide).size(), 0);
+        }
+        QCOMPARE(w.Label7->text(), QStringLiteral("Pladox"));
+        QCOMPARE(w.size(), QSize(1023, 732));
+        QCOMPARE(w.y(), 0);
+        QCOMPARE(g::heure_debut, 7);
+        QCOMPARE(g::heure_pause, 12);
+        QCOMPARE(g::heure_fin, 19);
+        QCOMPARE(g::duree_rv, 20);
+        QCOMPARE(g::nb_collab, 2);
+        QCOMPARE(g::tab_collab_num[2], QStringLiteral("02 : Julien"));
+        QVERIFY(g::date_courante.isValid());
+        QCOMPARE(m_sorties, 0);
+    }
+
+    void collaborateurCourantEtReglagesDeLHote()
+    {
+        DossierTravail d;
+        d.ecrit("lien_pladox.txt", "12 : Sophie\r\n");
+        ecrit_intlog("PEMRO:NUMUSER", "0012 Sophie");
+        ecrit_parametre("PEMRO:HEURE", "08:13:20:045");
+        QByteArray cai(41 * 20, ' ');
+        cai.append(QByteArray("1").leftJustified(20, ' '));
+        d.ecrit("w_cai020.wdo", cai);
+        QByteArray arr(256, '\0');
+        arr[105] = 3;
+        d.ecrit("w_arr104.wdo", arr);
+        pemro1 w;
+        QVERIFY(w.chargement());
+        QCOMPARE(g::num_collab, 12);
+        QVERIFY(d.existe("qo_r0012.wdo"));
+        QVERIFY(canaux::canal(canaux::rv).chemin().endsWith("qo_r0012.wdo"));
+        QCOMPARE(w.Label7->text(), QStringLiteral("Sophie"));
+        QCOMPARE(g::mode_tactile, 1);
+        QCOMPARE(g::nb_prestations, 3);
+        QCOMPARE(g::heure_debut, 8);
+        QCOMPARE(g::duree_rv, 45);
+        QVERIFY(!w.Timer2->isActive());
+    }
+
+    void modeGeneral()
+    {
+        DossierTravail d;
+        d.ecrit("lien_pladox.txt", "01 : Sophie\r\n");
+        ecrit_intlog("PEMRO:NUMUSER", "#GENE#");
+        pemro1 w;
+        QVERIFY(w.chargement());
+        QCOMPARE(g::num_collab, 0);
+        QCOMPARE(w.Label7->text(), QStringLiteral("#"));
+        QVERIFY(w.Timer2->isActive());
+        QCOMPARE(w.Timer2->interval(), 200);
+    }
+
+    void listeDuPersonnelInutilisable_data()
+    {
+        QTest::addColumn<QByteArray>("liste");
+        QTest::addColumn<bool>("demarre");
+        QByteArray vingt, vingtEtUn;
+        for (int i = 1; i <= 20; ++i)
+            vingt += QByteArray::number(i).rightJustified(2, '0') + " : Nom\r\n";
+        vingtEtUn = vingt + "05 : Encore\r\n";
+        QTest::newRow("20 lignes") << vingt << true;
+        QTest::newRow("21 lignes") << vingtEtUn << false;
+        QTest::newRow("numero 21") << QByteArray("21 : Trop\r\n") << false;
+        QTest::newRow("ligne vide") << QByteArray("01 : A\r\n\r\n02 : B\r\n") << true;
+        QTest::newRow("absente") << QByteArray() << false;
+    }
+    void listeDuPersonnelInutilisable()
+    {
+        QFETCH(QByteArray, liste);
+        QFETCH(bool, demarre);
+        DossierTravail d;
+        if (!liste.isEmpty())
+            d.ecrit("lien_pladox.txt", liste);
+        g::tab_collab_num[7] = "07 : ancien"; // from an earlier reading
+        QString message;
+        QTimer::singleShot(50, [&] {
+            if (auto *m = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                message = m->text();
+                m->accept();
+            }
+        });
+        pemro1 w;
+        QCOMPARE(w.chargement(), demarre);
+        QCOMPARE(m_sorties, demarre ? 0 : 1);
+        QCOMPARE(message.isEmpty(), demarre);
+        QVERIFY(g::tab_collab_num[7].isEmpty());
+        if (!demarre)
+            QVERIFY(!canaux::canal(canaux::rv).ouvert()); // every file closed
+        if (QTest::currentDataTag() == QByteArray("ligne vide")) {
+            QCOMPARE(g::nb_collab, 3);
+            QCOMPARE(g::tab_collab_num[0], QString());
+        }
+    }
+
+    void echapLanceLaCommandeDeRetour()
+    {
+        DossierTravail d;
+        d.ecrit("lien_pladox.txt", "01 : Sophie\r\n");
+        const QString cible = d.chemin("retour hote.txt");
+        ecrit_intlog("PEMRO:RETOUR", "touch \"" + cible + "\"");
+        pemro1 w;
+        QVERIFY(w.chargement());
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QTest::keyClick(&w, Qt::Key_Escape);
+        QCOMPARE(m_sorties, 1);
+        QTRY_VERIFY(QFile::exists(cible));
+        QVERIFY(!canaux::canal(canaux::rv).ouvert());
+    }
+
+    void echapSansCommande()
+    {
+        DossierTravail d;
+        d.ecrit("lien_pladox.txt", "01 : Sophie\r\n");
+        ecrit_intlog("PEMRO:RETOUR", "/nonexistent/program --flag");
+        pemro1 w;
+        QVERIFY(w.chargement());
+        w.appel_menu();
+        QCOMPARE(m_sorties, 1);
+    }
+};
+
+QTEST_MAIN(TestDemarrage)
+#include "tst_demarrage.moc"
