@@ -18,6 +18,7 @@
 #include "shared/evenements.h"
 #include "shared/fichiers.h"
 #include "shared/globales.h"
+#include "shared/icc.h"
 #include "shared/magasins.h"
 #include "shared/texte.h"
 
@@ -81,10 +82,14 @@ pemro1::pemro1(QWidget *parent) : QWidget(parent, Qt::Window | Qt::FramelessWind
     Picture1 = new QLabel(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->setGeometry(ecran::geo(7200, 0, 900, 11520));
+    Picture1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Picture1->setPixmap(icc::lib().reliure());
 
     bt_out = new QLabel(this);
     bt_out->setObjectName(QStringLiteral("bt_out"));
     bt_out->setGeometry(ecran::geo(14820, 30, 495, 495));
+    bt_out->setPixmap(icc::lib().outils());
+    bt_out->setToolTip(QStringLiteral("Outils"));
     bt_out->installEventFilter(this);
 
     Label7 = new QLabel(paged(0));
