@@ -89,7 +89,6 @@ pemro1::pemro1(QWidget *parent) : QWidget(parent, Qt::Window | Qt::FramelessWind
     bt_out->setObjectName(QStringLiteral("bt_out"));
     bt_out->setGeometry(ecran::geo(14820, 30, 495, 495));
     bt_out->setPixmap(icc::lib().outils());
-    bt_out->setToolTip(QStringLiteral("Outils"));
     bt_out->installEventFilter(this);
 
     Label7 = new QLabel(paged(0));
