@@ -1,0 +1,166 @@
+#include <QtTest>
+
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QClipboard>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <functional>
+
+#include "shared/ecran.h"
+#include "shared/globales.h"
+#include "shared/mini_97.h"
+#include "testsupport.h"
+
+namespace {
+
+// Runs `action` on the modal window once it is shown. When PEMRO_CAPTURES names a
+// folder, the window is saved there as <name>.png first.
+void sur_modale(const QString &nom, std::function<void(QWidget *)> action)
+{
+    QTimer::singleShot(0, [nom, action] {
+        auto *w = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        QVERIFY(w);
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        const QString dossier = qEnvironmentVariable("PEMRO_CAPTURES");
+        if (!dossier.isEmpty())
+            w->grab().save(dossier + QLatin1Char('/') + nom + QStringLiteral(".png"));
+        action(w);
+        if (QTest::currentTestFailed() && w->isVisible())
+            w->done(0); // a failed check must not leave the test waiting
+    });
+}
+
+template<class T> T *enfant(QWidget *w, const char *nom)
+{
+    T *e = w->findChild<T *>(QLatin1String(nom));
+    if (!e)
+        qWarning("missing %s", nom);
+    return e;
+}
+
+void clic(QWidget *w, const char *bouton)
+{
+    QTest::mouseClick(enfant<QPushButton>(w, bouton), Qt::LeftButton);
+}
+
+} // namespace
+
+class TestDialogues : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { QVERIFY(!QApplication::activeModalWidget()); }
+
+    // mini_97 ------------------------------------------------------------
+
+    void message_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<QString>("bouton");
+        QTest::addColumn<int>("reponse");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("retour");
+        QTest::newRow("oui") << 4 << "Confirmez ?" << "btc(2)" << 6 << "Confirmez ?" << "";
+        QTest::newRow("non") << 4 << "Confirmez ?" << "btc(3)" << 7 << "Confirmez ?" << "";
+        QTest::newRow("defaut cache") << 0 << "Message|  défaut a|b  " << "btc(2)" << 6 << "Message"
+                                      << "défaut a|b";
+        QTest::newRow("sans barre <b>") << 0 << "<b>x</b>" << "btc(3)" << 7 << "<b>x</b>" << "";
+    }
+    void message()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, texte);
+        QFETCH(QString, bouton);
+        QFETCH(int, reponse);
+        QFETCH(QString, message);
+        QFETCH(QString, retour);
+        DossierTravail dossier;
+        bool vu = false;
+        sur_modale(QStringLiteral("mini_97_message"), [&](QWidget *w) {
+            vu = true;
+            QCOMPARE(w->size(), QSize(368, 277));
+            auto *label = enfant<QLabel>(w, "Label1");
+            QCOMPARE(label->text(), message);
+            QCOMPARE(label->textFormat(), Qt::PlainText);
+            QVERIFY(!enfant<QPlainTextEdit>(w, "Text1")->isVisible());
+            QCOMPARE(enfant<QPushButton>(w, "btc(2)")->geometry(), QRect(270, 178, 73, 73));
+            QCOMPARE(enfant<QPushButton>(w, "btc(3)")->geometry(), QRect(20, 178, 73, 73));
+            QCOMPARE(enfant<QLabel>(w, "Image1(2)")->size(), QSize(117, 82));
+            QCOMPARE(enfant<QLabel>(w, "ccb(7)")->geometry(), ecran::geo(180, 3975, 5160, 180));
+            QTest::keyClick(w, Qt::Key_Escape);
+            QTest::keyClick(w, Qt::Key_Return);
+            w->close();
+            QVERIFY(w->isVisible());
+            QCOMPARE(g::dlg_mode, mode);
+            clic(w, qPrintable(bouton));
+        });
+        QCOMPARE(mini_97::question(nullptr, mode, texte), reponse);
+        QVERIFY(vu);
+        QCOMPARE(g::dlg_mode, reponse);
+        QCOMPARE(g::dlg_texte, retour);
+    }
+
+    void saisie()
+    {
+        DossierTravail dossier;
+        sur_modale(QStringLiteral("mini_97_saisie"), [](QWidget *w) {
+            QCOMPARE(w->size(), QSize(368, 377));
+            QCOMPARE(enfant<QLabel>(w, "Label1")->text(), QStringLiteral("a"));
+            auto *champ = enfant<QPlainTextEdit>(w, "Text1");
+            QVERIFY(champ->isVisible());
+            QCOMPARE(champ->geometry(), ecran::geo(300, 2340, 4815, 1215));
+            QCOMPARE(champ->toPlainText(), QStringLiteral("b|c"));
+            QVERIFY(champ->hasFocus());
+            QCOMPARE(enfant<QPushButton>(w, "btc(2)")->geometry(), QRect(270, 278, 73, 73));
+            QCOMPARE(enfant<QPushButton>(w, "btc(3)")->geometry(), QRect(20, 278, 73, 73));
+            QCOMPARE(enfant<QLabel>(w, "ccb(2)")->pos(), QPoint(356, 365));
+            QVERIFY(enfant<QPushButton>(w, "btc(2)")->focusPolicy() == Qt::NoFocus);
+            // Enter, Escape, Tab and Ctrl+letter type a space; Backspace erases.
+            QTest::keyClick(champ, Qt::Key_Return);
+            QTest::keyClick(champ, Qt::Key_Escape);
+            QTest::keyClick(champ, Qt::Key_Tab);
+            QTest::keyClick(champ, Qt::Key_J, Qt::ControlModifier);
+            QTest::keyClicks(champ, QStringLiteral("dx"));
+            QTest::keyClick(champ, Qt::Key_Backspace);
+            QVERIFY(w->isVisible());
+            QVERIFY(champ->hasFocus());
+            QCOMPARE(champ->toPlainText(), QStringLiteral("b|c    d"));
+            // A pasted line break becomes a space as well.
+            auto *mime = new QMimeData;
+            mime->setText(QStringLiteral("1\r\n2"));
+            QApplication::clipboard()->setMimeData(mime);
+            champ->paste();
+            QCOMPARE(champ->toPlainText(), QStringLiteral("b|c    d1  2"));
+            champ->setPlainText(QStringLiteral("  x y  "));
+            clic(w, "btc(2)");
+        });
+        QCOMPARE(mini_97::question(nullptr, 129, QStringLiteral("a|b|c")), 6);
+        QCOMPARE(g::dlg_texte, QStringLiteral("x y"));
+
+        sur_modale(QStringLiteral("mini_97_blancs"), [](QWidget *w) { clic(w, "btc(3)"); });
+        QCOMPARE(mini_97::question(nullptr, 129, QStringLiteral("Nom ?|    ")), 7);
+        QCOMPARE(g::dlg_texte, QString());
+    }
+
+    void image_du_dossier()
+    {
+        DossierTravail dossier;
+        QImage image(50, 40, QImage::Format_RGB32);
+        image.fill(Qt::blue);
+        image.save(dossier.chemin(QStringLiteral("kx_img_024.gif")), "PNG");
+        QSize taille;
+        sur_modale(QStringLiteral("mini_97_image"), [&](QWidget *w) {
+            taille = enfant<QLabel>(w, "Image1(2)")->size();
+            clic(w, "btc(2)");
+        });
+        mini_97::question(nullptr, 0, QStringLiteral("Bonjour"));
+        QCOMPARE(taille, QSize(50, 40));
+    }
+};
+
+QTEST_MAIN(TestDialogues)
+#include "tst_dialogues.moc"
