@@ -1,0 +1,224 @@
+#include <QtTest>
+
+#include <QPainter>
+
+#include "shared/horloge_zones.h"
+#include "shared/icc.h"
+#include "shared/icc_dessin.h"
+
+namespace {
+QRect zone_px(const horloge::zone &z)
+{
+    const int g = z.gauche / 15, h = z.haut / 15;
+    return QRect(QPoint(g, h), QPoint((z.gauche + z.largeur + 14) / 15 - 1, (z.haut + z.hauteur + 14) / 15 - 1));
+}
+
+// The box of the pixels that differ between two images of one size.
+QRect ecarts(const QImage &a, const QImage &b)
+{
+    QRect r;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y))
+                r |= QRect(x, y, 1, 1);
+    return r;
+}
+
+// Contact sheets of every picture, at 1x and 2x, and the clock faces with their
+// click areas, written to the folder named by PEMRO_PLANCHE (to look at them).
+void planches(const QString &dossier)
+{
+    for (qreal dpr : {1.0, 2.0}) {
+        const icc lib(dpr);
+        QList<QPixmap> images;
+        for (int i : {2, 3, 5, 8, 9, 10, 11, 12, 17, 18, 150})
+            images << lib.btc(i);
+        images << lib.btx(6) << lib.bt_okk(0) << lib.bt_okk(1) << lib.outils() << lib.touche() << lib.oui(0)
+               << lib.oui(1) << lib.coin_g() << lib.coin_d() << lib.Picture1() << lib.palette_hex();
+        for (int i = 0; i < 8; ++i)
+            images << lib.ccbm(i);
+        for (int i = 0; i < 8; ++i)
+            images << lib.ccb(i);
+        for (int i = 0; i < 6; ++i)
+            images << lib.p11g(i) << lib.p11d(i);
+        images << lib.onglet_g() << lib.onglet_d();
+        for (int i = 0; i < 7; ++i)
+            images << lib.horloge(i);
+        images << lib.reliure();
+        for (int i : {0, 1, 3, 4})
+            images << lib.lisbar(i);
+        QImage planche(QSize(1400, 2400) * dpr, QImage::Format_ARGB32);
+        planche.setDevicePixelRatio(dpr);
+        planche.fill(QColor(200, 210, 200));
+        QPainter p(&planche);
+        int x = 5, y = 5, haut = 0;
+        for (const QPixmap &px : images) {
+            const QSize s = px.deviceIndependentSize().toSize();
+            if (x + s.width() > 1330) {
+                x = 5;
+                y += haut + 6;
+                haut = 0;
+            }
+            p.drawPixmap(x, y, px);
+            x += s.width() + 6;
+            haut = std::max(haut, s.height());
+        }
+        // The tabs in their colours with their labels, and a frame of each kind.
+        const QColor tabs[6] = {QColor(0xFF, 0xC0, 0xC0), QColor(0xFF, 0xFF, 0xC0), QColor(0xC0, 0xFF, 0xC0),
+                                QColor(0xFF, 0xE0, 0xC0), QColor(0xC0, 0xC0, 0xC0), QColor(0xFF, 0xC0, 0xFF)};
+        p.fillRect(1330, 0, 70, 800, Qt::white);
+        for (int i = 0; i < 6; ++i) {
+            p.fillRect(1335, 10 + 122 * i, 37, 119, tabs[i]);
+            p.drawPixmap(1335, 10 + 122 * i, lib.onglet_g());
+            p.drawPixmap(1347, 18 + 122 * i, lib.p11g(i));
+        }
+        y = 2150;
+        for (int large = 0; large < 2; ++large) {
+            const int t = large ? 32 : 12, w = 300, h = 200, x0 = 5 + large * 320;
+            p.fillRect(x0, y, w, h, Qt::white);
+            for (int i = 0; i < 8; ++i) {
+                const QPixmap pc = large ? lib.ccb(i) : lib.ccbm(i);
+                static const int gx[8] = {0, 2, 2, 0, 0, 1, 2, 1}, gy[8] = {0, 0, 2, 2, 1, 0, 1, 2};
+                const int px0 = gx[i] == 0 ? 0 : gx[i] == 1 ? t : w - t, py0 = gy[i] == 0 ? 0 : gy[i] == 1 ? t : h - t;
+                const int pw = gx[i] == 1 ? w - 2 * t : t, ph = gy[i] == 1 ? h - 2 * t : t;
+                p.drawPixmap(QRect(x0 + px0, y + py0, pw, ph), pc);
+            }
+        }
+        p.end();
+        planche.save(dossier + QStringLiteral("/planche_%1x.png").arg(int(dpr)));
+    }
+    for (int s = 0; s < 7; ++s) {
+        QImage img = icc_dessin::horloge(s, 2);
+        QImage fond(img.size(), QImage::Format_ARGB32);
+        fond.fill(Qt::white);
+        QPainter p(&fond);
+        p.drawImage(QPoint(0, 0), img);
+        p.scale(2.0 / 15, 2.0 / 15);
+        const auto &z = horloge::zones_horloge(s);
+        for (int i = 0; i < 12; ++i) {
+            p.setPen(QPen(Qt::red, 8));
+            p.drawRect(z.heures[i].gauche, z.heures[i].haut, z.heures[i].largeur, z.heures[i].hauteur);
+            p.setPen(QPen(Qt::green, 8));
+            p.drawRect(z.minutes[i].gauche, z.minutes[i].haut, z.minutes[i].largeur, z.minutes[i].hauteur);
+        }
+        p.end();
+        fond.save(dossier + QStringLiteral("/horloge_zones_%1.png").arg(s));
+    }
+}
+} // namespace
+
+class TestIcc : public QObject
+{
+    Q_OBJECT
+private slots:
+    void tailles()
+    {
+        for (qreal dpr : {1.0, 2.0}) {
+            const icc l(dpr);
+            QList<QPair<QPixmap, QSize>> v;
+            for (int i : {2, 3, 5, 8, 9, 10, 11, 12, 17, 18, 150})
+                v.append({l.btc(i), QSize(73, 73)});
+            v.append({l.btx(6), QSize(73, 73)});
+            for (int i = 0; i < 8; ++i)
+                v << qMakePair(l.ccbm(i), QSize(12, 12)) << qMakePair(l.ccb(i), QSize(32, 32));
+            for (int i = 0; i < 6; ++i)
+                v << qMakePair(l.p11g(i), QSize(21, 101)) << qMakePair(l.p11d(i), QSize(21, 101));
+            for (int i = 0; i <= 6; ++i)
+                v.append({l.horloge(i), QSize(335, 336)});
+            v << qMakePair(l.Picture1(), QSize(125, 50)) << qMakePair(l.lisbar(0), QSize(800, 30))
+              << qMakePair(l.lisbar(1), QSize(800, 30)) << qMakePair(l.lisbar(3), QSize(1000, 15))
+              << qMakePair(l.lisbar(4), QSize(1000, 15)) << qMakePair(l.touche(), QSize(62, 63))
+              << qMakePair(l.oui(0), QSize(75, 20)) << qMakePair(l.oui(1), QSize(75, 20))
+              << qMakePair(l.bt_okk(0), QSize(40, 40)) << qMakePair(l.bt_okk(1), QSize(40, 40))
+              << qMakePair(l.reliure(), QSize(60, 768)) << qMakePair(l.outils(), QSize(32, 32))
+              << qMakePair(l.onglet_g(), QSize(37, 120)) << qMakePair(l.onglet_d(), QSize(37, 120))
+              << qMakePair(l.coin_g(), QSize(19, 19)) << qMakePair(l.coin_d(), QSize(21, 19))
+              << qMakePair(l.palette_hex(), QSize(190, 194));
+            for (int k = 0; k < v.size(); ++k) {
+                QVERIFY2(!v[k].first.isNull(), qPrintable(QString::number(k)));
+                QCOMPARE(v[k].first.deviceIndependentSize().toSize(), v[k].second);
+                QCOMPARE(v[k].first.devicePixelRatio(), dpr);
+            }
+            QVERIFY(l.p11g(6).isNull() && l.p11d(11).isNull() && l.btc(4).isNull() && l.horloge(7).isNull());
+            QCOMPARE(l.image_palette().size(), QSize(125, 50));
+            QCOMPARE(l.image_palette_hex().size(), QSize(190, 194));
+        }
+        QCOMPARE(icc::lib().btc(2).devicePixelRatio(), 1.0);
+        if (qEnvironmentVariableIsSet("PEMRO_PLANCHE"))
+            planches(qEnvironmentVariable("PEMRO_PLANCHE"));
+    }
+
+    // Every swatch reads back its flat colour over its whole interior.
+    void palette()
+    {
+        const QImage img = icc::lib().image_palette();
+        const QRgb attendu[3][9] = {
+            {0xFFFFFF, 0xE0E0E0, 0xFFC0C0, 0xFFE0C0, 0xFFFFC0, 0xC0FFC0, 0xC0FFFF, 0xC0C0FF, 0xFFC0FF},
+            {0xC0C0C0, 0x404040, 0xFF8080, 0xFFC080, 0xFFFF80, 0x80FF80, 0x80FFFF, 0x8080FF, 0xFF80FF},
+            {0x808080, 0x000000, 0xFF0000, 0xFF8000, 0xFFFF00, 0x00FF00, 0x00FFFF, 0x0000FF, 0xFF00FF}};
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 9; ++c) {
+                QCOMPARE(icc::couleur_palette(r, c).rgb() & 0xFFFFFF, attendu[r][c]);
+                const QRect z = icc::case_palette(r, c);
+                QVERIFY(z.width() >= 10 && z.height() >= 12);
+                for (int y = z.top(); y <= z.bottom(); ++y)
+                    for (int x = z.left(); x <= z.right(); ++x)
+                        QCOMPARE(img.pixel(x, y) & 0xFFFFFF, attendu[r][c]);
+                QCOMPARE(img.pixel(z.left() - 1, z.center().y()) & 0xFFFFFF, 0u); // outline
+            }
+        QCOMPARE(img.pixel(1, 25) & 0xFFFFFF, 0xFFFFFFu);
+    }
+
+    void palette_hex()
+    {
+        const QImage img = icc::lib().image_palette_hex();
+        QCOMPARE(icc::nb_cases_hex(), 127 + 13);
+        QCOMPARE(icc::couleur_case_hex(0), QColor(Qt::white));
+        QCOMPARE(icc::couleur_case_hex(127), QColor(Qt::white));
+        QCOMPARE(icc::couleur_case_hex(139), QColor(Qt::black));
+        QSet<QRgb> couleurs;
+        for (int n = 0; n < icc::nb_cases_hex(); ++n) {
+            const QPoint c = icc::centre_case_hex(n);
+            const QRgb v = icc::couleur_case_hex(n).rgb();
+            couleurs.insert(v);
+            for (int dy = -4; dy <= 4; ++dy)
+                for (int dx = -4; dx <= 4; ++dx)
+                    if (dx * dx + dy * dy <= 16)
+                        QCOMPARE(img.pixel(c + QPoint(dx, dy)), v);
+        }
+        QVERIFY(couleurs.size() >= 130);
+        // The rim is darker than the middle.
+        QVERIFY(icc::couleur_case_hex(126).lightness() < icc::couleur_case_hex(3).lightness());
+        QCOMPARE(img.pixel(2, 2), qRgb(255, 255, 255)); // margin answers white
+    }
+
+    // For each style, each hour figure and minute mark is drawn inside its click
+    // area, and the corners of the face are transparent.
+    void horloges()
+    {
+        for (int s = 0; s < 7; ++s) {
+            const QImage fond = icc_dessin::horloge(s, 1, -2);
+            const auto &z = horloge::zones_horloge(s);
+            for (int k = 0; k < 24; ++k) {
+                const QImage un = icc_dessin::horloge(s, 1, k);
+                const QRect encre = ecarts(fond, un);
+                const QRect zone = zone_px(k < 12 ? z.heures[k] : z.minutes[k - 12]);
+                const QString quoi = QStringLiteral("style %1 %2 %3").arg(s).arg(k < 12 ? "heure" : "minute").arg(k % 12);
+                QVERIFY2(!encre.isEmpty(), qPrintable(quoi));
+                QVERIFY2(zone.contains(encre), qPrintable(quoi + QStringLiteral(" hors de sa zone")));
+                QVERIFY2(encre.height() >= (k < 12 ? 15 : 6),
+                         qPrintable(quoi + QStringLiteral(" trop petit")));
+            }
+            const QImage face = icc::lib().horloge(s).toImage();
+            QCOMPARE(face, icc_dessin::horloge(s, 1).convertToFormat(face.format()));
+            QCOMPARE(qAlpha(face.pixel(2, 2)), 0);
+            QCOMPARE(qAlpha(face.pixel(332, 333)), 0);
+        }
+        QCOMPARE(&horloge::zones_horloge(4), &horloge::k_style2_4);
+        QCOMPARE(&horloge::zones_horloge(6), &horloge::k_style3);
+        QCOMPARE(&horloge::zones_horloge(-1), &horloge::k_style3);
+    }
+};
+
+QTEST_MAIN(TestIcc)
+#include "tst_icc.moc"
