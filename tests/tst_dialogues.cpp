@@ -9,27 +9,37 @@
 #include <QTableView>
 #include <functional>
 
+#include "shared/ch_coul.h"
+#include "shared/date_97.h"
 #include "shared/ecran.h"
+#include "shared/icc.h"
 #include "shared/globales.h"
 #include "shared/mini_97.h"
 #include "testsupport.h"
 
 namespace {
 
-// Runs `action` on the modal window once it is shown. When PEMRO_CAPTURES names a
-// folder, the window is saved there as <name>.png first.
+// When PEMRO_CAPTURES names a folder, saves the window there as <nom>.png.
+void capture(QWidget *w, const QString &nom)
+{
+    const QString dossier = qEnvironmentVariable("PEMRO_CAPTURES");
+    if (!dossier.isEmpty())
+        w->grab().save(dossier + QLatin1Char('/') + nom + QStringLiteral(".png"));
+}
+
+// Runs `action` on the modal window once it is shown (captured first).
 void sur_modale(const QString &nom, std::function<void(QWidget *)> action)
 {
     QTimer::singleShot(0, [nom, action] {
         auto *w = qobject_cast<QDialog *>(QApplication::activeModalWidget());
         QVERIFY(w);
         QVERIFY(QTest::qWaitForWindowExposed(w));
-        const QString dossier = qEnvironmentVariable("PEMRO_CAPTURES");
-        if (!dossier.isEmpty())
-            w->grab().save(dossier + QLatin1Char('/') + nom + QStringLiteral(".png"));
+        capture(w, nom);
         action(w);
-        if (QTest::currentTestFailed() && w->isVisible())
-            w->done(0); // a failed check must not leave the test waiting
+        if (w->isVisible()) { // a failed check must not leave the test waiting
+            w->done(0);
+            QFAIL("the window is still open");
+        }
     });
 }
 
@@ -44,6 +54,24 @@ template<class T> T *enfant(QWidget *w, const char *nom)
 void clic(QWidget *w, const char *bouton)
 {
     QTest::mouseClick(enfant<QPushButton>(w, bouton), Qt::LeftButton);
+}
+
+// The centre of the cell of `jour` in the month shown (its first cell with that
+// number: days of the previous month shown before it are all above 22).
+QPoint cellule(QCalendarWidget *calendrier, int jour)
+{
+    auto *vue = calendrier->findChild<QTableView *>();
+    const QAbstractItemModel *m = vue->model();
+    for (int r = 1; r < m->rowCount(); ++r)
+        for (int c = 0; c < m->columnCount(); ++c)
+            if (m->index(r, c).data().toInt() == jour)
+                return vue->visualRect(m->index(r, c)).center();
+    return {};
+}
+
+QWidget *cases(QCalendarWidget *calendrier)
+{
+    return calendrier->findChild<QTableView *>()->viewport();
 }
 
 } // namespace
@@ -159,6 +187,98 @@ private slots:
         });
         mini_97::question(nullptr, 0, QStringLiteral("Bonjour"));
         QCOMPARE(taille, QSize(50, 40));
+    }
+
+    // date_97 ------------------------------------------------------------
+
+    void date_data()
+    {
+        QTest::addColumn<QString>("geste"); // how the day is answered
+        QTest::addColumn<bool>("repond");
+        QTest::newRow("annuler") << "btc(3)" << false;
+        QTest::newRow("valider") << "btc(2)" << true;
+        QTest::newRow("double clic") << "double" << true;
+    }
+    void date()
+    {
+        QFETCH(QString, geste);
+        QFETCH(bool, repond);
+        const QDateTime avant(QDate(2015, 3, 10), QTime(9, 30));
+        g::date_courante = avant;
+        g::chaine_retour = QStringLiteral("ancien");
+        sur_modale(QStringLiteral("date_97"), [&](QWidget *w) {
+            QCOMPARE(w->size(), QSize(473, 481));
+            auto *calendrier = enfant<QCalendarWidget>(w, "MonthView1");
+            QCOMPARE(calendrier->geometry(), QRect(18, 22, 432, 348));
+            QCOMPARE(calendrier->selectedDate(), QDate::currentDate());
+            QCOMPARE(calendrier->monthShown(), QDate::currentDate().month());
+            auto *jour = enfant<QLabel>(w, "Label1");
+            QCOMPARE(jour->text(), QString());
+            calendrier->setCurrentPage(2015, 3);
+            const QPoint p = cellule(calendrier, 12);
+            if (geste == QLatin1String("double")) {
+                QTest::mouseClick(cases(calendrier), Qt::LeftButton, {}, p);
+                QTest::mouseDClick(cases(calendrier), Qt::LeftButton, {}, p);
+                return;
+            }
+            QTest::mouseClick(cases(calendrier), Qt::LeftButton, {}, p);
+            QCOMPARE(calendrier->selectedDate(), QDate(2015, 3, 12));
+            QCOMPARE(jour->text(), QStringLiteral("Jeudi 12 mars 2015"));
+            capture(w, QStringLiteral("date_97_jour"));
+            QTest::keyClick(calendrier->findChild<QTableView *>(), Qt::Key_Return);
+            QTest::keyClick(w, Qt::Key_Escape);
+            w->close();
+            QVERIFY(w->isVisible());
+            clic(w, qPrintable(geste));
+        });
+        date_97 boite;
+        boite.exec();
+        QCOMPARE(g::date_courante, repond ? QDateTime(QDate(2015, 3, 12), QTime(0, 0)) : avant);
+        QCOMPARE(g::chaine_retour, repond ? QStringLiteral("Jeudi 12 mars 2015") : QString());
+    }
+
+    // ch_coul ------------------------------------------------------------
+
+    void couleur_data()
+    {
+        QTest::addColumn<QPoint>("point");
+        QTest::addColumn<int>("bouton");
+        QTest::addColumn<bool>("marge");
+        QTest::newRow("centre") << QPoint(95, 97) << int(Qt::LeftButton) << false;
+        QTest::newRow("bord gauche droit") << QPoint(20, 90) << int(Qt::RightButton) << false;
+        QTest::newRow("gris") << QPoint(60, 189) << int(Qt::MiddleButton) << false;
+        QTest::newRow("marge blanche") << QPoint(198, 60) << int(Qt::LeftButton) << true;
+    }
+    void couleur()
+    {
+        QFETCH(QPoint, point);
+        QFETCH(int, bouton);
+        QFETCH(bool, marge);
+        // The swatch under the point, as drawn at 1x (white where nothing is).
+        const QImage palette = icc::lib().image_palette_hex();
+        QColor attendue = Qt::white;
+        if (!marge && palette.valid(point) && palette.pixelColor(point).alpha() == 255)
+            attendue = palette.pixelColor(point);
+        g::reel_commun = -1;
+        sur_modale(QStringLiteral("ch_coul"), [&](QWidget *w) {
+            QCOMPARE(w->size(), QSize(212, 236));
+            auto *image = enfant<QLabel>(w, "Picture1");
+            QCOMPARE(image->geometry(), QRect(4, 4, 203, 197));
+            auto *consigne = enfant<QLabel>(w, "Label1");
+            QCOMPARE(consigne->text(), QStringLiteral("Cliquez sur la couleur choisie"));
+            QVERIFY(QFontMetrics(consigne->font()).horizontalAdvance(consigne->text()) <= consigne->width());
+            QTest::keyClick(w, Qt::Key_Escape);
+            QTest::keyClick(w, Qt::Key_Return);
+            w->close();
+            QVERIFY(w->isVisible());
+            QCOMPARE(g::reel_commun, -1.0);
+            QTest::mousePress(image, Qt::MouseButton(bouton), {}, point);
+        });
+        ch_coul boite;
+        boite.exec();
+        QCOMPARE(qint32(g::reel_commun), ecran::valeur_couleur(attendue));
+        if (marge)
+            QCOMPARE(g::reel_commun, double(0xFFFFFF));
     }
 };
 

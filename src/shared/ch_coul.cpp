@@ -1,0 +1,82 @@
+#include "ch_coul.h"
+
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <qdrawutil.h>
+
+#include "cadre.h"
+#include "ecran.h"
+#include "globales.h"
+#include "icc.h"
+
+namespace {
+void fond_blanc(QWidget *w)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, Qt::white);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+} // namespace
+
+ch_coul::ch_coul(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+{
+    setObjectName(QStringLiteral("ch_coul"));
+    setFixedSize(ecran::px(3180), ecran::px(3540));
+
+    m_palette = new QLabel(this);
+    m_palette->setObjectName(QStringLiteral("Picture1"));
+    m_palette->setGeometry(ecran::geo(60, 60, 3045, 2955));
+    m_palette->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    fond_blanc(m_palette);
+    m_palette->setPixmap(icc::lib().palette_hex());
+    m_palette->installEventFilter(this);
+
+    m_surface = QImage(m_palette->size(), QImage::Format_RGB32);
+    m_surface.fill(Qt::white);
+    {
+        QPainter peintre(&m_surface);
+        peintre.drawImage(0, 0, icc::lib().image_palette_hex());
+    }
+
+    auto *consigne = new QLabel(QStringLiteral("Cliquez sur la couleur choisie"), this);
+    consigne->setObjectName(QStringLiteral("Label1"));
+    consigne->setGeometry(ecran::geo(60, 3090, 3075, 375));
+    fond_blanc(consigne);
+    // 12 points of a sans family, narrowed a little if needed so that the line fits.
+    QFont police = ecran::police(QStringLiteral("Liberation Sans"), 12);
+    police.setStyleHint(QFont::SansSerif);
+    while (police.pixelSize() > 8 && QFontMetrics(police).horizontalAdvance(consigne->text()) > consigne->width() - 2)
+        police.setPixelSize(police.pixelSize() - 1);
+    consigne->setFont(police);
+
+    centre_ecran(this);
+}
+
+bool ch_coul::eventFilter(QObject *objet, QEvent *e)
+{
+    if (objet == m_palette && e->type() == QEvent::MouseButtonPress) {
+        const QPoint p = static_cast<QMouseEvent *>(e)->position().toPoint();
+        const QColor c = m_surface.valid(p) ? m_surface.pixelColor(p) : QColor(Qt::white);
+        g::reel_commun = ecran::valeur_couleur(c);
+        QDialog::done(Accepted);
+        return true;
+    }
+    return QDialog::eventFilter(objet, e);
+}
+
+void ch_coul::paintEvent(QPaintEvent *)
+{
+    // The fixed dialog border around the inner area.
+    QPainter peintre(this);
+    qDrawWinPanel(&peintre, rect(), palette(), false);
+}
+
+void ch_coul::reject() {}
+
+void ch_coul::keyPressEvent(QKeyEvent *e)
+{
+    e->accept();
+}
