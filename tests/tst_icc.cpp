@@ -86,13 +86,30 @@ void planches(const QString &dossier)
         }
         p.end();
         planche.save(dossier + QStringLiteral("/planche_%1x.png").arg(int(dpr)));
+        planche.copy(0, 0, int(950 * dpr), int(210 * dpr)).save(dossier + QStringLiteral("/haut_%1x.png").arg(int(dpr)));
+        planche.copy(0, int(2140 * dpr), int(660 * dpr), int(220 * dpr)).save(dossier + QStringLiteral("/cadres_%1x.png").arg(int(dpr)));
+        planche.copy(int(1330 * dpr), 0, int(70 * dpr), int(760 * dpr)).save(dossier + QStringLiteral("/onglets_%1x.png").arg(int(dpr)));
+    }
+    {
+        // Small pictures enlarged six times, at 1x.
+        const icc lib(1);
+        QImage grand(QSize(6 * 200, 6 * 40), QImage::Format_ARGB32);
+        grand.fill(QColor(200, 210, 200));
+        QPainter p(&grand);
+        int x = 0;
+        for (const QPixmap &px : {lib.coin_g(), lib.coin_d(), lib.outils(), lib.ccbm(0), lib.ccb(2), lib.oui(0)}) {
+            p.drawImage(QRect(x, 0, 6 * px.width(), 6 * px.height()), px.toImage());
+            x += 6 * px.width() + 12;
+        }
+        p.end();
+        grand.save(dossier + QStringLiteral("/petits.png"));
     }
     for (int s = 0; s < 7; ++s) {
         QImage img = icc_dessin::horloge(s, 2);
         QImage fond(img.size(), QImage::Format_ARGB32);
         fond.fill(Qt::white);
         QPainter p(&fond);
-        p.drawImage(QPoint(0, 0), img);
+        p.drawImage(QRect(QPoint(0, 0), img.size()), img);
         p.scale(2.0 / 15, 2.0 / 15);
         const auto &z = horloge::zones_horloge(s);
         for (int i = 0; i < 12; ++i) {

@@ -54,10 +54,9 @@ QImage cadre_complet(bool large, qreal dpr)
         return img;
     }
     // Shadow down and to the right, fading outwards.
-    for (int k = 0; k < 5; ++k) {
-        p.setPen(QPen(QColor(0, 0, 0, 70 - 12 * k), 1));
-        const double d = 8 + k;
-        p.drawRoundedRect(QRectF(9 + k * 0.2, 9 + k * 0.2, 3 * t - 10 - d + 2, 3 * t - 10 - d + 2), 14, 14);
+    for (int k = 0; k < 4; ++k) {
+        p.setPen(QPen(QColor(0, 0, 0, 60 - 12 * k), 1.2));
+        p.drawRoundedRect(QRectF(7.5 + k, 7.5 + k, 3 * t - 16, 3 * t - 16), 14, 14);
     }
     p.setPen(QPen(k_bleu_cadre, 3));
     p.drawRoundedRect(QRectF(5.5, 5.5, 3 * t - 16, 3 * t - 16), 14, 14);
@@ -140,32 +139,28 @@ QImage coin(bool droit, qreal dpr)
         p.translate(l, 0);
         p.scale(-1, 1);
     }
-    // The page with its bottom-left corner turned up along the diagonal.
-    QPainterPath page;
-    page.moveTo(0, 0);
-    page.lineTo(l, 0);
-    page.lineTo(l, h);
-    page.lineTo(l - 3, h);
-    page.lineTo(0, 3);
-    page.closeSubpath();
-    p.fillPath(page, Qt::white);
-    QPainterPath ombre;
-    ombre.moveTo(0, 3);
-    ombre.lineTo(l - 3, h);
-    ombre.lineTo(l - 1, h);
-    ombre.lineTo(l - 1, 2);
-    ombre.lineTo(2, 2);
-    ombre.closeSubpath();
-    p.fillPath(ombre.translated(1, 0), QColor(0, 0, 0, 45));
+    // The bottom-left corner of the page turned up along the fold A-B: the page
+    // underneath shows where the corner was, the back of the corner lies on the page.
+    const double d = 14;
+    const QPointF a(0.5, h - d), b(d, h - 0.5), pli(d, h - d);
+    p.setPen(QPen(QColor(150, 150, 150), 0.8));
+    p.setBrush(QColor(225, 225, 225));
+    p.drawPolygon(QPolygonF({a, QPointF(0.5, h - 0.5), b}));
+    p.setPen(QPen(QColor(190, 190, 190), 0.8));
+    p.drawLine(QPointF(0.5, h - 4), QPointF(d - 4, h - 0.5));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 0, 0, 50));
+    p.drawPolygon(QPolygonF({a, pli + QPointF(1.5, -1.5), b}));
     QPainterPath rabat;
-    rabat.moveTo(0, 3);
-    rabat.lineTo(l - 3, h);
-    rabat.quadTo(l - 6, 8, l - 3, 3);
-    rabat.quadTo(8, 4, 0, 3);
-    QLinearGradient g(0, h, l, 0);
-    g.setColorAt(0, QColor(250, 246, 230));
-    g.setColorAt(1, QColor(190, 180, 150));
-    p.setPen(QPen(QColor(110, 100, 80), 1));
+    rabat.moveTo(a);
+    rabat.quadTo(pli + QPointF(-4, 3), pli);
+    rabat.quadTo(pli + QPointF(-3, 4), b);
+    rabat.closeSubpath();
+    QLinearGradient g(a, b);
+    g.setColorAt(0, QColor(250, 246, 225));
+    g.setColorAt(0.5, QColor(225, 215, 180));
+    g.setColorAt(1, QColor(190, 175, 135));
+    p.setPen(QPen(QColor(110, 100, 70), 1));
     p.setBrush(g);
     p.drawPath(rabat);
     return img;

@@ -273,6 +273,8 @@ QImage horloge(int style, qreal dpr, int seule)
         disque(p, 164, Qt::white, QPen(Qt::black, 3));
         anneau(p, r_min - 14, r_min - 13, Qt::black);
         graduations(p, r_min - 13, r_min - 8, Qt::black);
+        anneau(p, 128, 129, Qt::black);
+        anneau(p, 64, 65, Qt::black);
         std::fill(std::begin(c.couleurs), std::end(c.couleurs), Qt::black);
         c.romains = true;
         c.hauteur = 26;
