@@ -243,22 +243,21 @@ private slots:
     {
         QTest::addColumn<QPoint>("point");
         QTest::addColumn<int>("bouton");
-        QTest::addColumn<bool>("marge");
-        QTest::newRow("centre") << QPoint(95, 97) << int(Qt::LeftButton) << false;
-        QTest::newRow("bord gauche droit") << QPoint(20, 90) << int(Qt::RightButton) << false;
-        QTest::newRow("gris") << QPoint(60, 189) << int(Qt::MiddleButton) << false;
-        QTest::newRow("marge blanche") << QPoint(198, 60) << int(Qt::LeftButton) << true;
+        QTest::addColumn<QColor>("attendue");
+        const int n = icc::nb_cases_hex();
+        QTest::newRow("premier anneau") << icc::centre_case_hex(1) << int(Qt::LeftButton) << icc::couleur_case_hex(1);
+        QTest::newRow("bouton droit") << icc::centre_case_hex(n / 3) + QPoint(3, 0) << int(Qt::RightButton)
+                                      << icc::couleur_case_hex(n / 3);
+        QTest::newRow("noir") << icc::centre_case_hex(n - 1) + QPoint(0, -3) << int(Qt::MiddleButton)
+                              << icc::couleur_case_hex(n - 1);
+        QTest::newRow("marge blanche") << QPoint(198, 60) << int(Qt::LeftButton) << QColor(Qt::white);
+        QTest::newRow("coin") << QPoint(1, 1) << int(Qt::LeftButton) << QColor(Qt::white);
     }
     void couleur()
     {
         QFETCH(QPoint, point);
         QFETCH(int, bouton);
-        QFETCH(bool, marge);
-        // The swatch under the point, as drawn at 1x (white where nothing is).
-        const QImage palette = icc::lib().image_palette_hex();
-        QColor attendue = Qt::white;
-        if (!marge && palette.valid(point) && palette.pixelColor(point).alpha() == 255)
-            attendue = palette.pixelColor(point);
+        QFETCH(QColor, attendue);
         g::reel_commun = -1;
         sur_modale(QStringLiteral("ch_coul"), [&](QWidget *w) {
             QCOMPARE(w->size(), QSize(212, 236));
@@ -277,7 +276,7 @@ private slots:
         ch_coul boite;
         boite.exec();
         QCOMPARE(qint32(g::reel_commun), ecran::valeur_couleur(attendue));
-        if (marge)
+        if (attendue == QColor(Qt::white))
             QCOMPARE(g::reel_commun, double(0xFFFFFF));
     }
 };
