@@ -188,15 +188,15 @@ QImage reliure(qreal dpr)
         g.setColorAt(1, QColor(90, 90, 90));
         p.setPen(QPen(QColor(60, 60, 60), 1));
         p.setBrush(g);
-        QPainterPath anneau;
-        anneau.addRoundedRect(QRectF(3, y - 9, 54, 18), 9, 9);
-        anneau.addRoundedRect(QRectF(9, y - 4, 42, 8), 4, 4);
-        p.drawPath(anneau);
         // Holes of the pages where the ring goes through.
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(40, 40, 40));
-        p.drawEllipse(QPointF(6, y), 2.2, 2.2);
-        p.drawEllipse(QPointF(54, y), 2.2, 2.2);
+        p.setBrush(QColor(60, 60, 60));
+        p.drawEllipse(QPointF(4.5, y), 3, 4);
+        p.drawEllipse(QPointF(55.5, y), 3, 4);
+        p.setBrush(g);
+        QPainterPath anneau;
+        anneau.addEllipse(QRectF(3, y - 11, 54, 22));
+        anneau.addEllipse(QRectF(8, y - 6, 44, 12));
+        p.drawPath(anneau);
     }
     return img;
 }

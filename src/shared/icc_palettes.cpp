@@ -123,10 +123,12 @@ QImage palette_hex(qreal dpr)
     QImage img = toile(QSize(190, 194), dpr);
     img.fill(Qt::white);
     QPainter p(&img);
-    p.setPen(Qt::NoPen);
-    for (const CaseHex &c : cases_hex()) {
-        p.setBrush(c.couleur);
-        p.drawPolygon(hexagone(c.centre));
+    // The greys carry a thin outline, so that the white one shows on the ground.
+    const int nb_hex = icc::nb_cases_hex() - k_nb_gris;
+    for (int n = 0; n < icc::nb_cases_hex(); ++n) {
+        p.setPen(n < nb_hex ? QPen(Qt::NoPen) : QPen(QColor(150, 150, 150), 1));
+        p.setBrush(icc::couleur_case_hex(n));
+        p.drawPolygon(hexagone(icc::centre_case_hex(n)));
     }
     return img;
 }
