@@ -172,13 +172,13 @@ QImage reliure(qreal dpr)
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     // The rod.
-    QLinearGradient tige(24, 0, 36, 0);
+    QLinearGradient tige(23, 0, 37, 0);
     tige.setColorAt(0, QColor(110, 110, 110));
     tige.setColorAt(0.45, QColor(225, 225, 225));
     tige.setColorAt(1, QColor(95, 95, 95));
     p.setPen(QPen(QColor(70, 70, 70), 1));
     p.setBrush(tige);
-    p.drawRoundedRect(QRectF(24, 20, 12, 728), 6, 6);
+    p.drawRoundedRect(QRectF(23, 20, 14, 728), 7, 7);
     // Three rings near the top and three near the bottom, across the rod.
     const int hauts[6] = {90, 140, 190, 578, 628, 678};
     for (int y : hauts) {
@@ -194,8 +194,8 @@ QImage reliure(qreal dpr)
         p.drawEllipse(QPointF(55.5, y), 3, 4);
         p.setBrush(g);
         QPainterPath anneau;
-        anneau.addEllipse(QRectF(3, y - 11, 54, 22));
-        anneau.addEllipse(QRectF(8, y - 6, 44, 12));
+        anneau.addEllipse(QRectF(2, y - 12, 56, 24));
+        anneau.addEllipse(QRectF(9, y - 6, 42, 12));
         p.drawPath(anneau);
     }
     return img;

@@ -154,18 +154,27 @@ void graduations(QPainter &p, double r1, double r2, const QColor &c)
     }
 }
 
-// Water drops over the blue dial, scattered the same way every time.
-void gouttes(QPainter &p, double rayon)
+// Water drops over the blue dial, scattered the same way every time, leaving the
+// figures and the marks clear.
+void gouttes(QPainter &p, double rayon, const horloge::zones &z)
 {
+    auto libre = [&z](const QRectF &g) {
+        for (int i = 0; i < 12; ++i)
+            if (en_pixels(z.heures[i]).intersects(g) || en_pixels(z.minutes[i]).intersects(g))
+                return false;
+        return true;
+    };
     quint32 graine = 12345;
     auto hasard = [&graine]() {
         graine = graine * 1103515245u + 12345u;
         return double((graine >> 8) & 0xFFFF) / 65535.0;
     };
-    for (int n = 0; n < 70; ++n) {
+    for (int n = 0; n < 160; ++n) {
         const double a = hasard() * 2 * M_PI, d = std::sqrt(hasard()) * (rayon - 10);
         const double r = 3 + hasard() * 6;
         const QPointF c = k_centre + QPointF(d * std::cos(a), d * std::sin(a));
+        if (!libre(QRectF(c.x() - r, c.y() - 2.2 * r, 2 * r, 3.2 * r)))
+            continue;
         QPainterPath goutte;
         goutte.moveTo(c + QPointF(0, -2.2 * r));
         goutte.cubicTo(c + QPointF(0.5 * r, -1.2 * r), c + QPointF(r, -0.6 * r), c + QPointF(r, 0));
@@ -247,7 +256,7 @@ QImage horloge(int style, qreal dpr, int seule)
         g.setColorAt(0, QColor(190, 225, 255));
         g.setColorAt(1, QColor(40, 110, 200));
         disque(p, 166, g, QPen(QColor(20, 60, 130), 2));
-        gouttes(p, 166);
+        gouttes(p, 166, z);
         std::fill(std::begin(c.couleurs), std::end(c.couleurs), Qt::black);
         c.contour = QPen(QColor(255, 255, 255, 200), 1.6);
         c.hauteur = 24;
