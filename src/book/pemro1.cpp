@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include "book/collab.h"
+#include "book/vue_jour.h"
 #include "shared/ecran.h"
 #include "shared/enreg.h"
 #include "shared/evenements.h"
@@ -133,6 +134,9 @@ pemro1::pemro1(QWidget *parent) : QWidget(parent, Qt::Window | Qt::FramelessWind
     esc->setContext(Qt::WindowShortcut);
     connect(esc, &QShortcut::activated, this, &pemro1::appel_menu);
 
+    cree_onglets();
+    m_jour = new vue_jour(this);
+
     Picture1->raise();
 }
 
@@ -202,6 +206,9 @@ bool pemro1::chargement()
 
 void pemro1::lit_param()
 {
+    // Tab colours, patterns and pictures.
+    prepare_onglets();
+
     // Page positions.
     for (QWidget *p : m_pageg)
         if (p)
@@ -247,24 +254,6 @@ void pemro1::appel_menu()
         laisse_evenements();
     }
     fin_programme();
-}
-
-void pemro1::sel_click_g(int) {}
-void pemro1::sel_click_d(int) {}
-
-void pemro1::sel_onglet(int n)
-{
-    if (n == 5) {
-        appel_menu();
-        return;
-    }
-    for (int i = 0; i <= 10; ++i) {
-        if (m_pageg[size_t(i)])
-            m_pageg[size_t(i)]->setVisible(i == n);
-        if (m_paged[size_t(i)])
-            m_paged[size_t(i)]->setVisible(i == n);
-    }
-    laisse_evenements();
 }
 
 bool pemro1::eventFilter(QObject *o, QEvent *e)

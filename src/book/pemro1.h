@@ -7,6 +7,8 @@ class QLabel;
 class QTimer;
 class QCalendarWidget;
 class QFrame;
+class cliquable;
+class vue_jour;
 
 class pemro1 : public QWidget
 {
@@ -20,10 +22,25 @@ public:
     // Leaves the book: runs the host's return command, closes every file, ends.
     void appel_menu();
 
-    // Tabs.
+    // Tabs: lay them out as after a click on left-edge (or right-edge) tab n, and
+    // switch to section n (0 day, 1 week, 2 year, 3 board, 4 search, 5 exit).
     void sel_click_g(int n);
     void sel_click_d(int n);
     void sel_onglet(int n);
+    QLabel *ongletg(int i) const;
+    QLabel *ongletd(int i) const;
+    QLabel *txonglg(int i) const;
+    QLabel *txongld(int i) const;
+
+    // Day view.
+    void lit_param_jour();
+    void decod_date();
+    void affiche_rv();
+    vue_jour *jour() const { return m_jour; }
+
+    // Week and year views.
+    void decod_semaine();
+    void decod_annee();
 
     // The page pairs: left and right page of day (0), week (1), year (2),
     // board (3), search (4) and the unused pair 10.
@@ -45,6 +62,20 @@ protected:
 private:
     void lit_param();
     void place();
+    void cree_onglets();
+    void prepare_onglets();
+    void montre_onglets(const QString &motif);
+    void retour_modal();
+
+    // Tab colours (0 to 11 set) and the two pattern tables (0 to 11 used).
+    std::array<qint32, 16> couleur_onglet{};
+    std::array<QString, 21> motif_g;
+    std::array<QString, 21> motif_d;
+    std::array<cliquable *, 12> m_ongletg{};
+    std::array<cliquable *, 12> m_ongletd{};
+    std::array<cliquable *, 12> m_txonglg{};
+    std::array<cliquable *, 12> m_txongld{};
+    vue_jour *m_jour = nullptr;
 
     std::array<QWidget *, 11> m_pageg{};
     std::array<QWidget *, 11> m_paged{};

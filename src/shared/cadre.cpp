@@ -4,21 +4,30 @@
 #include <QLabel>
 #include <QScreen>
 #include <QWidget>
+#include <algorithm>
 
 #include "ecran.h"
 #include "icc.h"
 
 namespace {
-QSize ecran_twips(const QWidget *w)
+// The screen the window stands on, in pixels (its origin is not 0,0 on a second screen).
+QRect ecran_px(const QWidget *w)
 {
     const QScreen *s = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
-    const QSize px = s ? s->geometry().size() : QSize(1024, 768);
+    return s ? s->geometry() : QRect(0, 0, 1024, 768);
+}
+
+QSize ecran_twips(const QWidget *w)
+{
+    const QSize px = ecran_px(w).size();
     return QSize(ecran::twips(px.width()), ecran::twips(px.height()));
 }
 
+// Left and Top in twips from the screen's own top-left corner.
 void place_twips(QWidget *w, int left, int top)
 {
-    w->move(ecran::px(left), ecran::px(top));
+    const QPoint origine = ecran_px(w).topLeft();
+    w->move(origine.x() + ecran::px(left), origine.y() + ecran::px(top));
 }
 
 void pose(QWidget *w, int t, QPixmap (icc::*piece)(int) const)
@@ -45,14 +54,17 @@ void pose(QWidget *w, int t, QPixmap (icc::*piece)(int) const)
 
 std::array<QRect, 8> pieces_cadre(int w, int h, int t)
 {
+    // A window smaller than two thicknesses gets empty edges, never negative sizes.
+    const int bord_l = std::max(0, w - 2 * t);
+    const int bord_h = std::max(0, h - 2 * t);
     return {QRect(0, 0, t, t),
             QRect(w - t, 0, t, t),
             QRect(w - t, h - t, t, t),
             QRect(0, h - t, t, t),
-            QRect(0, t, t, h - 2 * t),
-            QRect(t, 0, w - 2 * t, t),
-            QRect(w - t, t, t, h - 2 * t),
-            QRect(t, h - t, w - 2 * t, t)};
+            QRect(0, t, t, bord_h),
+            QRect(t, 0, bord_l, t),
+            QRect(w - t, t, t, bord_h),
+            QRect(t, h - t, bord_l, t)};
 }
 
 void centre_ecran(QWidget *w)
@@ -66,6 +78,7 @@ void plein_ecran(QWidget *w)
     w->resize(ecran::px(k_zone_largeur), ecran::px(k_zone_hauteur));
     place_twips(w, (ecran_twips(w).width() - k_zone_largeur) / 2, 0);
     w->raise();
+    w->activateWindow();
 }
 
 void centre_zone(QWidget *w)

@@ -1,0 +1,3 @@
+#include "pemro11.h"
+
+void ouvre_pemro11(QWidget *) {}

@@ -1,0 +1,3 @@
+#include "pemror.h"
+
+void ouvre_pemror(QWidget *) {}

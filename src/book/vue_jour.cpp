@@ -1,0 +1,310 @@
+#include "vue_jour.h"
+
+#include <QCalendarWidget>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "book/cliquable.h"
+#include "book/journee.h"
+#include "book/pemro1.h"
+#include "entry/detarv.h"
+#include "shared/ecran.h"
+#include "shared/enreg.h"
+#include "shared/evenements.h"
+#include "shared/fichiers.h"
+#include "shared/globales.h"
+#include "shared/icc.h"
+#include "shared/texte.h"
+
+namespace {
+std::function<void(QWidget *)> &detarv_actif()
+{
+    static std::function<void(QWidget *)> f = ouvre_detarv;
+    return f;
+}
+
+const QColor k_gris_heure(0xC0, 0xC0, 0xC0);
+const QColor k_gris_demi(0xE0, 0xE0, 0xE0);
+const QString k_arial = QStringLiteral("Arial");
+
+QLabel *titre(QWidget *page, const char *nom, int l, int t, int w, int h, double points, qint32 couleur)
+{
+    auto *lab = new QLabel(page);
+    lab->setObjectName(QLatin1String(nom));
+    lab->setGeometry(ecran::geo(l, t, w, h));
+    lab->setTextFormat(Qt::PlainText);
+    lab->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lab->setFont(ecran::police(k_arial, points, true));
+    QPalette p = lab->palette();
+    p.setColor(QPalette::WindowText, ecran::couleur(couleur));
+    lab->setPalette(p);
+    return lab;
+}
+
+QLabel *modele(QWidget *page, const char *nom)
+{
+    auto *lab = new QLabel(page);
+    lab->setObjectName(QLatin1String(nom));
+    lab->setGeometry(ecran::geo(0, 0, 615, 285));
+    lab->setTextFormat(Qt::PlainText);
+    lab->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lab->setWordWrap(true);
+    lab->setFont(ecran::police(QStringLiteral("MS Sans Serif"), 8.25));
+    lab->setAutoFillBackground(true);
+    QPalette p = lab->palette();
+    p.setColor(QPalette::Window, ecran::couleur(0xC0C0FF));
+    p.setColor(QPalette::WindowText, ecran::couleur(ecran::coul_texte_fenetre));
+    lab->setPalette(p);
+    lab->hide();
+    return lab;
+}
+
+cliquable *coin(QWidget *page, const char *nom, const QRect &r, const QPixmap &image, const QString &bulle)
+{
+    auto *c = new cliquable(page);
+    c->setObjectName(QLatin1String(nom));
+    c->setGeometry(r);
+    c->setPixmap(image);
+    c->setToolTip(bulle);
+    c->setCursor(Qt::PointingHandCursor);
+    return c;
+}
+
+// A stored text as shown on a label: blanks trimmed, each line break one line.
+QString texte_label(const QString &t)
+{
+    QString s = texte::trim_blancs(t);
+    s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    s.replace(u'\r', u'\n');
+    return s;
+}
+} // namespace
+
+void vue_jour::remplace_detarv(std::function<void(QWidget *)> ouvre)
+{
+    detarv_actif() = ouvre ? std::move(ouvre) : std::function<void(QWidget *)>(ouvre_detarv);
+}
+
+vue_jour::vue_jour(pemro1 *fenetre)
+    : QObject(fenetre), m_fenetre(fenetre), m_pageg(fenetre->pageg(0)), m_paged(fenetre->paged(0))
+{
+    setObjectName(QStringLiteral("vue_jour"));
+    Label2 = titre(m_pageg, "Label2", 180, 150, 3225, 615, 24, 0x800000);
+    Label3 = titre(m_pageg, "Label3", 180, 630, 1665, 795, 36, 0x0000C0);
+    Label4 = titre(m_pageg, "Label4", 210, 1380, 3255, 615, 24, 0x800000);
+    Label1 = titre(m_pageg, "Label1", 210, 1920, 2085, 615, 24, 0x800000);
+
+    Line3 = new QFrame(m_pageg);
+    Line3->setObjectName(QStringLiteral("Line3"));
+    Line3->setGeometry(ecran::px(240), ecran::px(2670), ecran::px(6420 - 240), 1);
+    Line3->setAutoFillBackground(true);
+    QPalette p = Line3->palette();
+    p.setColor(QPalette::Window, ecran::couleur(ecran::coul_texte_fenetre));
+    Line3->setPalette(p);
+
+    Picture2 = coin(m_pageg, "Picture2", ecran::geo(-30, 10710, 285, 345), icc::lib().coin_g(),
+                    QStringLiteral("Journée Précédente"));
+    Picture3 = coin(m_paged, "Picture3", ecran::geo(6360, 10710, 315, 285), icc::lib().coin_d(),
+                    QStringLiteral("Journée suivante"));
+    connect(Picture2, &cliquable::clique, this, [this] { tourne(-1); });
+    connect(Picture3, &cliquable::clique, this, [this] { tourne(1); });
+
+    // The month calendar beside the heading is narrow: one letter per weekday.
+    fenetre->calend->setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
+
+    m_modele_g = modele(m_pageg, "lrv(0)");
+    m_modele_d = modele(m_paged, "lrvd(0)");
+
+    m_pageg->installEventFilter(this);
+    m_paged->installEventFilter(this);
+}
+
+void vue_jour::lit_param_jour()
+{
+    table_geo &G = g::geo_page;
+    geo_jour::pose_jour(G, g::heure_debut, g::heure_pause, g::heure_fin);
+    g::base_page = geo_jour::matin;
+    g::echelle_matin = g::echelle_page = geo_jour::calcule(G, geo_jour::matin);
+    g::base_page = geo_jour::apres_midi;
+    g::echelle_apres_midi = g::echelle_page = geo_jour::calcule(G, geo_jour::apres_midi);
+    m_geo = G;
+    m_grilles = true;
+    m_pageg->update();
+    m_paged->update();
+}
+
+void vue_jour::dessine_pladox(QPainter &p, int b) const
+{
+    const int gauche = m_geo[size_t(b + 6)];
+    const double x1 = gauche / 15.0, x2 = (gauche + m_geo[size_t(b + 7)]) / 15.0;
+    const QFont grande = ecran::police(k_arial, 16), petite = ecran::police(k_arial, 8);
+    // Texts right-aligned 100 twips left of the grid, their top `dessus` twips above y.
+    auto ecrit = [&](const QFont &f, const QString &s, double y, int dessus) {
+        p.setFont(f);
+        const QFontMetrics fm(f);
+        const double x = (gauche - 100) / 15.0 - fm.horizontalAdvance(s);
+        p.setPen(k_gris_heure);
+        p.drawText(QPointF(x, (y - dessus) / 15.0 + fm.ascent()), s);
+    };
+    for (const geo_jour::trait &t : geo_jour::traits(m_geo, b)) {
+        const double y = t.y / 15.0;
+        switch (t.sorte) {
+        case geo_jour::trait::heure:
+            p.setPen(QPen(k_gris_heure, 1));
+            p.drawLine(QPointF(x1, y), QPointF(x2, y));
+            ecrit(grande, QString::number(t.heure_affichee), t.y, 200);
+            break;
+        case geo_jour::trait::demi:
+            p.setPen(QPen(k_gris_demi, 1));
+            p.drawLine(QPointF(x1, y), QPointF(x2, y));
+            ecrit(petite, QStringLiteral("30"), t.y, 120);
+            break;
+        case geo_jour::trait::quart:
+            p.setPen(QPen(k_gris_demi, 1, Qt::DotLine));
+            p.drawLine(QPointF(x1, y), QPointF(x2, y));
+            break;
+        }
+    }
+}
+
+void vue_jour::decod_date()
+{
+    const QDate d = g::date_courante.date();
+    Label1->setText(QString::number(d.year()).rightJustified(4, u'0'));
+    Label2->setText(ecran::nom_jour(d.dayOfWeek() % 7));
+    Label3->setText(texte::deux_chiffres(d.day()));
+    Label4->setText(ecran::nom_mois(d.month()));
+    g::chaine_retour = Label4->text();
+}
+
+QLabel *vue_jour::label(int i, int b) const
+{
+    if (i < 1 || i >= m_labels.size() || m_bloc.at(i) != b)
+        return nullptr;
+    return m_labels.at(i);
+}
+
+QLabel *vue_jour::lrv(int i) const
+{
+    return i == 0 ? m_modele_g : label(i, geo_jour::matin);
+}
+
+QLabel *vue_jour::lrvd(int i) const
+{
+    return i == 0 ? m_modele_d : label(i, geo_jour::apres_midi);
+}
+
+void vue_jour::affiche_rv()
+{
+    // Every label of the previous drawing goes, whatever the size of that day.
+    // A label whose click is being handled is still on the call stack: it is
+    // hidden now and deleted once its handler has returned.
+    for (const QPointer<cliquable> &l : std::as_const(m_labels)) {
+        if (l) {
+            l->hide();
+            l->setObjectName(QString());
+            l->deleteLater();
+        }
+    }
+    m_labels = {nullptr};
+    m_rv_label = {0};
+    m_bloc = {0};
+
+    charge_journee();
+
+    const table_geo &G = g::geo_page;
+    FichierEnreg &f = canaux::canal(canaux::rv);
+    for (int i = 1; i <= g::nb_rv_jour && i < g::tab_rv_jour.size(); ++i) {
+        const QString &L = g::tab_rv_jour.at(i);
+        const int k = texte::valeur_entier(texte::car(L, 20, 25));
+        const Enreg rv = f.lit(qint64(k) + 1);
+        const int h = texte::valeur_entier(texte::car(rv.texte(fiche_rv::rv_cle), 8, 9));
+        const int b = geo_jour::bloc_pour(G, h);
+        g::base_page = b;
+        g::echelle_page = b == geo_jour::matin ? g::echelle_matin : g::echelle_apres_midi;
+        const QLabel *mod = b == geo_jour::matin ? m_modele_g : m_modele_d;
+
+        auto *l = new cliquable(b == geo_jour::matin ? m_pageg : m_paged);
+        l->setObjectName(QStringLiteral("%1(%2)").arg(b == geo_jour::matin ? u"lrv" : u"lrvd").arg(i));
+        l->setTextFormat(Qt::PlainText);
+        l->setAlignment(mod->alignment());
+        l->setWordWrap(true);
+        l->setFont(mod->font());
+        l->setAutoFillBackground(true);
+        l->setIndent(3);
+        if (texte::car(L, 27, 27) == QLatin1String("1")) {
+            l->setFrameShape(QFrame::Box);
+            l->setLineWidth(1);
+        }
+        QPalette p = mod->palette();
+        p.setColor(QPalette::Window, ecran::couleur(rv.entier(fiche_rv::rv_couleur)));
+        l->setPalette(p);
+        l->setText(texte_label(rv.texte(fiche_rv::rv_texte)));
+
+        const geo_jour::place_rv pl =
+            geo_jour::place(G, b, g::echelle_page, texte::car(L, 8, 12), texte::car(L, 14, 18));
+        l->setGeometry(ecran::geo(geo_jour::gauche_label(G, b), pl.haut, geo_jour::largeur_label(G, b), pl.hauteur));
+        connect(l, &cliquable::clique, this, [this, i] { clic_label(i); });
+        l->show();
+
+        m_labels.append(l);
+        m_rv_label.append(k);
+        m_bloc.append(b);
+    }
+    // The page corners stay within reach over a label that runs to the page bottom.
+    Picture2->raise();
+    Picture3->raise();
+    laisse_evenements();
+}
+
+void vue_jour::ouvre_rendez_vous()
+{
+    detarv_actif()(m_fenetre);
+    decod_date();
+    affiche_rv();
+}
+
+void vue_jour::presse(int b, const QPoint &pos)
+{
+    g::base_page = b;
+    g::num_rv = 0;
+    const std::optional<int> h =
+        geo_jour::heure_pressee(g::geo_page, b, ecran::twips(pos.x()), ecran::twips(pos.y()));
+    if (!h)
+        return;
+    g::heure_clic = *h;
+    ouvre_rendez_vous();
+}
+
+void vue_jour::clic_label(int i)
+{
+    if (i < 1 || i >= m_rv_label.size())
+        return;
+    g::num_rv = m_rv_label.at(i);
+    ouvre_rendez_vous();
+}
+
+void vue_jour::tourne(int jours)
+{
+    g::date_courante = g::date_courante.addDays(jours);
+    m_fenetre->sel_onglet(0);
+}
+
+bool vue_jour::eventFilter(QObject *o, QEvent *e)
+{
+    if (o != m_pageg && o != m_paged)
+        return QObject::eventFilter(o, e);
+    const int b = o == m_pageg ? geo_jour::matin : geo_jour::apres_midi;
+    if (e->type() == QEvent::Paint && m_grilles) {
+        // The grid is drawn from the page table at every repaint of the page.
+        QPainter p(static_cast<QWidget *>(o));
+        dessine_pladox(p, b);
+    } else if (e->type() == QEvent::MouseButtonPress) {
+        presse(b, static_cast<QMouseEvent *>(e)->position().toPoint());
+        return true;
+    }
+    return QObject::eventFilter(o, e);
+}

@@ -1,0 +1,72 @@
+#pragma once
+// The day view of the diary: the morning page (left) with the date heading and
+// the morning hour grid, the afternoon page (right) with its grid, and one
+// coloured label per appointment of the current staff member on the current date.
+#include <QObject>
+#include <QPointer>
+#include <QVector>
+#include <functional>
+
+#include "book/cliquable.h"
+#include "book/geo_jour.h"
+
+class QFrame;
+class QLabel;
+class QPainter;
+class QWidget;
+class pemro1;
+
+class vue_jour : public QObject
+{
+    Q_OBJECT
+public:
+    explicit vue_jour(pemro1 *fenetre);
+
+    // Both blocks of the page table from the day hours, and both grids.
+    void lit_param_jour();
+    // The date heading of date_courante.
+    void decod_date();
+    // The appointment labels of date_courante, from the open appointment file.
+    void affiche_rv();
+
+    // Label i (1 to the day list's count) on its page, null when it is on the
+    // other page or absent; and the appointment it opens.
+    QLabel *lrv(int i) const;
+    QLabel *lrvd(int i) const;
+    int rv_label(int i) const { return i >= 0 && i < m_rv_label.size() ? m_rv_label.at(i) : 0; }
+    int nb_labels() const { return int(m_labels.size()) - 1; }
+
+    QLabel *Label1 = nullptr; // year
+    QLabel *Label2 = nullptr; // weekday
+    QLabel *Label3 = nullptr; // day of the month
+    QLabel *Label4 = nullptr; // month
+    QFrame *Line3 = nullptr;
+    cliquable *Picture2 = nullptr; // previous day
+    cliquable *Picture3 = nullptr; // next day
+
+    // The way the appointment window is opened (tests put a stand-in here).
+    static void remplace_detarv(std::function<void(QWidget *)> ouvre);
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override;
+
+private:
+    void dessine_pladox(QPainter &p, int b) const;
+    void presse(int b, const QPoint &pos);
+    void clic_label(int i);
+    void ouvre_rendez_vous();
+    void tourne(int jours);
+    QLabel *label(int i, int b) const;
+
+    pemro1 *m_fenetre;
+    QWidget *m_pageg;
+    QWidget *m_paged;
+    QLabel *m_modele_g = nullptr; // lrv(0), hidden template
+    QLabel *m_modele_d = nullptr; // lrvd(0)
+    table_geo m_geo{};            // the blocks the grids were drawn from
+    bool m_grilles = false;
+    // Label i and its appointment, i from 1 (index 0 stands for the templates).
+    QVector<QPointer<cliquable>> m_labels{nullptr};
+    QVector<int> m_rv_label{0};
+    QVector<int> m_bloc{0};
+};
