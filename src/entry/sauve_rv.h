@@ -1,0 +1,46 @@
+#pragma once
+// Writing one appointment of the open appointment file: a new entry, every field
+// the appointment window saves, and the deletion marker.
+#include <QDate>
+#include <QString>
+
+class FichierEnreg;
+
+namespace sauve_rv {
+
+// What the appointment window holds when it saves.
+struct Saisie {
+    QDate jour;
+    QString heure_debut, minute_debut, heure_fin, minute_fin; // the four time texts
+    QString texte;   // the appointment text, lines separated by "\n" or "\r\n"
+    qint32 couleur = 0;
+    bool cadre = true;
+    QString duree;   // the duration box
+    QString client;  // the client number in digits, empty for none
+    QString mobile;  // the mobile number as typed
+};
+
+// Appends a blank appointment: raises the count in record 1, lets pending window
+// events run, writes the blank record. Returns the new appointment's number n
+// (record n + 1).
+int ajoute_vierge(FichierEnreg &f);
+
+// Reads appointment `num`, overwrites the fields that the window saves and writes
+// it back; the other fields keep what the record held. Returns the SMS key stored
+// with it, empty when no mobile number was given.
+QString ecrit(FichierEnreg &f, int num, const Saisie &s, int duree_rv);
+
+// Marks appointment `num` deleted ("----------" in its key).
+void efface(FichierEnreg &f, int num);
+
+// The stored text: blanks trimmed at both ends, line breaks as carriage return
+// and line feed.
+QString texte_stocke(const QString &saisie);
+// The window's text of a stored one: blanks trimmed, line breaks as "\n".
+QString texte_affiche(const QString &stocke);
+
+// The 20-character key of an appointment's SMS reminder: the mobile number
+// trimmed, padded or cut to 10 characters, the day key, the start hour and minute.
+QString cle_sms(const QString &mobile, const QDate &jour, const QString &heure, const QString &minute);
+
+} // namespace sauve_rv
