@@ -1,8 +1,326 @@
 #include "detarv.h"
 
-#include "shared/globales.h"
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
 
-void ouvre_detarv(QWidget *)
+#include "horloge.h"
+#include "sauve_rv.h"
+#include "temps_rv.h"
+#include "shared/cadre.h"
+#include "shared/ecran.h"
+#include "shared/enreg.h"
+#include "shared/fichiers.h"
+#include "shared/globales.h"
+#include "shared/icc.h"
+#include "shared/magasins.h"
+#include "shared/mini_97.h"
+#include "shared/texte.h"
+
+namespace {
+const QString k_sans_serif = QStringLiteral("MS Sans Serif");
+const QString k_arial = QStringLiteral("Arial");
+constexpr qint32 k_fond_bande = 0xC0E0FF;
+constexpr qint32 k_fond_saisie = 0xC0FFFF;
+constexpr qint32 k_texte_aide = 0x0040C0;
+
+void pose_fond(QWidget *w, QPalette::ColorRole role, qint32 c)
 {
+    QPalette p = w->palette();
+    p.setColor(role, ecran::couleur(c));
+    w->setPalette(p);
+}
+
+QLabel *etiquette(QWidget *parent, const QString &nom, QRect r, const QString &texte, const QFont &f,
+                  Qt::Alignment a = Qt::AlignLeft | Qt::AlignTop)
+{
+    auto *l = new QLabel(parent);
+    l->setObjectName(nom);
+    l->setGeometry(r);
+    l->setTextFormat(Qt::PlainText);
+    l->setText(texte);
+    l->setFont(f);
+    l->setAlignment(a);
+    return l;
+}
+
+QLabel *bande(QWidget *parent, const QString &nom, QRect r, qint32 c)
+{
+    auto *l = new QLabel(parent);
+    l->setObjectName(nom);
+    l->setGeometry(r);
+    l->setAutoFillBackground(true);
+    pose_fond(l, QPalette::Window, c);
+    return l;
+}
+
+QLabel *cache(QWidget *parent, const QString &nom, const QString &texte = {})
+{
+    auto *l = new QLabel(parent);
+    l->setObjectName(nom);
+    l->setTextFormat(Qt::PlainText);
+    l->setText(texte);
+    l->hide();
+    return l;
+}
+
+QComboBox *liste_temps(QWidget *parent, const QString &nom, int left, int top)
+{
+    auto *c = new QComboBox(parent);
+    c->setObjectName(nom);
+    c->setGeometry(ecran::geo(left, top, 675, 420));
+    c->setFont(ecran::police(k_sans_serif, 12));
+    pose_fond(c, QPalette::Base, k_fond_saisie);
+    return c;
+}
+
+QTableWidget *grille(QWidget *parent, const QString &nom, QRect r, int lignes, int colonnes, double points)
+{
+    auto *t = new QTableWidget(lignes, colonnes, parent);
+    t->setObjectName(nom);
+    t->setGeometry(r);
+    t->setFont(ecran::police(k_arial, points));
+    t->horizontalHeader()->hide();
+    t->verticalHeader()->hide();
+    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    t->setSelectionMode(QAbstractItemView::NoSelection);
+    t->setFocusPolicy(Qt::NoFocus);
+    return t;
+}
+} // namespace
+
+void ouvre_detarv(QWidget *parent)
+{
+    {
+        detarv w(parent);
+        w.exec();
+    }
     g::num_rv = 0;
+}
+
+detarv::detarv(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_couleur(ecran::coul_fond_fenetre)
+{
+    setObjectName(QStringLiteral("detarv"));
+    setFont(ecran::police(k_arial, 12));
+    setAutoFillBackground(true);
+    pose_fond(this, QPalette::Window, 0xFFFFFF);
+    setFixedSize(ecran::px(k_zone_largeur), ecran::px(k_zone_hauteur));
+    cree_controles();
+    cree_horloge();
+    chargement();
+    Text1->setFocus();
+}
+
+void detarv::cree_controles()
+{
+    using ecran::geo;
+    Shape2 = bande(this, QStringLiteral("Shape2"), geo(510, 360, 6495, 525), k_fond_bande);
+    Label13 = etiquette(this, QStringLiteral("Label13"), geo(510, 420, 6465, 435), {}, ecran::police(k_arial, 14.25, true),
+                        Qt::AlignHCenter | Qt::AlignTop);
+    pose_fond(Label13, QPalette::WindowText, 0x000080);
+    Label4 = etiquette(this, QStringLiteral("Label4"), geo(540, 1020, 6465, 285), {}, ecran::police(k_arial, 14.25, true),
+                       Qt::AlignHCenter | Qt::AlignTop);
+
+    const QFont f12 = ecran::police(k_sans_serif, 12);
+    const Qt::Alignment centre = Qt::AlignHCenter | Qt::AlignTop;
+    Label5 = etiquette(this, QStringLiteral("Label5"), geo(420, 1650, 405, 375), QStringLiteral("De"), f12, centre);
+    Label1 = etiquette(this, QStringLiteral("Label1"), geo(1440, 1650, 405, 375), QStringLiteral("H"), f12, centre);
+    Label3 = etiquette(this, QStringLiteral("Label3"), geo(420, 2040, 405, 375), QStringLiteral("A"), f12, centre);
+    Label2 = etiquette(this, QStringLiteral("Label2"), geo(1440, 2040, 405, 375), QStringLiteral("H"), f12, centre);
+    Combo1 = liste_temps(this, QStringLiteral("Combo1"), 840, 1590);
+    Combo2 = liste_temps(this, QStringLiteral("Combo2"), 1770, 1590);
+    Combo3 = liste_temps(this, QStringLiteral("Combo3"), 840, 2040);
+    Combo4 = liste_temps(this, QStringLiteral("Combo4"), 1770, 2040);
+
+    Text1 = new QPlainTextEdit(this);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setGeometry(geo(2700, 1590, 4275, 2235));
+
+    Check1 = new QCheckBox(QStringLiteral("Encadrement"), this);
+    Check1->setObjectName(QStringLiteral("Check1"));
+    Check1->setGeometry(geo(540, 2640, 1905, 195));
+    Check1->setFont(ecran::police(k_sans_serif, 8.25));
+    Check1->setAutoFillBackground(true);
+    Check1->setBackgroundRole(QPalette::Window);
+    Check1->setChecked(true);
+
+    Picture1 = new QLabel(this);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setGeometry(geo(540, 3030, 1905, 795));
+    Picture1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Picture1->installEventFilter(this);
+
+    Shape3 = new QFrame(this);
+    Shape3->setObjectName(QStringLiteral("Shape3"));
+    Shape3->setGeometry(geo(510, 4080, 6495, 1455));
+    Shape3->setStyleSheet(QStringLiteral("QFrame#Shape3 { border: 1px solid %1; }").arg(ecran::couleur(0x80FF).name()));
+
+    Image1 = bouton_image(this, QStringLiteral("Image1"), icc::lib().btc(5), QStringLiteral("Clients"), 750, 4260, 1095,
+                          1095);
+    Image1->setToolTip(QStringLiteral("Sélectionner un client"));
+    Label15 = etiquette(this, QStringLiteral("Label15"), geo(2100, 4230, 4635, 1125), {}, ecran::police(k_arial, 11.25));
+    Image2 = bouton_image(this, QStringLiteral("Image2"), QPixmap(), QStringLiteral("Fiche"), 6240, 4260, 480, 480);
+    Image2->hide();
+    Text2 = new QLineEdit(this);
+    Text2->setObjectName(QStringLiteral("Text2"));
+    Text2->setGeometry(geo(5190, 5010, 1545, 315));
+    Text2->setFont(ecran::police(k_arial, 11.25));
+    Text2->setAlignment(Qt::AlignCenter);
+    pose_fond(Text2, QPalette::Base, k_fond_saisie);
+
+    g1 = grille(this, QStringLiteral("g1"), geo(510, 5730, 6495, 5025), 501, 6, 11.25);
+    g1->setColumnWidth(0, ecran::px(6495 - 1290));
+    g1->setColumnWidth(1, ecran::px(1000));
+
+    const QFont f11 = ecran::police(k_arial, 11.25);
+    Label10 = etiquette(this, QStringLiteral("Label10"), geo(7200, 1590, 2415, 1035),
+                        QStringLiteral("<-- Saisisez le nom du client et les éventuelles prestations"), f11);
+    Label11 = etiquette(this, QStringLiteral("Label11"), geo(7470, 4050, 2505, 1485),
+                        QStringLiteral("Cliquez sur les heures pour saisir l'heure de départ et sur les points gris "
+                                       "pour saisir les minutes --->"),
+                        f11, Qt::AlignRight | Qt::AlignTop);
+    Label12 = etiquette(this, QStringLiteral("Label12"), geo(7230, 9480, 2415, 1545),
+                        QStringLiteral("<-- Cliquez sur les prestations pour les ajouter dans le texte et pour "
+                                       "calculer le temps total des prestations."),
+                        f11);
+    for (QLabel *l : {Label10, Label11, Label12}) {
+        l->setWordWrap(true);
+        pose_fond(l, QPalette::WindowText, k_texte_aide);
+    }
+
+    Shape1 = bande(this, QStringLiteral("Shape1"), geo(10050, 5550, 5025, 1095), k_fond_bande);
+    Label6 = etiquette(this, QStringLiteral("Label6"), geo(10200, 5760, 2715, 315), QStringLiteral("Durée du rendez-vous"),
+                       font(), Qt::AlignHCenter | Qt::AlignTop);
+    Label7 = new QLineEdit(this);
+    Label7->setObjectName(QStringLiteral("Label7"));
+    Label7->setGeometry(geo(13110, 5700, 1815, 465));
+    Label7->setFont(ecran::police(k_arial, 15.75));
+    Label7->setAlignment(Qt::AlignCenter);
+    pose_fond(Label7, QPalette::Base, k_fond_saisie);
+    Label7->installEventFilter(this);
+    connect(Label7, &QLineEdit::returnPressed, this, &detarv::calcul_fin);
+
+    g2 = grille(this, QStringLiteral("g2"), geo(10050, 6330, 5025, 3105), 4, 4, 14.25);
+    for (int c = 0; c < 4; ++c)
+        g2->setColumnWidth(c, ecran::px(5025 / 4));
+    g2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+    bt_annul = bouton_image(this, QStringLiteral("bt_annul"), icc::lib().btc(10), QStringLiteral("Effacer"), 10020, 9690,
+                            1095, 1095);
+    bt_annul->setToolTip(QStringLiteral("Effacer le rendez-vous"));
+    bt_annull = bouton_image(this, QStringLiteral("bt_annull"), icc::lib().btc(3), QStringLiteral("Annuler"), 11190, 9690,
+                             1095, 1095);
+    bt_annull->setToolTip(QStringLiteral("Efface le texte"));
+    bt_corr = bouton_image(this, QStringLiteral("bt_corr"), icc::lib().btc(12), QStringLiteral("Date"), 12840, 9690,
+                           1095, 1095);
+    bt_corr->setToolTip(QStringLiteral("Changer de date"));
+    bt_valid = bouton_image(this, QStringLiteral("bt_valid"), icc::lib().btc(2), QStringLiteral("Valider"), 14010, 9690,
+                            1095, 1095);
+    bt_valid->setToolTip(QStringLiteral("Valider le rendez-vous"));
+    connect(bt_valid, &QPushButton::clicked, this, &detarv::clic_valid);
+    connect(bt_annul, &QPushButton::clicked, this, &detarv::clic_annul);
+    connect(bt_annull, &QPushButton::clicked, this, &detarv::clic_annull);
+    connect(bt_corr, &QPushButton::clicked, this, &detarv::clic_corr);
+
+    Check2 = new QCheckBox(this);
+    Check2->setObjectName(QStringLiteral("Check2"));
+    Check2->hide();
+    Label8 = cache(this, QStringLiteral("Label8"));
+    Label9 = cache(this, QStringLiteral("Label9"), QStringLiteral("NO"));
+    Label14 = cache(this, QStringLiteral("Label14"));
+    Label16 = cache(this, QStringLiteral("Label16"), QStringLiteral("0"));
+
+    setTabOrder(Combo1, Combo2);
+    setTabOrder(Combo2, Combo3);
+    setTabOrder(Combo3, Combo4);
+    setTabOrder(Combo4, Text1);
+    setTabOrder(Text1, Check1);
+    setTabOrder(Check1, Text2);
+    setTabOrder(Text2, Label7);
+}
+
+void detarv::chargement()
+{
+    pose_cadre(this);
+    plein_ecran(this);
+    g::jours_decal = lit_parametre(k_jour_pla);
+
+    Picture1->setPixmap(icc::lib().Picture1());
+
+    const QString horl = lit_parametre(k_horl);
+    const horloge::Style style = horloge::lit_style(horl);
+    Label16->setText(QString::number(texte::valeur(horl)));
+    Picture2->pose_couleurs(style.coul_heures.value_or(horloge::k_coul_heures),
+                            style.coul_minutes.value_or(horloge::k_coul_minutes));
+    charge_horloge();
+
+    Label8->clear(); // the reminder key of the record shown
+
+    for (int i = 1; i <= g::nb_collab && i < int(g::tab_collab.size()); ++i) {
+        const QString &ligne = g::tab_collab[size_t(i)];
+        if (texte::valeur(texte::car(ligne, 1, 2)) == g::num_collab) {
+            Label13->setText(texte::trim_blancs(texte::car_depuis(ligne, 5)));
+            break;
+        }
+    }
+
+    QStringList heures, minutes;
+    for (int h = 0; h < 24; ++h)
+        heures << texte::deux_chiffres(h);
+    for (int m = 0; m < 60; m += 5)
+        minutes << texte::deux_chiffres(m);
+    for (QComboBox *c : {Combo1, Combo2, Combo3, Combo4}) {
+        const QSignalBlocker b(c);
+        c->clear();
+        c->addItems(c == Combo1 || c == Combo3 ? heures : minutes);
+        c->setCurrentIndex(-1);
+    }
+
+    Label4->setText(ecran::date_longue(g::date_courante.date()));
+    Label7->setText(QString::number(g::duree_rv));
+    if (g::num_rv != 0)
+        charge_rv();
+    else
+        init_rv();
+    analyse_per();
+    affiche_heure();
+}
+
+void detarv::init_rv()
+{
+    Check2->setChecked(g::heure_clic >= 12);
+    choisit(Combo1, g::heure_clic);
+    choisit(Combo3, g::heure_clic + 1);
+    choisit(Combo2, 0);
+    choisit(Combo4, 0);
+}
+
+void detarv::charge_rv()
+{
+    using namespace fiche_rv;
+    const Enreg e = canaux::canal(canaux::rv).lit(g::num_rv + 1);
+    Text1->setPlainText(rv_fichier::texte_affiche(e.texte(rv_texte)));
+    const QString cle = e.texte(rv_cle);
+    ecrit_liste(Combo1, texte::car(cle, 8, 9));
+    Check2->setChecked(texte::valeur(Combo1->currentText()) >= 12);
+    ecrit_liste(Combo2, texte::car(cle, 11, 12));
+    ecrit_liste(Combo3, texte::car(cle, 14, 15));
+    ecrit_liste(Combo4, texte::car(cle, 17, 18));
+    Check1->setChecked(e.entier(rv_cadre) != 0);
+    QString duree = QString::number(e.entier(rv_duree));
+    if (e.entier(rv_duree) == 0)
+        duree = temps_rv::calcul_duree(Combo1->currentText(), Combo2->currentText(), Combo3->currentText(),
+                                       Combo4->currentText());
+    if (e.entier(rv_client) != 0)
+        Label14->setText(QString::number(e.entier(rv_client)));
+    Label8->setText(e.texte(rv_cle_sms));
+    Label7->setText(duree);
+    pose_couleur(e.entier(rv_couleur));
 }

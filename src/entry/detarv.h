@@ -1,8 +1,122 @@
 #pragma once
-// The appointment window: creates, changes and deletes one appointment.
-class QWidget;
+// The appointment window: creates, changes and deletes one appointment of the open
+// appointment file, with its clock-face time picker, times, duration and colour.
+#include <QDialog>
+#include <QPointF>
+#include <array>
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QTableWidget;
 
 // Opens the appointment window modally on num_rv (0 = a new appointment at
 // heure_clic) of the open appointment file, for date_courante; returns when it
 // has closed, num_rv back at 0.
 void ouvre_detarv(QWidget *parent);
+
+// The clock face: the face picture with the two hands drawn over it.
+class cadran : public QWidget
+{
+public:
+    explicit cadran(QWidget *parent);
+    void pose_face(const QPixmap &face);
+    void pose_couleurs(qint32 heures, qint32 minutes);
+    void pose_aiguilles(QPointF heures, QPointF minutes); // twips inside the face
+    QPointF fin_heures() const { return m_heures; }
+    QPointF fin_minutes() const { return m_minutes; }
+    qint32 couleur_heures() const { return m_coul_heures; }
+    qint32 couleur_minutes() const { return m_coul_minutes; }
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+
+private:
+    QPixmap m_face;
+    qint32 m_coul_heures;
+    qint32 m_coul_minutes;
+    QPointF m_heures, m_minutes;
+    bool m_aiguilles = false;
+};
+
+class detarv : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit detarv(QWidget *parent = nullptr);
+
+    // Loading.
+    void init_rv();
+    void charge_rv();
+    // Saving (bt_valid) and the time rules.
+    void sauve_rv();
+    void calcul_fin();
+    void calcul_duree();
+    // The clock.
+    void charge_horloge();
+    void ajuste_heure();
+    void affiche_heure();
+    void analyse_per();
+
+    // The appointment colour, the background of Text1.
+    qint32 couleur() const { return m_couleur; }
+
+    QLabel *Shape2, *Label13, *Label4, *Label5, *Label1, *Label3, *Label2;
+    QComboBox *Combo1, *Combo2, *Combo3, *Combo4;
+    QPlainTextEdit *Text1;
+    QCheckBox *Check1;
+    QLabel *Picture1;
+    QFrame *Shape3;
+    QPushButton *Image1, *Image2;
+    QLabel *Label15;
+    QLineEdit *Text2;
+    QTableWidget *g1, *g2;
+    QLabel *Label10, *Label11, *Label12;
+    cadran *Picture2;
+    QLabel *Picture3, *picture4;
+    std::array<QLabel *, 12> sheur{}, sminu{};
+    QLabel *Shape1, *Label6;
+    QLineEdit *Label7;
+    QPushButton *bt_annul, *bt_annull, *bt_corr, *bt_valid;
+    // Hidden holders.
+    QCheckBox *Check2;
+    QLabel *Label8, *Label9, *Label14, *Label16;
+
+public slots:
+    void reject() override; // the window leaves only through Valider and Effacer
+
+protected:
+    void keyPressEvent(QKeyEvent *e) override;
+    void closeEvent(QCloseEvent *e) override;
+    bool eventFilter(QObject *o, QEvent *e) override;
+
+private:
+    void cree_controles();
+    void cree_horloge();
+    void chargement();
+
+    // Every program selection of a time list goes through choisit, which always
+    // runs the list's reaction; ecrit_liste writes a list's text without one.
+    void choisit(QComboBox *c, int index);
+    void ecrit_liste(QComboBox *c, const QString &t);
+    void reaction(QComboBox *c);
+
+    void clic_valid();
+    void clic_annul();
+    void clic_annull();
+    void clic_corr();
+    void clic_heure(int i);
+    void clic_minute(int i);
+    void clic_palette(QPoint pos);
+    void pose_couleur(qint32 c);
+    void sortie();
+
+    qint32 m_couleur;
+    bool m_occupe = false;     // a save or a deletion is running
+    bool m_sortie = false;     // closing through Valider or Effacer
+    bool m_saisie_finie = false; // a list's typed text is being taken in
+};

@@ -1,22 +1,13 @@
 #include "sauve_rv.h"
 
 #include "shared/enreg.h"
-#include "shared/evenements.h"
 #include "shared/fichiers.h"
 #include "shared/texte.h"
 #include "temps_rv.h"
 
-namespace sauve_rv {
+namespace rv_fichier {
 
 using namespace fiche_rv;
-
-int ajoute_vierge(FichierEnreg &f)
-{
-    const int n = int(reserve_entree(f, rv_nombre));
-    laisse_evenements();
-    f.ecrit(n + 1, vierge());
-    return n;
-}
 
 QString texte_stocke(const QString &saisie)
 {
@@ -67,4 +58,4 @@ void efface(FichierEnreg &f, int num)
     f.ecrit(num + 1, e);
 }
 
-} // namespace sauve_rv
+} // namespace rv_fichier

@@ -6,7 +6,7 @@
 
 class FichierEnreg;
 
-namespace sauve_rv {
+namespace rv_fichier {
 
 // What the appointment window holds when it saves.
 struct Saisie {
@@ -19,11 +19,6 @@ struct Saisie {
     QString client;  // the client number in digits, empty for none
     QString mobile;  // the mobile number as typed
 };
-
-// Appends a blank appointment: raises the count in record 1, lets pending window
-// events run, writes the blank record. Returns the new appointment's number n
-// (record n + 1).
-int ajoute_vierge(FichierEnreg &f);
 
 // Reads appointment `num`, overwrites the fields that the window saves and writes
 // it back; the other fields keep what the record held. Returns the SMS key stored
@@ -43,4 +38,4 @@ QString texte_affiche(const QString &stocke);
 // trimmed, padded or cut to 10 characters, the day key, the start hour and minute.
 QString cle_sms(const QString &mobile, const QDate &jour, const QString &heure, const QString &minute);
 
-} // namespace sauve_rv
+} // namespace rv_fichier

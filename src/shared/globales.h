@@ -36,6 +36,8 @@ inline int nb_rv_jour = 0;
 inline int nb_rv = 0;
 
 inline bool sms_ok = false;
+// The SMS key of the appointment saved last, empty when it had no mobile number.
+inline QString cle_sms;
 inline QString jours_decal;
 inline int mode_tactile = 0;
 inline int nb_prestations = 0;

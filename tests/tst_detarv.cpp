@@ -1,0 +1,414 @@
+#include <QtTest>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "entry/carte_rv.h"
+#include "entry/detarv.h"
+#include "shared/ecran.h"
+#include "shared/enreg.h"
+#include "shared/fichiers.h"
+#include "shared/globales.h"
+#include "shared/icc.h"
+#include "shared/magasins.h"
+#include "testsupport.h"
+
+// The appointment window driven as a user would, on a staff member's file.
+class TestDetarv : public QObject
+{
+    Q_OBJECT
+
+    static constexpr const char *k_fichier = "qo_r0003.wdo";
+
+    // Staff member 3, Monday 14 December 2015, open 07 to 19, standard 20 minutes.
+    static void prepare(int heure_clic, int num_rv = 0)
+    {
+        g::num_collab = 3;
+        g::nb_collab = 2;
+        g::tab_collab[1] = QStringLiteral("01 : Marie");
+        g::tab_collab[2] = QStringLiteral("03 : <b>Julie</b>");
+        g::date_courante = QDateTime(QDate(2015, 12, 14), QTime(10, 0));
+        g::heure_debut = 7;
+        g::heure_pause = 12;
+        g::heure_fin = 19;
+        g::duree_rv = 20;
+        g::heure_clic = heure_clic;
+        g::num_rv = num_rv;
+        g::sms_ok = false;
+        ouvre_rv();
+    }
+
+    // Answers the next message box with its button `nom` ("btc(2)" yes, "btc(3)" no).
+    static void repond(const QString &nom)
+    {
+        QTimer::singleShot(0, [nom] {
+            QWidget *m = QApplication::activeModalWidget();
+            if (!m || m->objectName() != QLatin1String("mini_97")) {
+                repond(nom);
+                return;
+            }
+            QTest::mouseClick(m->findChild<QPushButton *>(nom), Qt::LeftButton);
+        });
+    }
+
+    static void clic(QWidget *w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
+    static QLabel *zone(detarv &w, const QString &nom) { return w.Picture2->findChild<QLabel *>(nom); }
+
+    // An existing appointment 2 of the file: 14:30 to 15:15 on 1 December, not
+    // boxed, green, client 12, with a stored duration `duree`.
+    static Enreg existant(qint32 duree)
+    {
+        using namespace fiche_rv;
+        Enreg e = vierge();
+        e.setTexte(rv_cle, QStringLiteral("151201:14H30:15H15"));
+        e.setTexte(rv_texte, QStringLiteral("  Couleur\r\nsoin  "));
+        e.setEntier(rv_duree, duree);
+        e.setEntier(rv_cadre, 0);
+        e.setEntier(rv_couleur, 0x00FF00);
+        e.setEntier(rv_client, 12);
+        e.setEntier(rv_long1, 77);
+        e.setTexte(rv_libre, QStringLiteral("libre"));
+        e.setTexte(rv_cle_sms, QStringLiteral("0611223344151201143"));
+        return e;
+    }
+    static QByteArray fichier_existant(qint32 duree)
+    {
+        Enreg tete(512);
+        tete.setEntier(fiche_rv::rv_nombre, 2);
+        Enreg un = fiche_rv::vierge();
+        un.setTexte(fiche_rv::rv_cle, QStringLiteral("151201:09H00:09H20"));
+        return tete.octets() + un.octets() + existant(duree).octets();
+    }
+
+private slots:
+    void nouveau_data()
+    {
+        QTest::addColumn<int>("heure");
+        QTest::addColumn<int>("standard");
+        QTest::addColumn<QString>("fin");
+        QTest::addColumn<QString>("duree");
+        QTest::newRow("9 h") << 9 << 20 << "10:00" << "60";
+        QTest::newRow("23 h") << 23 << 20 << "23:20" << "20";
+        QTest::newRow("standard 90") << 9 << 90 << "10:30" << "90";
+        QTest::newRow("apres-midi") << 14 << 20 << "15:00" << "60";
+    }
+    void nouveau()
+    {
+        QFETCH(int, heure);
+        QFETCH(int, standard);
+        DossierTravail d;
+        prepare(heure);
+        g::duree_rv = standard;
+        detarv w;
+        QCOMPARE(w.Combo1->currentText(), QString::number(heure).rightJustified(2, u'0'));
+        QCOMPARE(w.Combo2->currentText(), QStringLiteral("00"));
+        QTEST(w.Combo3->currentText() + u':' + w.Combo4->currentText(), "fin");
+        QTEST(w.Label7->text(), "duree");
+        QCOMPARE(w.Check2->isChecked(), heure >= 12);
+        QVERIFY(w.Check1->isChecked());
+        QCOMPARE(w.Label4->text(), QStringLiteral("Lundi 14 décembre 2015"));
+        QCOMPARE(w.Label13->text(), QStringLiteral("<b>Julie</b>"));
+        QCOMPARE(w.Label13->textFormat(), Qt::PlainText);
+        QCOMPARE(w.couleur(), qint32(0x80000005));
+    }
+
+    void valideNouveau()
+    {
+        DossierTravail d;
+        prepare(9);
+        detarv w;
+        w.show();
+        w.Text1->setFocus();
+        QTest::keyClicks(w.Text1, QStringLiteral("Coupe brushing"));
+        clic(w.bt_valid);
+        QVERIFY(!w.isVisible());
+        QCOMPARE(g::num_rv, 0);
+
+        const QByteArray f = d.lit(k_fichier);
+        QCOMPARE(f.size(), 1024);
+        QByteArray tete(512, '\0');
+        tete[466] = 1;
+        QCOMPARE(f.left(512), tete);
+        Enreg e = fiche_rv::vierge();
+        e.setTexte(fiche_rv::rv_cle, QStringLiteral("151214:09H00:10H00"));
+        e.setTexte(fiche_rv::rv_texte, QStringLiteral("Coupe brushing"));
+        e.setEntier(fiche_rv::rv_duree, 60);
+        e.setEntier(fiche_rv::rv_jour_an, 12 * 31 + 14);
+        e.setEntier(fiche_rv::rv_couleur, qint32(0x80000005));
+        e.setEntier(fiche_rv::rv_cadre, 1);
+        QCOMPARE(f.mid(512), e.octets());
+
+        const QByteArray carte = d.lit(carte_rv::k_nom);
+        QCOMPARE(carte.mid(7 * 128 + 23, 22), QByteArray("Lundi 14 d\xE9" "cembre 2015"));
+        QCOMPARE(carte.mid(8 * 128 + 23, 12), QByteArray("\xE0 : 09 H 00 "));
+    }
+
+    void texteVideNeSauvePas()
+    {
+        DossierTravail d;
+        prepare(10);
+        detarv w;
+        w.show();
+        w.Text1->setPlainText(QStringLiteral("   "));
+        clic(w.bt_valid);
+        QVERIFY(!w.isVisible());
+        QCOMPARE(d.lit(k_fichier).size(), 0);
+        QCOMPARE(d.lit(carte_rv::k_nom).mid(8 * 128 + 23, 12), QByteArray("\xE0 : 10 H 00 "));
+    }
+
+    void secondClicPendantLaSauvegarde()
+    {
+        DossierTravail d;
+        prepare(9);
+        detarv w;
+        w.show();
+        w.Text1->setPlainText(QStringLiteral("Coupe"));
+        bool pendant = false;
+        // Runs while the first save lets pending events run.
+        QTimer::singleShot(0, &w, [&] {
+            pendant = w.isVisible() && g::num_rv == 1;
+            w.bt_valid->click();
+        });
+        clic(w.bt_valid);
+        QVERIFY(pendant);
+        const QByteArray f = d.lit(k_fichier);
+        QCOMPARE(entier_le(f, 466), 1);
+        QCOMPARE(f.size(), 1024);
+        QCOMPARE(f.mid(512, 20), QByteArray("151214:09H00:10H00  "));
+    }
+
+    void existantDureeNulle()
+    {
+        DossierTravail d;
+        d.ecrit(k_fichier, fichier_existant(0));
+        prepare(9, 2);
+        detarv w;
+        w.show();
+        QCOMPARE(w.Text1->toPlainText(), QStringLiteral("Couleur\nsoin"));
+        QCOMPARE(w.Combo1->currentText() + w.Combo2->currentText() + w.Combo3->currentText() + w.Combo4->currentText(),
+                 QStringLiteral("14301515"));
+        QCOMPARE(w.Label7->text(), QStringLiteral("45"));
+        QVERIFY(w.Check2->isChecked());
+        QVERIFY(!w.Check1->isChecked());
+        QCOMPARE(w.couleur(), 0x00FF00);
+        QCOMPARE(w.Text1->palette().color(QPalette::Base), QColor(0, 255, 0));
+        QCOMPARE(w.Label14->text(), QStringLiteral("12"));
+        QCOMPARE(w.Label4->text(), QStringLiteral("Lundi 14 décembre 2015"));
+
+        clic(w.bt_valid);
+        QVERIFY(!w.isVisible());
+        const QByteArray f = d.lit(k_fichier);
+        QCOMPARE(f.left(1024), fichier_existant(0).left(1024));
+        Enreg e = existant(45);
+        e.setTexte(fiche_rv::rv_cle, QStringLiteral("151214:14H30:15H15"));
+        e.setTexte(fiche_rv::rv_texte, QStringLiteral("Couleur\r\nsoin"));
+        e.setEntier(fiche_rv::rv_jour_an, 12 * 31 + 14);
+        e.setTexte(fiche_rv::rv_cle_sms, {});
+        QCOMPARE(f.mid(1024), e.octets());
+        QCOMPARE(g::num_rv, 0);
+    }
+
+    void effacement_data()
+    {
+        QTest::addColumn<bool>("oui");
+        QTest::newRow("confirme") << true;
+        QTest::newRow("refuse") << false;
+    }
+    void effacement()
+    {
+        QFETCH(bool, oui);
+        DossierTravail d;
+        d.ecrit(k_fichier, fichier_existant(45));
+        prepare(9, 2);
+        detarv w;
+        w.show();
+        repond(oui ? QStringLiteral("btc(2)") : QStringLiteral("btc(3)"));
+        clic(w.bt_annul);
+        const QByteArray f = d.lit(k_fichier);
+        if (oui) {
+            QVERIFY(!w.isVisible());
+            QCOMPARE(g::num_rv, 0);
+            QCOMPARE(f.mid(1024, 20), QByteArray("----------          "));
+            QCOMPARE(f.mid(1044), fichier_existant(45).mid(1044));
+            QVERIFY(!d.existe(carte_rv::k_nom));
+        } else {
+            QVERIFY(w.isVisible());
+            QCOMPARE(g::num_rv, 2);
+            QCOMPARE(f, fichier_existant(45));
+        }
+    }
+
+    void effacerNouveauFermeSansQuestion()
+    {
+        DossierTravail d;
+        prepare(9);
+        detarv w;
+        w.show();
+        clic(w.bt_annul);
+        QVERIFY(!w.isVisible());
+        QCOMPARE(d.lit(k_fichier).size(), 0);
+        QCOMPARE(g::num_rv, 0);
+    }
+
+    void effacerLeTexte()
+    {
+        DossierTravail d;
+        prepare(9);
+        detarv w;
+        w.show();
+        w.Text1->setPlainText(QStringLiteral("Coupe"));
+        w.Label9->clear();
+        w.Label7->setText(QStringLiteral("45"));
+        repond(QStringLiteral("btc(3)"));
+        clic(w.bt_annull);
+        QCOMPARE(w.Text1->toPlainText(), QStringLiteral("Coupe"));
+        repond(QStringLiteral("btc(2)"));
+        clic(w.bt_annull);
+        QVERIFY(w.isVisible());
+        QCOMPARE(w.Text1->toPlainText(), QString());
+        QCOMPARE(w.Label9->text(), QStringLiteral("NO"));
+        QCOMPARE(w.Label7->text(), QStringLiteral("20"));
+        QCOMPARE(w.Combo1->currentText() + w.Combo3->currentText(), QStringLiteral("0910"));
+        QCOMPARE(d.lit(k_fichier).size(), 0);
+    }
+
+    void horloge()
+    {
+        DossierTravail d;
+        prepare(9);
+        detarv w;
+        w.show();
+        // Afternoon: the figures are held to the closing hour.
+        clic(w.picture4);
+        QVERIFY(w.Check2->isChecked());
+        QCOMPARE(w.Combo1->currentText(), QStringLiteral("09")); // the half-day alone changes nothing
+        clic(zone(w, "sheur(9)"));
+        QCOMPARE(w.Combo1->currentText(), QStringLiteral("19"));
+        QCOMPARE(w.Combo3->currentText() + w.Combo4->currentText(), QStringLiteral("2000"));
+        clic(zone(w, "sheur(7)"));
+        QCOMPARE(w.Combo1->currentText(), QStringLiteral("19"));
+        clic(zone(w, "sheur(0)"));
+        QCOMPARE(w.Combo1->currentText(), QStringLiteral("12"));
+        clic(zone(w, "sminu(11)"));
+        QCOMPARE(w.Combo2->currentText(), QStringLiteral("55"));
+        QCOMPARE(w.Combo3->currentText() + w.Combo4->currentText(), QStringLiteral("1355"));
+        QVERIFY(qAbs(w.Picture2->fin_minutes().x() - 1615) < 0.5);
+        // Morning: held to the opening hour.
+        clic(w.Picture3);
+        clic(zone(w, "sheur(3)"));
+        QCOMPARE(w.Combo1->currentText(), QStringLiteral("07"));
+        QCOMPARE(w.Picture3->palette().color(QPalette::Window), QColor(255, 128, 0));
+        QCOMPARE(w.picture4->palette().color(QPalette::Window), QColor(Qt::white));
+        // Style 0 (no parameter): where the hour 7 and the minute 35 areas meet,
+        // the minute area is in front.
+        QCOMPARE(w.Picture2->childAt(QPoint(95, 288)), zone(w, "sminu(7)"));
+        QCOMPARE(w.Picture2->couleur_heures(), 0x0040C0);
+    }
+
+    void styleEtCouleurs()
+    {
+        DossierTravail d;
+        ecrit_parametre(k_horl, QStringLiteral("2    |H|255          +|M|65280"));
+        prepare(9);
+        detarv w;
+        QCOMPARE(w.Label16->text(), QStringLiteral("2"));
+        QCOMPARE(w.Picture2->couleur_heures(), 255);
+        QCOMPARE(w.Picture2->couleur_minutes(), 65280);
+        QCOMPARE(zone(w, "sheur(0)")->geometry(), ecran::geo(2280, 360, 615, 585));
+    }
+
+    void listesEtDuree()
+    {
+        DossierTravail d;
+        prepare(10);
+        detarv w;
+        w.show();
+        QApplication::setActiveWindow(&w);
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        // Typing into a list recomputes nothing, even when the text is an entry.
+        w.Combo1->setFocus();
+        w.Combo1->lineEdit()->selectAll();
+        QTest::keyClicks(w.Combo1, QStringLiteral("11"));
+        QTest::keyClick(w.Combo1, Qt::Key_Return);
+        w.Text1->setFocus();
+        QCOMPARE(w.Combo1->currentText(), QStringLiteral("11"));
+        QCOMPARE(w.Combo3->currentText() + w.Combo4->currentText(), QStringLiteral("1100"));
+        // A pick with the arrow keys in the end list recomputes the duration.
+        w.Combo4->setFocus();
+        QTest::keyClick(w.Combo4, Qt::Key_Down);
+        QCOMPARE(w.Combo4->currentText(), QStringLiteral("05"));
+        QCOMPARE(w.Label7->text(), QStringLiteral("5"));
+        // Enter in the duration box: raised to the standard, end from the start.
+        w.Label7->setFocus();
+        w.Label7->selectAll();
+        QTest::keyClicks(w.Label7, QStringLiteral("10"));
+        QTest::keyClick(w.Label7, Qt::Key_Return);
+        QCOMPARE(w.Label7->text(), QStringLiteral("20"));
+        QCOMPARE(w.Combo3->currentText() + w.Combo4->currentText(), QStringLiteral("1120"));
+        // Leaving the box after typing 45.
+        w.Label7->selectAll();
+        QTest::keyClicks(w.Label7, QStringLiteral("45"));
+        w.Text1->setFocus();
+        QCOMPARE(w.Combo3->currentText() + w.Combo4->currentText(), QStringLiteral("1145"));
+        // Neither Escape nor a close by the system closes the window.
+        QTest::keyClick(&w, Qt::Key_Escape);
+        w.close();
+        QVERIFY(w.isVisible());
+    }
+
+    void finAvantDebutRecalculeeALaValidation()
+    {
+        DossierTravail d;
+        prepare(9);
+        detarv w;
+        w.show();
+        w.Text1->setPlainText(QStringLiteral("Coupe"));
+        w.Combo3->setFocus();
+        QTest::keyClick(w.Combo3, Qt::Key_Up);
+        QTest::keyClick(w.Combo3, Qt::Key_Up);
+        QCOMPARE(w.Label7->text(), QStringLiteral("-60"));
+        clic(w.bt_valid);
+        const QByteArray f = d.lit(k_fichier);
+        QCOMPARE(f.mid(512, 20), QByteArray("151214:09H00:09H20  "));
+        QCOMPARE(entier_le(f, 512 + 434), 20);
+    }
+
+    void palette()
+    {
+        DossierTravail d;
+        prepare(9);
+        detarv w;
+        w.show();
+        const QImage im = icc::lib().image_palette();
+        if (im.isNull())
+            QSKIP("no palette picture");
+        // The outline of a swatch is black: ignored.
+        const QRect c = icc::case_palette(2, 3);
+        QTest::mouseClick(w.Picture1, Qt::LeftButton, {}, c.topLeft() - QPoint(1, 1));
+        QCOMPARE(w.couleur(), qint32(0x80000005));
+        QTest::mousePress(w.Picture1, Qt::LeftButton, {}, c.center());
+        QCOMPARE(w.couleur(), ecran::valeur_couleur(icc::couleur_palette(2, 3)));
+        QCOMPARE(w.Text1->palette().color(QPalette::Base), icc::couleur_palette(2, 3));
+    }
+
+    void apercu()
+    {
+        const QByteArray chemin = qgetenv("PEMRO_APERCU");
+        if (chemin.isEmpty())
+            QSKIP("PEMRO_APERCU not set");
+        DossierTravail d;
+        d.ecrit(k_fichier, fichier_existant(45));
+        prepare(9, 2);
+        detarv w;
+        w.show();
+        w.grab().save(QString::fromLocal8Bit(chemin));
+    }
+};
+
+QTEST_MAIN(TestDetarv)
+#include "tst_detarv.moc"
