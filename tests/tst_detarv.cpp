@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -394,6 +395,36 @@ private slots:
         QTest::mousePress(w.Picture1, Qt::LeftButton, {}, c.center());
         QCOMPARE(w.couleur(), ecran::valeur_couleur(icc::couleur_palette(2, 3)));
         QCOMPARE(w.Text1->palette().color(QPalette::Base), icc::couleur_palette(2, 3));
+    }
+
+    void changementDeDate()
+    {
+        DossierTravail d;
+        d.ecrit(k_fichier, fichier_existant(45));
+        prepare(9, 2);
+        detarv w;
+        w.show();
+        // Annuler in the date picker: nothing changes.
+        QTimer::singleShot(0, [] {
+            QTest::mouseClick(QApplication::activeModalWidget()->findChild<QPushButton *>("btc(3)"), Qt::LeftButton);
+        });
+        clic(w.bt_corr);
+        QCOMPARE(w.Label4->text(), QStringLiteral("Lundi 14 décembre 2015"));
+        // A day chosen: shown, and the appointment saved under it.
+        QTimer::singleShot(0, [] {
+            QWidget *m = QApplication::activeModalWidget();
+            m->findChild<QCalendarWidget *>("MonthView1")->setSelectedDate(QDate(2015, 12, 17));
+            QTest::mouseClick(m->findChild<QPushButton *>("btc(2)"), Qt::LeftButton);
+        });
+        clic(w.bt_corr);
+        QVERIFY(w.isVisible());
+        QCOMPARE(w.Label4->text(), QStringLiteral("Jeudi 17 décembre 2015"));
+        QCOMPARE(d.lit(k_fichier), fichier_existant(45));
+        clic(w.bt_valid);
+        const QByteArray f = d.lit(k_fichier);
+        QCOMPARE(f.mid(1024, 20), QByteArray("151217:14H30:15H15  "));
+        QCOMPARE(entier_le(f, 1024 + 442), 12 * 31 + 17);
+        QCOMPARE(d.lit(carte_rv::k_nom).mid(7 * 128 + 23, 22), QByteArray("Jeudi 17 d\xE9" "cembre 2015"));
     }
 
     void apercu()
