@@ -438,6 +438,12 @@ private slots:
         detarv w;
         w.show();
         w.grab().save(QString::fromLocal8Bit(chemin));
+
+        ecrit_parametre(k_horl, QStringLiteral("5"));
+        prepare(10);
+        detarv n;
+        n.show();
+        n.grab().save(QString::fromLocal8Bit(chemin) + QStringLiteral(".nouveau.png"));
     }
 };
 

@@ -283,6 +283,8 @@ void detarv::chargement()
         c->setCurrentIndex(-1);
     }
 
+    if (!g::date_courante.isValid()) // the key needs a day: today when none is set
+        g::date_courante = QDateTime::currentDateTime();
     Label4->setText(ecran::date_longue(g::date_courante.date()));
     Label7->setText(QString::number(g::duree_rv));
     if (g::num_rv != 0)
