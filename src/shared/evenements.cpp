@@ -41,8 +41,10 @@ void set_sortie(std::function<void()> sortie)
 void fin_programme()
 {
     canaux::ferme_tout();
-    if (g_sortie)
+    if (g_sortie) {
         g_sortie();
+        return;
+    }
     std::fflush(nullptr);
     std::_Exit(0);
 }
