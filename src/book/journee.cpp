@@ -37,11 +37,11 @@ QStringList lignes_du_jour(FichierEnreg &f, const QDate &jour, qint64 *nb)
     const qint64 n = repare_compte(f);
     if (nb)
         *nb = n;
-    const QString cle = cle_jour(jour);
+    const QByteArray cle = cle_jour(jour).toLatin1();
     QStringList lignes;
     Parcours p(f, 2, std::max<qint64>(0, n) + 1);
     while (p.suivant()) {
-        if (p.texte(fiche_rv::rv_cle).left(6) == cle)
+        if (p.octets(fiche_rv::rv_cle).startsWith(cle))
             lignes.append(ligne_jour(p.enreg(), p.numero() - 1));
     }
     return lignes;

@@ -143,8 +143,8 @@ pemro1::pemro1(QWidget *parent) : QWidget(parent, Qt::Window | Qt::FramelessWind
 void pemro1::place()
 {
     const QScreen *s = screen() ? screen() : QGuiApplication::primaryScreen();
-    const int largeur = s ? s->geometry().width() : width();
-    move((largeur - width()) / 2, 0);
+    const QRect e = s ? s->geometry() : QRect(0, 0, width(), height());
+    move(e.x() + (e.width() - width()) / 2, e.y());
     Picture1->move(ecran::px(7200), Picture1->y());
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Shared fixed-length record files: opened read-write without locking, created
 // when missing, read past the end as all-zero records, every write on disk at once.
+#include <QByteArrayView>
 #include <QFile>
 #include <QString>
 #include <memory>
@@ -50,6 +51,8 @@ public:
     Enreg enreg() const;
     // Field reading without building an Enreg.
     QString texte(ChampTexte c) const;
+    // The field's bytes as stored, for fast comparisons in long scans.
+    QByteArrayView octets(ChampTexte c) const { return QByteArrayView(courant() + c.offset, c.largeur); }
     qint32 entier(ChampEntier c) const;
 
 private:
