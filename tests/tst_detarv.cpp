@@ -356,6 +356,17 @@ private slots:
         QTest::keyClicks(w.Label7, QStringLiteral("45"));
         w.Text1->setFocus();
         QCOMPARE(w.Combo3->currentText() + w.Combo4->currentText(), QStringLiteral("1145"));
+        // The lists go on from the time they show, whoever wrote it: the end
+        // written as 11:45 goes to 11:50 with the arrow key.
+        w.Combo4->setFocus();
+        QTest::keyClick(w.Combo4, Qt::Key_Down);
+        QCOMPARE(w.Combo4->currentText(), QStringLiteral("50"));
+        QCOMPARE(w.Label7->text(), QStringLiteral("50"));
+        // Tab leaves the appointment text instead of typing into it.
+        w.Text1->setFocus();
+        QTest::keyClick(w.Text1, Qt::Key_Tab);
+        QCOMPARE(w.Text1->toPlainText(), QString());
+        QVERIFY(!w.Text1->hasFocus());
         // Neither Escape nor a close by the system closes the window.
         QTest::keyClick(&w, Qt::Key_Escape);
         w.close();
@@ -395,6 +406,9 @@ private slots:
         QTest::mousePress(w.Picture1, Qt::LeftButton, {}, c.center());
         QCOMPARE(w.couleur(), ecran::valeur_couleur(icc::couleur_palette(2, 3)));
         QCOMPARE(w.Text1->palette().color(QPalette::Base), icc::couleur_palette(2, 3));
+        // Any button picks.
+        QTest::mousePress(w.Picture1, Qt::RightButton, {}, icc::case_palette(1, 5).center());
+        QCOMPARE(w.couleur(), ecran::valeur_couleur(icc::couleur_palette(1, 5)));
     }
 
     void changementDeDate()

@@ -260,9 +260,12 @@ private slots:
         QFETCH(QColor, attendue);
         g::reel_commun = -1;
         sur_modale(QStringLiteral("ch_coul"), [&](QWidget *w) {
-            QCOMPARE(w->size(), QSize(212, 236));
+            // Inner area 212 x 236 pixels inside a 3-pixel border.
+            QCOMPARE(w->size(), QSize(218, 242));
             auto *image = enfant<QLabel>(w, "Picture1");
             QCOMPARE(image->geometry(), QRect(4, 4, 203, 197));
+            QCOMPARE(image->mapTo(w, QPoint(0, 0)), QPoint(7, 7));
+            QCOMPARE(image->parentWidget()->geometry(), QRect(3, 3, 212, 236));
             auto *consigne = enfant<QLabel>(w, "Label1");
             QCOMPARE(consigne->text(), QStringLiteral("Cliquez sur la couleur choisie"));
             QVERIFY(QFontMetrics(consigne->font()).horizontalAdvance(consigne->text()) <= consigne->width());

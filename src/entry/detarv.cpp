@@ -142,6 +142,7 @@ void detarv::cree_controles()
     Text1 = new QPlainTextEdit(this);
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setGeometry(geo(2700, 1590, 4275, 2235));
+    Text1->setTabChangesFocus(true); // Tab goes on to the next field, as in every box
 
     Check1 = new QCheckBox(QStringLiteral("Encadrement"), this);
     Check1->setObjectName(QStringLiteral("Check1"));

@@ -35,9 +35,8 @@ bool detarv::eventFilter(QObject *o, QEvent *e)
         return false;
     }
     if (e->type() == QEvent::MouseButtonPress && o == Picture1) {
-        auto *m = static_cast<QMouseEvent *>(e);
-        if (m->button() == Qt::LeftButton)
-            clic_palette(m->position().toPoint());
+        // Any mouse button picks the colour.
+        clic_palette(static_cast<QMouseEvent *>(e)->position().toPoint());
         return true;
     }
     if (e->type() == QEvent::MouseButtonRelease) {

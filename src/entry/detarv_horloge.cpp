@@ -158,7 +158,10 @@ void detarv::choisit(QComboBox *c, int index)
 
 void detarv::ecrit_liste(QComboBox *c, const QString &t)
 {
+    // The list follows the text it shows, so that the arrow keys and the open list
+    // go on from there; no reaction runs.
     const QSignalBlocker b(c);
+    c->setCurrentIndex(c->findText(t));
     c->setEditText(t);
 }
 

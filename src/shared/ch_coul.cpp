@@ -21,12 +21,19 @@ void fond_blanc(QWidget *w)
 }
 } // namespace
 
+namespace {
+constexpr int k_bord = 3; // the fixed dialog border around the inner area, pixels
+}
+
 ch_coul::ch_coul(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("ch_coul"));
-    setFixedSize(ecran::px(3180), ecran::px(3540));
+    // The inner area is 3180 x 3540 twips; the border lies around it.
+    auto *interieur = new QWidget(this);
+    interieur->setGeometry(k_bord, k_bord, ecran::px(3180), ecran::px(3540));
+    setFixedSize(interieur->width() + 2 * k_bord, interieur->height() + 2 * k_bord);
 
-    m_palette = new QLabel(this);
+    m_palette = new QLabel(interieur);
     m_palette->setObjectName(QStringLiteral("Picture1"));
     m_palette->setGeometry(ecran::geo(60, 60, 3045, 2955));
     m_palette->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -41,12 +48,12 @@ ch_coul::ch_coul(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWi
         peintre.drawImage(0, 0, icc::lib().image_palette_hex());
     }
 
-    auto *consigne = new QLabel(QStringLiteral("Cliquez sur la couleur choisie"), this);
+    auto *consigne = new QLabel(QStringLiteral("Cliquez sur la couleur choisie"), interieur);
     consigne->setObjectName(QStringLiteral("Label1"));
     consigne->setGeometry(ecran::geo(60, 3090, 3075, 375));
     fond_blanc(consigne);
-    // 12 points of a sans family, narrowed a little if needed so that the line fits.
-    QFont police = ecran::police(QStringLiteral("Liberation Sans"), 12);
+    // MS Sans Serif 12, narrowed a little if needed so that the line fits.
+    QFont police = ecran::police(QStringLiteral("MS Sans Serif"), 12);
     police.setStyleHint(QFont::SansSerif);
     while (police.pixelSize() > 8 && QFontMetrics(police).horizontalAdvance(consigne->text()) > consigne->width() - 2)
         police.setPixelSize(police.pixelSize() - 1);
@@ -71,7 +78,8 @@ void ch_coul::paintEvent(QPaintEvent *)
 {
     // The fixed dialog border around the inner area.
     QPainter peintre(this);
-    qDrawWinPanel(&peintre, rect(), palette(), false);
+    const QBrush face = palette().brush(QPalette::Button);
+    qDrawWinPanel(&peintre, rect(), palette(), false, &face);
 }
 
 void ch_coul::reject() {}
