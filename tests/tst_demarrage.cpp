@@ -9,6 +9,7 @@
 #include "shared/fichiers.h"
 #include "shared/globales.h"
 #include "shared/magasins.h"
+#include "shared/texte.h"
 #include "testsupport.h"
 
 // Start-up in a working folder as the host program leaves it, and the two ways out.
@@ -139,6 +140,53 @@ private slots:
             QCOMPARE(g::nb_collab, 3);
             QCOMPARE(g::tab_collab_num[0], QString());
         }
+    }
+
+    // A click on the book title: the chosen staff member becomes the current one
+    // for the host program too, and the book reloads on the same date.
+    void choixDuCollaborateur_data()
+    {
+        QTest::addColumn<QString>("ligne");   // what the chooser hands back
+        QTest::addColumn<QString>("valeur");  // PEMRO:NUMUSER afterwards, trimmed
+        QTest::addColumn<int>("numero");
+        QTest::addColumn<QString>("titre");
+        QTest::newRow("choisi") << QStringLiteral("07 : Zoé Blanc") << QStringLiteral("0007 Zoé Blanc") << 7
+                                << QStringLiteral("Zoé Blanc");
+        QTest::newRow("nom vide") << QStringLiteral("05 :   ") << QStringLiteral("0005") << 5 << QString();
+        QTest::newRow("annulé") << QString() << QStringLiteral("0001 Sophie") << 1 << QStringLiteral("Sophie");
+    }
+    void choixDuCollaborateur()
+    {
+        QFETCH(QString, ligne);
+        QFETCH(QString, valeur);
+        QFETCH(int, numero);
+        QFETCH(QString, titre);
+        DossierTravail d;
+        d.ecrit("lien_pladox.txt", "01 : Sophie\r\n05 :   \r\n07 : Zo\xe9 Blanc\r\n");
+        ecrit_intlog("PEMRO:NUMUSER", "0001 Sophie");
+        pemro1 w;
+        QVERIFY(w.chargement());
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const QDate jour(2026, 3, 12);
+        g::date_courante = QDateTime(jour, QTime(0, 0));
+        w.sel_click_d(2);
+        w.sel_onglet(2);
+        int appels = 0;
+        w.ouvre_choix = [&](QWidget *) {
+            ++appels;
+            g::chaine_retour = ligne;
+        };
+        QTest::mouseClick(w.Label7, Qt::LeftButton);
+        QCOMPARE(appels, 1);
+        QCOMPARE(texte::trim_blancs(lit_intlog("PEMRO:NUMUSER")), valeur);
+        QCOMPARE(g::num_collab, numero);
+        QCOMPARE(w.Label7->text(), titre);
+        QVERIFY(canaux::canal(canaux::rv).chemin().endsWith(QStringLiteral("qo_r%1.wdo").arg(numero, 4, 10, QChar(u'0'))));
+        QCOMPARE(g::date_courante.date(), jour);
+        // A choice reloads the book on the day view; a cancel leaves the year view.
+        QCOMPARE(w.pageg(0)->isVisibleTo(&w), !ligne.isEmpty());
+        QCOMPARE(w.pageg(2)->isVisibleTo(&w), ligne.isEmpty());
     }
 
     void echapLanceLaCommandeDeRetour()

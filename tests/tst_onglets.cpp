@@ -121,6 +121,7 @@ private slots:
         QCOMPARE(visibles(w, true), (Ensemble{3, 4, 5}));
         QVERIFY(w.pageg(2)->isVisibleTo(&w) && w.paged(2)->isVisibleTo(&w));
         QVERIFY(!w.pageg(0)->isVisibleTo(&w));
+        QCOMPARE(w.annee_affichee, 2026);
         // The label of the left-edge Semaine tab sends it back to the right.
         QTest::mouseClick(w.txonglg(1), Qt::LeftButton);
         QCOMPARE(visibles(w, false), Ensemble{0});

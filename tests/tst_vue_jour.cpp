@@ -196,7 +196,8 @@ private slots:
         QCOMPARE(m_appel.num_rv, 3);
         QCOMPARE(noms_labels(w), QStringList{QStringLiteral("lrv(1)")});
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCOMPARE(w.paged(0)->findChildren<cliquable *>().size(), 1); // only the page corner
+        // Only the page corner and the book title are left.
+        QCOMPARE(w.paged(0)->findChildren<cliquable *>().size(), 2);
     }
 
     void jour_charge()

@@ -4,7 +4,6 @@
 #include <QCalendarWidget>
 #include <QCloseEvent>
 #include <QDir>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QProcess>
@@ -12,8 +11,11 @@
 #include <QShortcut>
 #include <QTimer>
 
+#include "book/cliquable.h"
 #include "book/collab.h"
+#include "book/saisiuti.h"
 #include "book/vue_jour.h"
+#include "shared/cadre.h"
 #include "shared/ecran.h"
 #include "shared/enreg.h"
 #include "shared/evenements.h"
@@ -76,6 +78,7 @@ pemro1::pemro1(QWidget *parent) : QWidget(parent, Qt::Window | Qt::FramelessWind
     }
     m_pageg[10] = page(this, "pageg", 10, 600, blanc);
     m_paged[10] = page(this, "paged", 10, 8100, blanc);
+    m_paged[6] = page(this, "paged", 6, 8100, blanc); // a right page alone, never shown
 
     ligne_verticale(this, "Line8", 570, 0, 11430);
     ligne_verticale(this, "Line2(0)", 14730, -480, 10950);
@@ -86,13 +89,14 @@ pemro1::pemro1(QWidget *parent) : QWidget(parent, Qt::Window | Qt::FramelessWind
     Picture1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Picture1->setPixmap(icc::lib().reliure());
 
-    bt_out = new QLabel(this);
+    bt_out = new cliquable(this);
     bt_out->setObjectName(QStringLiteral("bt_out"));
     bt_out->setGeometry(ecran::geo(14820, 30, 495, 495));
     bt_out->setPixmap(icc::lib().outils());
-    bt_out->installEventFilter(this);
+    // The settings window replaces the book while it is open; until it exists
+    // the button does nothing.
 
-    Label7 = new QLabel(paged(0));
+    Label7 = new cliquable(paged(0));
     Label7->setObjectName(QStringLiteral("Label7"));
     Label7->setGeometry(ecran::geo(210, 60, 6135, 585));
     Label7->setTextFormat(Qt::PlainText);
@@ -101,7 +105,7 @@ pemro1::pemro1(QWidget *parent) : QWidget(parent, Qt::Window | Qt::FramelessWind
     QPalette tp = Label7->palette();
     tp.setColor(QPalette::WindowText, ecran::couleur(0x000080));
     Label7->setPalette(tp);
-    Label7->installEventFilter(this);
+    connect(Label7, &cliquable::clique, this, &pemro1::choisit_collab);
 
     calend = new QCalendarWidget(pageg(0));
     calend->setObjectName(QStringLiteral("calend"));
@@ -142,9 +146,7 @@ pemro1::pemro1(QWidget *parent) : QWidget(parent, Qt::Window | Qt::FramelessWind
 
 void pemro1::place()
 {
-    const QScreen *s = screen() ? screen() : QGuiApplication::primaryScreen();
-    const QRect e = s ? s->geometry() : QRect(0, 0, width(), height());
-    move(e.x() + (e.width() - width()) / 2, e.y());
+    centre_haut(this);
     Picture1->move(ecran::px(7200), Picture1->y());
 }
 
@@ -256,15 +258,16 @@ void pemro1::appel_menu()
     fin_programme();
 }
 
-bool pemro1::eventFilter(QObject *o, QEvent *e)
+void pemro1::choisit_collab()
 {
-    if (e->type() == QEvent::MouseButtonRelease) {
-        if (o == bt_out) {
-            // The settings window comes with its own part of the book.
-            return true;
-        }
-    }
-    return QWidget::eventFilter(o, e);
+    ouvre_choix(this);
+    const QString s = g::chaine_retour;
+    if (texte::trim_blancs(s).isEmpty())
+        return; // cancelled: nothing changes
+    // The chosen staff line "nn : name" becomes "00nn name" for the host program.
+    ecrit_intlog(k_numuser, QString::number(texte::valeur_entier(s)).rightJustified(4, u'0') + u' '
+                                + texte::trim_blancs(texte::car_depuis(s, 5)));
+    chargement();
 }
 
 void pemro1::closeEvent(QCloseEvent *e)

@@ -2,12 +2,15 @@
 // The main window: the ring-bound diary, its start-up (load sequence), reload and exit.
 #include <QWidget>
 #include <array>
+#include <functional>
+
+#include "book/cliquable.h"
+#include "book/saisiuti.h"
 
 class QLabel;
 class QTimer;
 class QCalendarWidget;
 class QFrame;
-class cliquable;
 class vue_jour;
 
 class pemro1 : public QWidget
@@ -47,16 +50,22 @@ public:
     QWidget *pageg(int i) const { return m_pageg.at(size_t(i)); }
     QWidget *paged(int i) const { return m_paged.at(size_t(i)); }
 
-    QLabel *Label7 = nullptr;     // book title
+    cliquable *Label7 = nullptr;  // book title; a click opens the staff chooser
     QLabel *Picture1 = nullptr;   // ring binder
-    QLabel *bt_out = nullptr;     // tools button
+    cliquable *bt_out = nullptr;  // tools button
     QCalendarWidget *calend = nullptr;
     QTimer *Timer1 = nullptr;
     QTimer *Timer2 = nullptr;
     QTimer *Timer3 = nullptr;
 
+    // The year shown by the year view.
+    int annee_affichee = 0;
+
+    // The staff chooser: leaves the chosen staff line in chaine_retour, or ""
+    // when cancelled (tests put a stand-in here).
+    std::function<void(QWidget *)> ouvre_choix = ouvre_saisiuti;
+
 protected:
-    bool eventFilter(QObject *o, QEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
 
 private:
@@ -66,6 +75,7 @@ private:
     void prepare_onglets();
     void montre_onglets(const QString &motif);
     void retour_modal();
+    void choisit_collab();
 
     // Tab colours (0 to 11 set) and the two pattern tables (0 to 11 used).
     std::array<qint32, 16> couleur_onglet{};

@@ -10,6 +10,7 @@
 #include "shared/ecran.h"
 #include "shared/evenements.h"
 #include "shared/fichiers.h"
+#include "shared/globales.h"
 #include "shared/icc.h"
 #include "shared/texte.h"
 
@@ -165,6 +166,7 @@ void pemro1::sel_onglet(int n)
         decod_semaine();
         break;
     case 2:
+        annee_affichee = g::date_courante.date().year();
         decod_annee();
         break;
     case 3:
@@ -176,6 +178,7 @@ void pemro1::sel_onglet(int n)
         retour_modal();
         break;
     default:
+        laisse_evenements();
         break;
     }
 }

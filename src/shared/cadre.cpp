@@ -73,10 +73,15 @@ void centre_ecran(QWidget *w)
     place_twips(w, (e.width() - ecran::twips(w->width())) / 2, (e.height() - ecran::twips(w->height())) / 2);
 }
 
+void centre_haut(QWidget *w)
+{
+    place_twips(w, (ecran_twips(w).width() - ecran::twips(w->width())) / 2, 0);
+}
+
 void plein_ecran(QWidget *w)
 {
     w->resize(ecran::px(k_zone_largeur), ecran::px(k_zone_hauteur));
-    place_twips(w, (ecran_twips(w).width() - k_zone_largeur) / 2, 0);
+    centre_haut(w);
     w->raise();
     w->activateWindow();
 }
