@@ -1,6 +1,9 @@
 #pragma once
 // A working folder with a staff list, a current staff member and appointments.
+#include <QAbstractItemModel>
+#include <QCalendarWidget>
 #include <QDate>
+#include <QTableView>
 #include <QString>
 
 #include "shared/enreg.h"
@@ -34,4 +37,17 @@ inline int ajoute_rv(int collab, const QDate &jour, const QString &debut, const 
     rv.setEntier(fiche_rv::rv_cadre, cadre);
     f.ecrit(n + 1, rv);
     return n;
+}
+
+// The centre of the cell of `jour` in the month a calendar shows (its first cell
+// with that number after the header row), in its table's viewport.
+inline QPoint cellule_calendrier(QCalendarWidget *calendrier, int jour)
+{
+    auto *vue = calendrier->findChild<QTableView *>();
+    const QAbstractItemModel *m = vue->model();
+    for (int r = 1; r < m->rowCount(); ++r)
+        for (int c = 0; c < m->columnCount(); ++c)
+            if (m->index(r, c).data().toInt() == jour)
+                return vue->visualRect(m->index(r, c)).center();
+    return {};
 }

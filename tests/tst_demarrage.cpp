@@ -1,10 +1,12 @@
 #include <QtTest>
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QLabel>
 #include <QMessageBox>
 
 #include "book/pemro1.h"
+#include "shared/ecran.h"
 #include "shared/evenements.h"
 #include "shared/fichiers.h"
 #include "shared/globales.h"
@@ -60,6 +62,42 @@ private slots:
         QCOMPARE(g::tab_collab_num[2], QStringLiteral("02 : Julien"));
         QVERIFY(g::date_courante.isValid());
         QCOMPARE(m_sorties, 0);
+    }
+
+    // The frame of the diary: binder, page edges, tools button, title, calendar.
+    void fenetre()
+    {
+        DossierTravail d;
+        d.ecrit("lien_pladox.txt", "01 : Sophie\r\n");
+        pemro1 w;
+        QVERIFY(w.chargement());
+        QVERIFY(w.windowFlags() & Qt::FramelessWindowHint);
+        QCOMPARE(w.palette().color(QPalette::Window), QColor(Qt::white));
+        QCOMPARE(w.Picture1->geometry(), ecran::geo(7200, 0, 900, 11520));
+        auto *l8 = w.findChild<QWidget *>("Line8");
+        auto *l2 = w.findChild<QWidget *>("Line2(0)");
+        QVERIFY(l8 && l2);
+        QCOMPARE(l8->geometry(), QRect(ecran::px(570), 0, 1, ecran::px(11430)));
+        QCOMPARE(l2->geometry(), QRect(ecran::px(14730), ecran::px(-480), 1, ecran::px(11430)));
+        QCOMPARE(l8->palette().color(QPalette::Window), QColor(0xC0, 0xC0, 0xC0));
+        QCOMPARE(w.bt_out->geometry(), ecran::geo(14820, 30, 495, 495));
+        QCOMPARE(w.Label7->parentWidget(), w.paged(0));
+        QCOMPARE(w.Label7->geometry(), ecran::geo(210, 60, 6135, 585));
+        QCOMPARE(w.Label7->font(), ecran::police("Arial", 24, true));
+        QCOMPARE(w.Label7->palette().color(QPalette::WindowText), QColor(0x80, 0, 0));
+        QVERIFY(w.Label7->alignment() & Qt::AlignHCenter);
+        QVERIFY(!w.Label7->autoFillBackground());
+        QCOMPARE(w.calend->parentWidget(), w.pageg(0));
+        QCOMPARE(w.calend->geometry(), ecran::geo(3750, 150, 2700, 2370));
+        // Page pairs 0 to 4 and 10, and the lone right page 6, all at the top.
+        for (int i : {0, 1, 2, 3, 4, 10})
+            QVERIFY(w.pageg(i)->geometry() == ecran::geo(600, 0, 6615, 10965)
+                    && w.paged(i)->geometry() == ecran::geo(8100, 0, 6615, 10965));
+        QVERIFY(w.paged(6) && !w.pageg(6) && !w.paged(6)->isVisibleTo(&w));
+        // Every load brings the window to the front 1.5 s later.
+        QVERIFY(w.Timer3->isActive() && w.Timer3->isSingleShot());
+        QCOMPARE(w.Timer3->interval(), 1500);
+        QVERIFY(!w.Timer1->isActive());
     }
 
     void collaborateurCourantEtReglagesDeLHote()

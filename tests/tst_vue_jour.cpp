@@ -142,6 +142,28 @@ private slots:
         QCOMPARE(v->Label2->text(), QStringLiteral("Samedi"));
     }
 
+    void calendrier()
+    {
+        DossierTravail d;
+        prepare_agenda(d);
+        ajoute_rv(1, k_jour.addDays(10), QStringLiteral("15H00"), QStringLiteral("16H00"), QStringLiteral("le 20"), 0xFF);
+        pemro1 w;
+        QVERIFY(w.chargement());
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QCOMPARE(w.calend->selectedDate(), k_jour);
+        // A date clicked on the month calendar: that day at midnight, shown at once.
+        QTest::mouseClick(w.calend->findChild<QTableView *>()->viewport(), Qt::LeftButton, {},
+                          cellule_calendrier(w.calend, 20));
+        QCOMPARE(g::date_courante, QDateTime(QDate(2026, 3, 20), QTime(0, 0)));
+        QCOMPARE(w.jour()->Label2->text(), QStringLiteral("Vendredi"));
+        QCOMPARE(w.jour()->Label3->text(), QStringLiteral("20"));
+        QCOMPARE(noms_labels(w), QStringList{QStringLiteral("lrvd(1)")});
+        // Turning pages leaves the calendar where it was.
+        QTest::mouseClick(w.jour()->Picture3, Qt::LeftButton);
+        QCOMPARE(w.calend->selectedDate(), QDate(2026, 3, 20));
+    }
+
     void pression_place_libre()
     {
         DossierTravail d;

@@ -92,6 +92,7 @@ pemro1::pemro1(QWidget *parent) : QWidget(parent, Qt::Window | Qt::FramelessWind
     bt_out = new cliquable(this);
     bt_out->setObjectName(QStringLiteral("bt_out"));
     bt_out->setGeometry(ecran::geo(14820, 30, 495, 495));
+    bt_out->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     bt_out->setPixmap(icc::lib().outils());
     // The settings window replaces the book while it is open; until it exists
     // the button does nothing.
@@ -100,7 +101,7 @@ pemro1::pemro1(QWidget *parent) : QWidget(parent, Qt::Window | Qt::FramelessWind
     Label7->setObjectName(QStringLiteral("Label7"));
     Label7->setGeometry(ecran::geo(210, 60, 6135, 585));
     Label7->setTextFormat(Qt::PlainText);
-    Label7->setAlignment(Qt::AlignCenter);
+    Label7->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label7->setFont(ecran::police(QStringLiteral("Arial"), 24, true));
     QPalette tp = Label7->palette();
     tp.setColor(QPalette::WindowText, ecran::couleur(0x000080));

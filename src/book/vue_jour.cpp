@@ -67,6 +67,7 @@ cliquable *coin(QWidget *page, const char *nom, const QRect &r, const QPixmap &i
     auto *c = new cliquable(page);
     c->setObjectName(QLatin1String(nom));
     c->setGeometry(r);
+    c->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     c->setPixmap(image);
     c->setToolTip(bulle);
     c->setCursor(Qt::PointingHandCursor);
