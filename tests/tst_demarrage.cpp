@@ -4,6 +4,7 @@
 #include <QCalendarWidget>
 #include <QLabel>
 #include <QMessageBox>
+#include <QTableView>
 
 #include "book/pemro1.h"
 #include "shared/ecran.h"
@@ -251,7 +252,13 @@ private slots:
         ecrit_intlog("PEMRO:RETOUR", "/nonexistent/program --flag");
         pemro1 w;
         QVERIFY(w.chargement());
-        w.appel_menu();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        // The window sees Escape before its controls, the month calendar included.
+        auto *jours = w.calend->findChild<QTableView *>();
+        jours->setFocus();
+        QTRY_VERIFY(jours->hasFocus());
+        QTest::keyClick(jours, Qt::Key_Escape);
         QCOMPARE(m_sorties, 1);
     }
 };
