@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QCheckBox>
@@ -323,6 +324,30 @@ private slots:
         QCOMPARE(zone(w, "sheur(0)")->geometry(), ecran::geo(2280, 360, 615, 585));
     }
 
+    // The click areas per style: 0, 1, 3 and the shared 2/4 have their tables;
+    // 5, 6 and any other value keep the places of the design (style 3).
+    void zonesParStyle_data()
+    {
+        QTest::addColumn<QString>("horl");
+        QTest::addColumn<QRect>("heure0");
+        QTest::addColumn<QRect>("minute11");
+        QTest::newRow("1") << "1" << ecran::geo(2280, 660, 615, 585) << ecran::geo(1290, 450, 465, 465);
+        QTest::newRow("4") << "4" << ecran::geo(2280, 360, 615, 585) << ecran::geo(1140, 240, 465, 465);
+        QTest::newRow("5") << "5" << ecran::geo(2160, 660, 705, 795) << ecran::geo(1140, 240, 465, 465);
+        QTest::newRow("9, no face") << "9" << ecran::geo(2160, 660, 705, 795) << ecran::geo(1140, 240, 465, 465);
+    }
+    void zonesParStyle()
+    {
+        QFETCH(QString, horl);
+        DossierTravail d;
+        ecrit_parametre(k_horl, horl);
+        prepare(9);
+        detarv w;
+        QCOMPARE(w.Label16->text(), horl);
+        QTEST(zone(w, "sheur(0)")->geometry(), "heure0");
+        QTEST(zone(w, "sminu(11)")->geometry(), "minute11");
+    }
+
     void listesEtDuree()
     {
         DossierTravail d;
@@ -371,6 +396,34 @@ private slots:
         QTest::keyClick(&w, Qt::Key_Escape);
         w.close();
         QVERIFY(w.isVisible());
+    }
+
+    // Picks with the mouse in the open lists: 10:00 to 11:15 gives 75 minutes.
+    void choixALaSouris()
+    {
+        DossierTravail d;
+        prepare(10);
+        detarv w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        auto choisit = [](QComboBox *c, const QString &texte) {
+            c->showPopup();
+            QAbstractItemView *v = c->view();
+            const QModelIndex i = c->model()->index(c->findText(texte), 0);
+            v->scrollTo(i);
+            QTest::qWait(QApplication::doubleClickInterval() + 200); // the list ignores an immediate release
+            const QPoint p(5, v->visualRect(i).center().y());
+            QTest::mousePress(v->viewport(), Qt::LeftButton, {}, p);
+            QTest::mouseRelease(v->viewport(), Qt::LeftButton, {}, p);
+            QTRY_VERIFY(!v->isVisible());
+        };
+        choisit(w.Combo3, QStringLiteral("11"));
+        choisit(w.Combo4, QStringLiteral("15"));
+        QCOMPARE(w.Label7->text(), QStringLiteral("75"));
+        // A start picked: the end follows from the duration.
+        choisit(w.Combo1, QStringLiteral("14"));
+        QCOMPARE(w.Combo3->currentText() + w.Combo4->currentText(), QStringLiteral("1515"));
+        QVERIFY(!w.Check2->isChecked()); // the half-day stays as it was
     }
 
     void finAvantDebutRecalculeeALaValidation()
