@@ -151,6 +151,8 @@ void detarv::cree_controles()
     Check1->setAutoFillBackground(true);
     Check1->setBackgroundRole(QPalette::Window);
     Check1->setChecked(true);
+    // The box is 13 pixels high: its tick box fits inside it.
+    Check1->setStyleSheet(QStringLiteral("QCheckBox { background: white; } QCheckBox::indicator { width: 11px; height: 11px; }"));
 
     Picture1 = new QLabel(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
