@@ -117,6 +117,9 @@ private slots:
         QCOMPARE(w.Label13->text(), QStringLiteral("<b>Julie</b>"));
         QCOMPARE(w.Label13->textFormat(), Qt::PlainText);
         QCOMPARE(w.couleur(), qint32(0x80000005));
+        // The client-card button waits hidden, with its own picture.
+        QVERIFY(w.Image2->isHidden());
+        QVERIFY(!w.Image2->icon().isNull());
     }
 
     void valideNouveau()

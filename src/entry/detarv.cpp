@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -93,6 +94,26 @@ QTableWidget *grille(QWidget *parent, const QString &nom, QRect r, int lignes, i
     t->setFocusPolicy(Qt::NoFocus);
     return t;
 }
+// The client-card button's own 32 x 32 picture: a filing card with a head and
+// shoulders on its left and written lines on its right.
+QPixmap image_fiche()
+{
+    QPixmap im(32, 32);
+    im.fill(Qt::transparent);
+    QPainter p(&im);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(0x1F, 0x4E, 0x9A), 1.5));
+    p.setBrush(QColor(0xFF, 0xFB, 0xE8));
+    p.drawRoundedRect(QRectF(2.5, 6.5, 27, 20), 2.5, 2.5);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x3A, 0x6E, 0xC8));
+    p.drawEllipse(QRectF(6, 10, 7, 7));
+    p.drawChord(QRectF(4, 17.5, 11, 10), 0, 180 * 16);
+    p.setPen(QPen(QColor(0x55, 0x55, 0x55), 1.5));
+    for (int y : {12, 16, 20})
+        p.drawLine(QPointF(17, y), QPointF(26, y));
+    return im;
+}
 } // namespace
 
 void ouvre_detarv(QWidget *parent)
@@ -169,7 +190,7 @@ void detarv::cree_controles()
                           1095);
     Image1->setToolTip(QStringLiteral("Sélectionner un client"));
     Label15 = etiquette(this, QStringLiteral("Label15"), geo(2100, 4230, 4635, 1125), {}, ecran::police(k_arial, 11.25));
-    Image2 = bouton_image(this, QStringLiteral("Image2"), QPixmap(), QStringLiteral("Fiche"), 6240, 4260, 480, 480);
+    Image2 = bouton_image(this, QStringLiteral("Image2"), image_fiche(), QStringLiteral("Fiche"), 6240, 4260, 480, 480);
     Image2->hide();
     Text2 = new QLineEdit(this);
     Text2->setObjectName(QStringLiteral("Text2"));
