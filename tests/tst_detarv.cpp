@@ -218,6 +218,25 @@ private slots:
         QCOMPARE(g::num_rv, 0);
     }
 
+    // Stored 09:00 to 09:10 for 10 minutes with a standard of 20: shown for 20
+    // minutes, to 09:20, in the morning.
+    void existantTropCourt()
+    {
+        DossierTravail d;
+        Enreg e = existant(10);
+        e.setTexte(fiche_rv::rv_cle, QStringLiteral("151201:09H00:09H10"));
+        Enreg tete(512);
+        tete.setEntier(fiche_rv::rv_nombre, 1);
+        d.ecrit(k_fichier, tete.octets() + e.octets());
+        prepare(15, 1);
+        detarv w;
+        QCOMPARE(w.Combo1->currentText() + w.Combo2->currentText() + w.Combo3->currentText() + w.Combo4->currentText(),
+                 QStringLiteral("09000920"));
+        QCOMPARE(w.Label7->text(), QStringLiteral("20"));
+        QVERIFY(!w.Check2->isChecked());
+        QCOMPARE(w.Picture3->palette().color(QPalette::Window), QColor(255, 128, 0));
+    }
+
     void effacement_data()
     {
         QTest::addColumn<bool>("oui");
