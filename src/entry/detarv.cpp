@@ -192,6 +192,8 @@ void detarv::cree_controles()
     Label15 = etiquette(this, QStringLiteral("Label15"), geo(2100, 4230, 4635, 1125), {}, ecran::police(k_arial, 11.25));
     Image2 = bouton_image(this, QStringLiteral("Image2"), image_fiche(), QStringLiteral("Fiche"), 6240, 4260, 480, 480);
     Image2->hide();
+    connect(Image1, &QPushButton::clicked, this, &detarv::clic_Image1);
+    connect(Image2, &QPushButton::clicked, this, &detarv::clic_Image2);
     Text2 = new QLineEdit(this);
     Text2->setObjectName(QStringLiteral("Text2"));
     Text2->setGeometry(geo(5190, 5010, 1545, 315));
@@ -200,8 +202,7 @@ void detarv::cree_controles()
     pose_fond(Text2, QPalette::Base, k_fond_saisie);
 
     g1 = grille(this, QStringLiteral("g1"), geo(510, 5730, 6495, 5025), 501, 6, 11.25);
-    g1->setColumnWidth(0, ecran::px(6495 - 1290));
-    g1->setColumnWidth(1, ecran::px(1000));
+    connect(g1, &QTableWidget::cellClicked, this, &detarv::clic_g1);
 
     const QFont f11 = ecran::police(k_arial, 11.25);
     Label10 = etiquette(this, QStringLiteral("Label10"), geo(7200, 1590, 2415, 1035),
@@ -232,9 +233,8 @@ void detarv::cree_controles()
     connect(Label7, &QLineEdit::returnPressed, this, &detarv::calcul_fin);
 
     g2 = grille(this, QStringLiteral("g2"), geo(10050, 6330, 5025, 3105), 4, 4, 14.25);
-    for (int c = 0; c < 4; ++c)
-        g2->setColumnWidth(c, ecran::px(5025 / 4));
     g2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    connect(g2, &QTableWidget::cellClicked, this, &detarv::clic_g2);
 
     bt_annul = bouton_image(this, QStringLiteral("bt_annul"), icc::lib().btc(10), QStringLiteral("Effacer"), 10020, 9690,
                             1095, 1095);
@@ -317,6 +317,8 @@ void detarv::chargement()
         init_rv();
     analyse_per();
     affiche_heure();
+    remplit_g1();
+    remplit_g2();
 }
 
 void detarv::init_rv()

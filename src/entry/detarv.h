@@ -61,6 +61,10 @@ public:
     void ajuste_heure();
     void affiche_heure();
     void analyse_per();
+    // Services, durations and client.
+    void remplit_g1();
+    void remplit_g2();
+    void affiche_client();
 
     // The appointment colour, the background of Text1.
     qint32 couleur() const { return m_couleur; }
@@ -112,6 +116,10 @@ private:
     void clic_heure(int i);
     void clic_minute(int i);
     void clic_palette(QPoint pos);
+    void clic_g1(int ligne);
+    void clic_g2(int ligne, int colonne);
+    void clic_Image1();
+    void clic_Image2();
     void pose_couleur(qint32 c);
     void sortie();
 

@@ -1,0 +1,152 @@
+// The appointment window's services grid, durations grid and client block.
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStyledItemDelegate>
+#include <QTableWidget>
+
+#include "detarv.h"
+#include "prestations.h"
+#include "shared/ecran.h"
+#include "shared/fichiers.h"
+#include "shared/globales.h"
+#include "shared/icc.h"
+#include "shared/texte.h"
+
+namespace {
+
+// The cell's row band: the index of the library's `lisbar` picture, absent for a plain cell.
+constexpr int k_role_bande = Qt::UserRole + 1;
+
+// Paints each cell's row band under its text, at the cell's top left or bottom left.
+class DelegueBandes : public QStyledItemDelegate
+{
+public:
+    DelegueBandes(QObject *parent, bool en_bas) : QStyledItemDelegate(parent), m_en_bas(en_bas) {}
+
+    void paint(QPainter *p, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        const QVariant bande = index.data(k_role_bande);
+        if (bande.isValid()) {
+            const QPixmap im = icc::lib().lisbar(bande.toInt());
+            const QSize t = im.deviceIndependentSize().toSize();
+            const QRect r = option.rect;
+            p->save();
+            p->setClipRect(r);
+            p->drawPixmap(QPoint(r.left(), m_en_bas ? r.bottom() + 1 - t.height() : r.top()), im);
+            p->restore();
+        }
+        QStyledItemDelegate::paint(p, option, index);
+    }
+
+private:
+    bool m_en_bas;
+};
+
+QTableWidgetItem *cellule(QTableWidget *t, int ligne, int colonne)
+{
+    QTableWidgetItem *c = t->item(ligne, colonne);
+    if (!c) {
+        c = new QTableWidgetItem;
+        t->setItem(ligne, colonne, c);
+    }
+    return c;
+}
+
+QString texte_cellule(const QTableWidget *t, int ligne, int colonne)
+{
+    const QTableWidgetItem *c = t->item(ligne, colonne);
+    return c ? c->text() : QString();
+}
+
+} // namespace
+
+void detarv::remplit_g1()
+{
+    g1->setUpdatesEnabled(false);
+    if (!dynamic_cast<DelegueBandes *>(g1->itemDelegate()))
+        g1->setItemDelegate(new DelegueBandes(g1, false));
+    g1->setColumnWidth(1, ecran::px(1000));
+    g1->setColumnWidth(0, ecran::px(g1->geometry().width() * 15 - 1290));
+    // Columns 2 to 5 lie to the right of the two visible ones; column 4 holds the
+    // service numbers for the clicks only.
+    for (int c = 2; c < g1->columnCount(); ++c)
+        g1->setColumnHidden(c, true);
+    g1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    g1->verticalHeader()->setDefaultSectionSize(ecran::px(300));
+    g1->clearContents();
+
+    const Qt::Alignment gauche = Qt::AlignLeft | Qt::AlignVCenter;
+    const Qt::Alignment droite = Qt::AlignRight | Qt::AlignVCenter;
+    const auto raye = [&](int ligne, int bande) {
+        for (int c = 0; c < 2; ++c) {
+            QTableWidgetItem *it = cellule(g1, ligne, c);
+            it->setData(k_role_bande, bande);
+            it->setTextAlignment(c == 0 ? gauche : droite);
+        }
+    };
+    const QList<prestations::Prestation> liste =
+        prestations::lit(canaux::canal(canaux::arr), g::nb_prestations);
+    const int n = std::min<int>(int(liste.size()), g1->rowCount());
+    for (int i = 1; i <= n; ++i) {
+        const prestations::Prestation &p = liste.at(i - 1);
+        raye(i - 1, i % 2);
+        g1->item(i - 1, 0)->setText(p.nom);
+        g1->item(i - 1, 1)->setText(prestations::texte_minutes(p.minutes));
+        cellule(g1, i - 1, 4)->setText(QString::number(i));
+    }
+    for (int r = n; r < 50; ++r)
+        raye(r, (r + 1) % 2);
+    g1->setUpdatesEnabled(true);
+}
+
+void detarv::remplit_g2()
+{
+    if (!dynamic_cast<DelegueBandes *>(g2->itemDelegate()))
+        g2->setItemDelegate(new DelegueBandes(g2, true));
+    const int largeur = g2->geometry().width() * 15;
+    g2->verticalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    int k = 0;
+    for (int r = 0; r < 4; ++r) {
+        g2->setColumnWidth(r, ecran::px(int(texte::arrondi(largeur / 4.0))));
+        for (int c = 0; c < 4; ++c) {
+            QTableWidgetItem *it = cellule(g2, r, c);
+            it->setText(prestations::texte_duree(k));
+            it->setTextAlignment(Qt::AlignCenter);
+            it->setData(k_role_bande, k % 2);
+            const qint32 coul = prestations::couleur_duree(k);
+            it->setForeground(ecran::couleur(coul ? coul : qint32(0x80000012u)));
+            ++k;
+        }
+    }
+}
+
+void detarv::clic_g1(int ligne)
+{
+    if (Label9->text() == QLatin1String("NO")) {
+        Label9->clear();
+        Label7->clear();
+    }
+    const QString numero = texte::trim_blancs(texte_cellule(g1, ligne, 4));
+    if (numero.isEmpty())
+        return;
+    Text1->setPlainText(prestations::ajoute_texte(Text1->toPlainText(), texte::trim_blancs(texte_cellule(g1, ligne, 0))));
+    Text1->moveCursor(QTextCursor::End);
+    Label7->setText(prestations::ajoute_minutes(Label7->text(), texte_cellule(g1, ligne, 1)));
+    calcul_fin();
+}
+
+void detarv::clic_g2(int ligne, int colonne)
+{
+    Label7->setText(prestations::duree_cliquee(Label7->text(), texte_cellule(g2, ligne, colonne)));
+    calcul_fin();
+}
+
+void detarv::clic_Image1() {}
+
+void detarv::clic_Image2() {}
+
+void detarv::affiche_client() {}
