@@ -15,6 +15,7 @@
 #include "book/collab.h"
 #include "book/saisiuti.h"
 #include "book/vue_jour.h"
+#include "entry/pemoutils.h"
 #include "shared/cadre.h"
 #include "shared/ecran.h"
 #include "shared/enreg.h"
@@ -94,8 +95,7 @@ pemro1::pemro1(QWidget *parent) : QWidget(parent, Qt::Window | Qt::FramelessWind
     bt_out->setGeometry(ecran::geo(14820, 30, 495, 495));
     bt_out->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     bt_out->setPixmap(icc::lib().outils());
-    // The settings window replaces the book while it is open; until it exists
-    // the button does nothing.
+    connect(bt_out, &cliquable::clique, this, &pemro1::ouvre_outils);
 
     Label7 = new cliquable(paged(0));
     Label7->setObjectName(QStringLiteral("Label7"));
@@ -269,6 +269,27 @@ void pemro1::choisit_collab()
     ecrit_intlog(k_numuser, QString::number(texte::valeur_entier(s)).rightJustified(4, u'0') + u' '
                                 + texte::trim_blancs(texte::car_depuis(s, 5)));
     chargement();
+}
+
+void pemro1::ouvre_outils()
+{
+    auto *outils = new pemoutils;
+    outils->setAttribute(Qt::WA_DeleteOnClose);
+    outils->au_retour = [this] {
+        if (chargement())
+            show();
+    };
+    outils->show();
+    met_de_cote();
+}
+
+void pemro1::met_de_cote()
+{
+    // The book steps aside without ending the program: its timers stop and it
+    // hides; the program-wide variables and the open files stay as they are.
+    for (QTimer *t : {Timer1, Timer2, Timer3})
+        t->stop();
+    hide();
 }
 
 void pemro1::closeEvent(QCloseEvent *e)

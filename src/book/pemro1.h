@@ -24,6 +24,9 @@ public:
     bool chargement();
     // Leaves the book: runs the host's return command, closes every file, ends.
     void appel_menu();
+    // The tools button: the settings window takes the book's place until its
+    // "Fin" brings the book back, reloaded.
+    void ouvre_outils();
 
     // Tabs: lay them out as after a click on left-edge (or right-edge) tab n, and
     // switch to section n (0 day, 1 week, 2 year, 3 board, 4 search, 5 exit).
@@ -76,6 +79,7 @@ private:
     void montre_onglets(const QString &motif);
     void retour_modal();
     void choisit_collab();
+    void met_de_cote();
 
     // Tab colours (0 to 11 set) and the two pattern tables (0 to 11 used).
     std::array<qint32, 16> couleur_onglet{};

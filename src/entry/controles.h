@@ -1,0 +1,56 @@
+#pragma once
+// Small controls of the entry windows: coloured roles, plain-text labels, drawn
+// shapes (frames, rounded boxes) and thick lines, all placed in twips.
+#include <QLabel>
+#include <QPalette>
+#include <QWidget>
+
+namespace controles {
+
+// Sets one colour role of a widget's palette to a stored colour.
+void pose_fond(QWidget *w, QPalette::ColorRole role, qint32 couleur);
+
+// A plain-text label (twips), its font and alignment.
+QLabel *etiquette(QWidget *parent, const QString &nom, int left, int top, int width, int height,
+                  const QString &texte, const QFont &police, Qt::Alignment a = Qt::AlignLeft | Qt::AlignTop);
+
+} // namespace controles
+
+// A drawn shape: a rectangle or rounded rectangle, its 1-pixel border solid or
+// dotted, filled or not. Clicks pass through it to what lies beneath.
+class forme : public QWidget
+{
+public:
+    forme(QWidget *parent, const QString &nom, int left, int top, int width, int height, qint32 bord);
+    void arrondi(bool a) { m_arrondi = a; update(); }
+    void pointille(bool p) { m_pointille = p; update(); }
+    void remplit(qint32 couleur) { m_fond = couleur; m_rempli = true; update(); }
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+
+private:
+    qint32 m_bord;
+    qint32 m_fond = 0;
+    bool m_rempli = false;
+    bool m_arrondi = false;
+    bool m_pointille = false;
+};
+
+// A straight line of a given width in pixels between two points (twips, in the
+// parent), with round ends. Clicks pass through it.
+class trait : public QWidget
+{
+public:
+    trait(QWidget *parent, const QString &nom, int x1, int y1, int x2, int y2, int largeur, qint32 couleur);
+    void pose_couleur(qint32 c) { m_couleur = c; update(); }
+    qint32 couleur() const { return m_couleur; }
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+
+private:
+    QPointF m_a, m_b; // inside the widget, pixels
+    int m_largeur;
+    qint32 m_couleur;
+};

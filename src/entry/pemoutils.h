@@ -1,0 +1,90 @@
+#pragma once
+// The settings window: day hours and standard length, the clock face and the
+// colours of its hands, the SMS reminder settings and template, and a list of the
+// current staff member's appointment records in which one can be cancelled. It
+// takes the main window's place while it is open; "Fin" saves everything and
+// hands back to the main window.
+#include <QUrl>
+#include <QWidget>
+#include <array>
+#include <functional>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+class QTableWidget;
+class forme;
+class trait;
+
+class pemoutils : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit pemoutils(QWidget *parent = nullptr);
+
+    // Lefts of the seven clock faces (twips); the chosen one's frame stands 120
+    // twips left of it.
+    static constexpr std::array<int, 7> k_gauches_faces{630, 2040, 3450, 4860, 6270, 7680, 9060};
+
+    // The help page of the SMS-sending module.
+    static QUrl adresse_aide();
+
+    // Shows the chosen face's frame and the hands' colours.
+    void sel_horloge();
+    // Shows and refreshes the list of appointment records.
+    void liste_rv();
+    // Saves everything, hands back to the main window and closes.
+    void fin();
+
+    // Run by "Fin" after saving, before the window closes: the main window comes
+    // back (its whole load sequence runs again).
+    std::function<void()> au_retour;
+    // Opens an address in the web browser (tests put a stand-in here).
+    std::function<void(const QUrl &)> ouvre_adresse;
+
+    QLabel *Label1, *Label3, *Label6, *Label7;
+    std::array<QLabel *, 14> Label2{};
+    std::array<QComboBox *, 3> Combo1{};
+    QComboBox *Combo2, *Combo3;
+    QLabel *Picture1, *Picture2;
+    trait *aiguilh, *aiguilm;
+    std::array<QLabel *, 7> Image1{};
+    forme *Shape1, *Shape2;
+    QCheckBox *Check1;
+    QTableWidget *g1;
+    QLineEdit *Text1;
+    QPlainTextEdit *Text2;
+    QPushButton *Image2, *Image3, *command1;
+    QListWidget *List1;
+    // Hidden holders: clock style, hour-hand and minute-hand colours.
+    QLabel *Label4, *Label5, *Label8;
+
+protected:
+    void closeEvent(QCloseEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
+    bool eventFilter(QObject *o, QEvent *e) override;
+
+private:
+    void cree_heures();
+    void cree_horloge();
+    void cree_sms();
+    void cree_boutons();
+    void chargement();
+    void charge_sms();
+    void sauve();
+    void sauve_sms();
+
+    void clic_palette(QLabel *palette, QPoint pos);
+    void saisit_decalage(int colonne);
+    void modele_change();
+    void annule_entree(int k);
+
+    bool m_charge = false;   // the template box is being filled by the program
+    QString m_modele;        // the template box's last accepted text
+    bool m_occupe = false;   // "Fin" is saving
+    bool m_fin = false;      // closing through "Fin"
+};

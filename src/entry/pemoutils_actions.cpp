@@ -1,0 +1,276 @@
+// The settings window: loading, the clock choice, the weekday offsets, the
+// template counter, the list of appointment records and the save on "Fin".
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QTableWidget>
+
+#include "controles.h"
+#include "pemoutils.h"
+#include "reglages.h"
+#include "shared/cadre.h"
+#include "shared/ecran.h"
+#include "shared/enreg.h"
+#include "shared/fichiers.h"
+#include "shared/globales.h"
+#include "shared/icc.h"
+#include "shared/magasins.h"
+#include "shared/mini_97.h"
+#include "shared/texte.h"
+
+namespace {
+constexpr qint32 k_fond_entete = 0xC0E0FF;
+const QString k_jours[7] = {QStringLiteral("Dimanche"), QStringLiteral("Lundi"),    QStringLiteral("Mardi"),
+                            QStringLiteral("Mercredi"), QStringLiteral("Jeudi"),    QStringLiteral("Vendredi"),
+                            QStringLiteral("Samedi")};
+
+// Records of the SMS settings file (open since the SMS files were opened).
+QString lit_init20(int k)
+{
+    return canaux::canal(canaux::sms_init).lit(k).texte(fiche_init20::i20_texte);
+}
+void ecrit_init20(int k, const QString &t)
+{
+    Enreg e(fiche_init20::longueur);
+    e.setTexte(fiche_init20::i20_texte, t);
+    canaux::canal(canaux::sms_init).ecrit(k, e);
+}
+
+// The colour held by a hidden holder; the design colour when it is none.
+qint32 couleur_de(const QLabel *l, qint32 design)
+{
+    const long long c = texte::arrondi(texte::valeur(l->text()));
+    return c < 0 || c > 0xFFFFFF ? design : qint32(c);
+}
+
+// A list entry shows its line breaks as blanks.
+QString ligne_affichee(QString s)
+{
+    return s.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+}
+} // namespace
+
+void pemoutils::chargement()
+{
+    // 1. Frame and place: centred across the screen, at its top.
+    pose_cadre(this);
+    centre_haut(this);
+
+    // 3-4. Weekday send-day offsets.
+    g::jours_decal = lit_parametre(k_jour_pla);
+    const int largeur = ecran::px(int(texte::arrondi(6885.0 / 7)));
+    for (int i = 0; i < 7; ++i) {
+        g1->setColumnWidth(i, largeur);
+        auto *tete = new QTableWidgetItem(k_jours[i]);
+        tete->setTextAlignment(Qt::AlignCenter);
+        tete->setFont(ecran::police(QStringLiteral("Arial"), 10));
+        tete->setBackground(ecran::couleur(k_fond_entete));
+        tete->setFlags(Qt::ItemIsEnabled);
+        g1->setItem(0, i, tete);
+        auto *cel = new QTableWidgetItem(QString::number(reglages::decalage(g::jours_decal, i)));
+        cel->setTextAlignment(Qt::AlignCenter);
+        g1->setItem(1, i, cel);
+    }
+    for (int r = 0; r < 2; ++r)
+        g1->setRowHeight(r, (g1->height() - 2 * g1->frameWidth()) / 2);
+
+    // 5. The send-day list shows its first entry.
+    Combo3->setCurrentIndex(0);
+
+    // 7. Day hours and standard length.
+    QString v = lit_parametre(k_heure);
+    if (v.isEmpty()) {
+        v = reglages::k_heure_defaut;
+        ecrit_parametre(k_heure, v);
+    }
+    Combo1[0]->setCurrentIndex(reglages::heure_de(v, 1, 7));
+    Combo1[2]->setCurrentIndex(reglages::heure_de(v, 7, 19));
+    Combo1[1]->setCurrentIndex(reglages::heure_de(v, 4, 12));
+    Combo2->setEditText(texte::car(v, 10, 12));
+
+    // 8. Reminder settings and template.
+    if (g::sms_ok)
+        charge_sms();
+
+    // 9. Clock style and hand colours.
+    Label5->setText(QString::number(aiguilh->couleur()));
+    Label8->setText(QString::number(aiguilm->couleur()));
+    v = lit_parametre(k_horl);
+    Label4->setText(QString::number(texte::valeur_entier(v)));
+    QString c;
+    if (reglages::couleur_horl(v, QStringLiteral("|H|"), &c))
+        Label5->setText(c);
+    if (reglages::couleur_horl(v, QStringLiteral("|M|"), &c))
+        Label8->setText(c);
+
+    // 10.
+    sel_horloge();
+}
+
+void pemoutils::charge_sms()
+{
+    const reglages::ParamSms p = reglages::lit_param_sms(lit_init20(reglages::k_enreg_param_sms));
+    Check1->setChecked(p.actif);
+    Combo3->setCurrentIndex(p.choix >= 0 && p.choix < Combo3->count() ? p.choix : 0);
+    Text1->setText(QString::number(p.minutes));
+
+    std::array<QString, reglages::k_nb_pieces> pieces;
+    for (int k = 0; k < reglages::k_nb_pieces; ++k)
+        pieces[size_t(k)] = lit_init20(reglages::k_enreg_param_sms + 1 + k);
+    const QString modele = reglages::vers_boite(reglages::joint_modele(pieces));
+    if (modele != Text2->toPlainText()) {
+        m_charge = true; // a stored template is shown whole
+        Text2->setPlainText(modele);
+        m_charge = false;
+    }
+}
+
+void pemoutils::sel_horloge()
+{
+    const int style = texte::valeur_entier(Label4->text());
+    // A style that names no face shows no frame.
+    const bool face = style >= 0 && style <= 6;
+    Shape2->setHidden(!face);
+    if (face)
+        Shape2->move(ecran::px(k_gauches_faces[size_t(style)] - 120), Shape2->y());
+    aiguilh->pose_couleur(couleur_de(Label5, 0x0040C0));
+    aiguilm->pose_couleur(couleur_de(Label8, 0xC0E0FF));
+}
+
+bool pemoutils::eventFilter(QObject *o, QEvent *e)
+{
+    if (e->type() == QEvent::MouseButtonPress && (o == Picture1 || o == Picture2)) {
+        clic_palette(static_cast<QLabel *>(o), static_cast<QMouseEvent *>(e)->position().toPoint());
+        return true;
+    }
+    if (e->type() == QEvent::MouseButtonPress && o->property("index").isValid())
+        return true; // the face keeps the press, so that its release comes back to it
+    if (e->type() == QEvent::MouseButtonRelease && o->property("index").isValid()) {
+        auto *m = static_cast<QMouseEvent *>(e);
+        auto *w = static_cast<QWidget *>(o);
+        if (m->button() == Qt::LeftButton && w->rect().contains(m->position().toPoint())) {
+            Label4->setText(QString::number(o->property("index").toInt()));
+            sel_horloge();
+        }
+        return true;
+    }
+    return QWidget::eventFilter(o, e);
+}
+
+void pemoutils::clic_palette(QLabel *palette, QPoint pos)
+{
+    const QImage image = icc::lib().image_palette();
+    if (!image.valid(pos) || image.pixelColor(pos).alpha() == 0)
+        return;
+    const qint32 c = ecran::valeur_couleur(image.pixelColor(pos));
+    trait *aiguille = palette == Picture1 ? aiguilh : aiguilm;
+    QLabel *valeur = palette == Picture1 ? Label5 : Label8;
+    aiguille->pose_couleur(c);
+    valeur->setText(QString::number(c));
+}
+
+void pemoutils::saisit_decalage(int colonne)
+{
+    g1->setCurrentCell(1, colonne);
+    QTableWidgetItem *cel = g1->item(1, colonne);
+    bool ok = false;
+    const QString r = QInputDialog::getText(
+        this, QStringLiteral("Pladox"), QStringLiteral("Entrez le nb de jours de décalage en plus ou en moins pour 'lenvoi du sms"),
+        QLineEdit::Normal, cel->text(), &ok);
+    cel->setText(QString::number(ok ? texte::valeur_entier(r) : 0));
+}
+
+void pemoutils::modele_change()
+{
+    QString t = Text2->toPlainText();
+    if (!m_charge && reglages::longueur_modele(t) > reglages::k_max_modele) {
+        // The box takes at most 150 characters: what was just typed or pasted
+        // (left of the caret) is cut to fit.
+        int pos = Text2->textCursor().position();
+        while (reglages::longueur_modele(t) > reglages::k_max_modele && pos > 0)
+            t.remove(--pos, 1);
+        while (reglages::longueur_modele(t) > reglages::k_max_modele)
+            t.chop(1);
+        m_charge = true;
+        Text2->setPlainText(t);
+        QTextCursor c = Text2->textCursor();
+        c.setPosition(std::min<int>(pos, int(t.size())));
+        Text2->setTextCursor(c);
+        m_charge = false;
+    }
+    Label7->setText(QString::number(reglages::longueur_modele(t)));
+}
+
+void pemoutils::liste_rv()
+{
+    List1->show();
+    List1->raise();
+    List1->clear();
+    for (const reglages::LigneRv &l : reglages::liste_rv(canaux::canal(canaux::rv))) {
+        auto *item = new QListWidgetItem(ligne_affichee(l.texte), List1);
+        item->setData(Qt::UserRole, l.k);
+    }
+}
+
+void pemoutils::annule_entree(int k)
+{
+    FichierEnreg &f = canaux::canal(canaux::rv);
+    const QString cle = f.lit(k + 1).texte(fiche_rv::rv_cle);
+    if (mini_97::question(this, 4, reglages::question_annulation(cle)) != mini_97::reponse_valider)
+        return;
+    reglages::annule_rv(f, k);
+    liste_rv();
+}
+
+void pemoutils::sauve()
+{
+    ecrit_parametre(k_heure, reglages::valeur_heure({Combo1[0]->currentText(), Combo1[1]->currentText(),
+                                                     Combo1[2]->currentText()},
+                                                    Combo2->currentText()));
+    ecrit_parametre(k_horl, reglages::valeur_horl(Label4->text(), Label5->text(), Label8->text()));
+    std::array<QString, 7> cellules;
+    for (int i = 0; i < 7; ++i)
+        cellules[size_t(i)] = g1->item(1, i)->text();
+    g::jours_decal = reglages::valeur_decalage(cellules);
+    ecrit_parametre(k_jour_pla, g::jours_decal);
+    if (g::sms_ok)
+        sauve_sms();
+}
+
+void pemoutils::sauve_sms()
+{
+    ecrit_init20(reglages::k_enreg_param_sms,
+                 reglages::valeur_param_sms(Check1->isChecked(), Combo3->findText(Combo3->currentText()), Text1->text()));
+    const auto pieces = reglages::pieces_modele(reglages::vers_fichier(Text2->toPlainText()));
+    for (int k = 0; k < reglages::k_nb_pieces; ++k)
+        ecrit_init20(reglages::k_enreg_param_sms + 1 + k, pieces[size_t(k)]);
+}
+
+void pemoutils::fin()
+{
+    if (m_occupe)
+        return; // a second click while the save lets events run
+    m_occupe = true;
+    sauve();
+    if (au_retour)
+        au_retour();
+    m_fin = true;
+    close();
+}
+
+void pemoutils::closeEvent(QCloseEvent *e)
+{
+    // Only "Fin" closes the window: it always saves and brings the book back.
+    if (!m_fin)
+        e->ignore();
+}
+
+void pemoutils::keyPressEvent(QKeyEvent *e)
+{
+    e->accept(); // neither Escape nor Enter closes the window
+}

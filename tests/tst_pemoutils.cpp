@@ -1,0 +1,298 @@
+#include <QtTest>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include "agenda_support.h"
+#include "book/pemro1.h"
+#include "entry/controles.h"
+#include "entry/pemoutils.h"
+#include "entry/reglages.h"
+#include "shared/ecran.h"
+#include "shared/evenements.h"
+#include "shared/globales.h"
+#include "shared/icc.h"
+
+// The settings window driven as a user would: what it stores, the cancellation
+// of appointment records, and how it takes the main window's place.
+class TestPemoutils : public QObject
+{
+    Q_OBJECT
+
+    // The 106-character stored value of a parameter key, as on disk.
+    static QByteArray valeur_brute(const DossierTravail &d, const QByteArray &cle)
+    {
+        const QByteArray f = d.lit(QStringLiteral("WPEMR_IA.WDO"));
+        for (int r = 144; r + 144 <= f.size(); r += 144)
+            if (f.mid(r + 118, 25) == cle.leftJustified(25, ' '))
+                return f.mid(r, 106);
+        return {};
+    }
+    static QByteArray rempli(const QByteArray &v) { return v.leftJustified(106, ' '); }
+
+    // Answers the next modal window once it is up: `action` gets it.
+    static void quand_modal(const char *classe, std::function<void(QWidget *)> action)
+    {
+        QTimer::singleShot(0, [classe, action] {
+            QWidget *m = QApplication::activeModalWidget();
+            if (!m || !m->inherits(classe)) {
+                quand_modal(classe, action);
+                return;
+            }
+            action(m);
+        });
+    }
+    static void saisit_decalage(pemoutils &w, int colonne, const QString &reponse, bool valide)
+    {
+        quand_modal("QInputDialog", [reponse, valide](QWidget *m) {
+            auto *boite = static_cast<QInputDialog *>(m);
+            boite->setTextValue(reponse);
+            valide ? boite->accept() : boite->reject();
+        });
+        const QRect r = w.g1->visualItemRect(w.g1->item(1, colonne));
+        double_clic(w.g1->viewport(), r.center());
+    }
+    // A double click as the widget receives it: press, release, double click, release.
+    static void double_clic(QWidget *w, QPoint p)
+    {
+        const QPointF g = w->mapToGlobal(QPointF(p));
+        for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                               QEvent::MouseButtonRelease}) {
+            const Qt::MouseButtons boutons = t == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+            QMouseEvent e(t, QPointF(p), g, Qt::LeftButton, boutons, Qt::NoModifier);
+            QApplication::sendEvent(w, &e);
+        }
+    }
+    static void clic(QWidget *w, QPoint p = {})
+    {
+        QTest::mouseClick(w, Qt::LeftButton, {}, p.isNull() ? w->rect().center() : p);
+    }
+
+private slots:
+    void init()
+    {
+        g::sms_ok = false;
+        g::jours_decal.clear();
+    }
+
+    void heuresHorlogeDecalages()
+    {
+        DossierTravail d;
+        {
+            // First use: the default hours are stored and shown; an unchanged
+            // save writes the three values in their exact forms.
+            pemoutils w;
+            QCOMPARE(valeur_brute(d, "PEMRO:HEURE"), rempli("07:12:19:020"));
+            QCOMPARE(w.Combo1[0]->currentText(), QStringLiteral("07 heure"));
+            QCOMPARE(w.Combo1[1]->currentText(), QStringLiteral("12 heure"));
+            QCOMPARE(w.Combo1[2]->currentText(), QStringLiteral("19 heure"));
+            QCOMPARE(w.Combo2->currentText(), QStringLiteral("020"));
+            QCOMPARE(w.g1->item(0, 0)->text(), QStringLiteral("Dimanche"));
+            QCOMPARE(w.g1->item(1, 6)->text(), QStringLiteral("0"));
+            QCOMPARE(w.Shape2->x(), ecran::px(630 - 120));
+            clic(w.command1);
+        }
+        const QByteArray horl0 = rempli("0    |H|16576          +|M|12640511");
+        QCOMPARE(valeur_brute(d, "PEMRO:HEURE"), rempli("07:12:19:020"));
+        QCOMPARE(valeur_brute(d, "PEMRO:HORL"), horl0);
+        QCOMPARE(valeur_brute(d, "DCA:JOUR:PLA"), rempli("0 0 0 0 0 0 0 "));
+        {
+            // Reloaded and saved again: nothing drifts.
+            pemoutils w;
+            clic(w.command1);
+        }
+        QCOMPARE(valeur_brute(d, "PEMRO:HORL"), horl0);
+
+        pemoutils w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.Combo1[0]->setCurrentIndex(9);
+        w.Combo1[1]->setCurrentIndex(-1); // no entry: stored as 00
+        w.Combo2->setEditText(QStringLiteral("5"));
+        clic(w.Image1[4]);
+        QCOMPARE(w.Shape2->x(), ecran::px(6150));
+        QCOMPARE(w.Label4->text(), QStringLiteral("4"));
+        // The full red swatch for the hour hand, the pale blue one for the minutes.
+        clic(w.Picture1, icc::case_palette(2, 2).center());
+        const qint32 rouge = ecran::valeur_couleur(icc::couleur_palette(2, 2));
+        QCOMPARE(w.aiguilh->couleur(), rouge);
+        clic(w.Picture2, icc::case_palette(0, 7).center());
+        const qint32 bleu = ecran::valeur_couleur(icc::couleur_palette(0, 7));
+        QCOMPARE(w.aiguilm->couleur(), bleu);
+        QCOMPARE(valeur_brute(d, "PEMRO:HORL"), horl0); // stored only on "Fin"
+        saisit_decalage(w, 1, QStringLiteral("-1"), true);
+        saisit_decalage(w, 2, QStringLiteral("4"), false);
+        saisit_decalage(w, 3, QStringLiteral("100"), true);
+        saisit_decalage(w, 6, QStringLiteral("-10"), true);
+        QCOMPARE(w.g1->item(1, 1)->text(), QStringLiteral("-1"));
+        QCOMPARE(w.g1->item(1, 2)->text(), QStringLiteral("0"));
+        clic(w.command1);
+        QCOMPARE(valeur_brute(d, "PEMRO:HEURE"), rempli("09:00:19:5"));
+        QCOMPARE(valeur_brute(d, "PEMRO:HORL"),
+                 rempli("4    |H|" + QByteArray::number(rouge) + "          +|M|" + QByteArray::number(bleu)));
+        QCOMPARE(valeur_brute(d, "DCA:JOUR:PLA"), rempli("0 -10 100 0 -1"));
+        QCOMPARE(g::jours_decal, QStringLiteral("0 -10 100 0 -1") + QString(20, u' '));
+        QVERIFY(w.isHidden()); // closed by "Fin" only
+
+        // What is stored is what the next opening shows.
+        pemoutils w2;
+        QCOMPARE(w2.Combo1[0]->currentText(), QStringLiteral("09 heure"));
+        QCOMPARE(w2.Combo1[1]->currentText(), QStringLiteral("00 heure"));
+        QCOMPARE(w2.Label5->text(), QString::number(rouge));
+        QCOMPARE(w2.g1->item(1, 6)->text(), QStringLiteral("-1"));
+        QCOMPARE(w2.Label4->text(), QStringLiteral("4"));
+        QCOMPARE(w2.Shape2->x(), ecran::px(6150));
+        QVERIFY(!w2.close()); // a window-manager close does nothing
+    }
+
+    void valeurHeure_data()
+    {
+        QTest::addColumn<QStringList>("heures");
+        QTest::addColumn<QString>("duree");
+        QTest::addColumn<QString>("attendu");
+        QTest::newRow("hors limites") << QStringList{"24 heure", "-1", "99"} << "30" << "07:12:19:30 ";
+        QTest::newRow("vides") << QStringList{"", "abc", "23 heure"} << "" << "00:00:23:   ";
+        QTest::newRow("longue") << QStringList{"08 heure", "13 heure", "20 heure"} << "1000" << "08:13:20:100";
+    }
+    void valeurHeure()
+    {
+        QFETCH(QStringList, heures);
+        QFETCH(QString, duree);
+        QFETCH(QString, attendu);
+        QCOMPARE(reglages::valeur_heure({heures[0], heures[1], heures[2]}, duree), attendu);
+    }
+
+    void heuresStockeesHorsLimites()
+    {
+        // A stored hour that is not an hour of the day shows that slot's default.
+        DossierTravail d;
+        ecrit_parametre(k_heure, QStringLiteral("99:ab:20:045"));
+        ecrit_parametre(k_horl, QStringLiteral("9"));
+        pemoutils w;
+        QCOMPARE(w.Combo1[0]->currentText(), QStringLiteral("07 heure"));
+        QCOMPARE(w.Combo1[1]->currentText(), QStringLiteral("12 heure"));
+        QCOMPARE(w.Combo1[2]->currentText(), QStringLiteral("20 heure"));
+        QVERIFY(w.Shape2->isHidden()); // style 9 names no face
+        QCOMPARE(w.aiguilh->couleur(), 0x0040C0);
+    }
+
+    void annulationDUnRendezVous()
+    {
+        DossierTravail d;
+        prepare_agenda(d);
+        g::num_collab = 1;
+        ouvre_rv();
+        const QDate jour(2015, 3, 5);
+        ajoute_rv(1, jour, QStringLiteral("09H30"), QStringLiteral("10H15"), QStringLiteral("Coupe"), 0);
+        const int efface = ajoute_rv(1, jour, QStringLiteral("11H00"), QStringLiteral("11H30"), QStringLiteral("x"), 0);
+        const int blanc = ajoute_rv(1, jour, QStringLiteral("14H00"), QStringLiteral("15H00"), QStringLiteral("Soin"), 0);
+        {
+            FichierEnreg &f = canaux::canal(canaux::rv);
+            Enreg e = f.lit(efface + 1);
+            e.setTexte(fiche_rv::rv_cle, QStringLiteral("----------"));
+            f.ecrit(efface + 1, e);
+            e = f.lit(blanc + 1);
+            e.setTexte(fiche_rv::rv_cle, QString());
+            f.ecrit(blanc + 1, e);
+        }
+        const QByteArray avant = d.lit(QStringLiteral("qo_r0001.wdo"));
+
+        pemoutils w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(w.List1->isHidden());
+        clic(w.Image3);
+        QVERIFY(w.List1->isVisible());
+        QTest::qWait(20);
+        QCOMPARE(w.List1->count(), 2);
+        QVERIFY(w.List1->item(0)->text().startsWith(QStringLiteral("150305:09H30:10H15  Coupe")));
+        QVERIFY(w.List1->item(1)->text().startsWith(QString(20, u' ') + QStringLiteral("Soin")));
+
+        auto double_clic_ligne = [&w](int ligne) {
+            const QRect r = w.List1->visualItemRect(w.List1->item(ligne));
+            double_clic(w.List1->viewport(), r.center());
+        };
+        QString question;
+        auto repond = [&question](const char *bouton) {
+            quand_modal("mini_97", [&question, bouton](QWidget *m) {
+                question = m->findChild<QLabel *>(QStringLiteral("Label1"))->text();
+                clic(m->findChild<QPushButton *>(QLatin1String(bouton)));
+            });
+        };
+        repond("btc(3)");
+        double_clic_ligne(0);
+        QCOMPARE(question, QStringLiteral("Confirmez l'annulation du rendez vous '150305:09H30:10H15  ' ?"));
+        QCOMPARE(d.lit(QStringLiteral("qo_r0001.wdo")), avant);
+
+        repond("btc(2)");
+        double_clic_ligne(0);
+        const QByteArray apres = d.lit(QStringLiteral("qo_r0001.wdo"));
+        QCOMPARE(apres.size(), avant.size());
+        QCOMPARE(apres.mid(512, 20), QByteArray(20, '-'));
+        QCOMPARE(apres.mid(532), avant.mid(532)); // only the key changed, the count too stays
+        QCOMPARE(w.List1->count(), 1);
+
+        // The blank key is cancelled the same way.
+        repond("btc(2)");
+        double_clic_ligne(0);
+        QCOMPARE(question, QStringLiteral("Confirmez l'annulation du rendez vous '                    ' ?"));
+        QCOMPARE(d.lit(QStringLiteral("qo_r0001.wdo")).mid(3 * 512, 20), QByteArray(20, '-'));
+        QCOMPARE(w.List1->count(), 0);
+    }
+
+    void boutonOutils()
+    {
+        DossierTravail d;
+        prepare_agenda(d);
+        set_sortie([] { QFAIL("the program ended"); });
+        g::date_courante = QDateTime();
+        pemro1 livre;
+        QVERIFY(livre.chargement());
+        livre.show();
+        g::date_courante = QDateTime(QDate(2015, 3, 2), QTime(0, 0));
+        livre.sel_onglet(0);
+
+        clic(livre.bt_out);
+        auto *w = qobject_cast<pemoutils *>(QApplication::activeWindow() ? QApplication::activeWindow() : nullptr);
+        if (!w)
+            for (QWidget *t : QApplication::topLevelWidgets())
+                if (auto *p = qobject_cast<pemoutils *>(t))
+                    w = p;
+        QVERIFY(w);
+        QVERIFY(w->isVisible());
+        QVERIFY(livre.isHidden());
+        QPointer<pemoutils> garde(w);
+        w->Combo1[0]->setCurrentIndex(8);
+        clic(w->command1);
+        QTRY_VERIFY(garde.isNull()); // the settings window is gone
+        QVERIFY(livre.isVisible());
+        QCOMPARE(g::heure_debut, 8); // the book loaded afresh
+        QCOMPARE(g::date_courante.date(), QDate(2015, 3, 2));
+        set_sortie({});
+    }
+
+    void capture()
+    {
+        const QString dossier = qEnvironmentVariable("PEMRO_CAPTURES");
+        if (dossier.isEmpty())
+            QSKIP("PEMRO_CAPTURES names the folder of the pictures");
+        DossierTravail d;
+        pemoutils w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(w.grab().save(dossier + QStringLiteral("/pemoutils.png")));
+        clic(w.Image3);
+        QVERIFY(w.grab().save(dossier + QStringLiteral("/pemoutils-liste.png")));
+    }
+};
+
+QTEST_MAIN(TestPemoutils)
+#include "tst_pemoutils.moc"
