@@ -143,3 +143,36 @@ inline constexpr ChampTexte arr_nom{15, 40};
 inline constexpr ChampEntier arr_nombre{105};
 inline constexpr ChampTexte arr_detail{113, 101};
 } // namespace fiche_arr
+
+// Client record of W_CAI038.WDO, shared with the host program. Record 1 holds in
+// cli_nombre the number of the last client created; client n is record n + 1.
+namespace fiche_client {
+inline constexpr int longueur = 1024;
+inline constexpr ChampTexte cli_code{0, 15};
+inline constexpr ChampTexte cli_nom{15, 40};
+inline constexpr ChampTexte cli_adr1{55, 40};
+inline constexpr ChampTexte cli_adr2{95, 40};
+inline constexpr ChampTexte cli_ville{135, 40};
+inline constexpr ChampTexte cli_texte1{175, 30};
+inline constexpr ChampTexte cli_tel{205, 15};
+inline constexpr ChampTexte cli_texte2{220, 15};
+inline constexpr ChampTexte cli_texte3{235, 15};
+inline constexpr ChampEntier cli_long1{250};
+inline constexpr ChampEntier cli_nombre{254};
+inline constexpr ChampEntier cli_entier1{258, 2};
+inline constexpr ChampTexte cli_texte4{260, 5};
+inline constexpr ChampTexte cli_texte5{265, 5};
+inline constexpr ChampEntier cli_long2{270};
+inline constexpr ChampEntier cli_long3{274};
+inline constexpr ChampEntier cli_long4{278};
+inline constexpr ChampEntier cli_long5{282};
+inline constexpr ChampTexte cli_texte6{286, 18};
+inline constexpr ChampTexte cli_divers1{304, 126};
+inline constexpr ChampEntier cli_categ{430, 2};
+inline constexpr ChampTexte cli_texte7{432, 250};
+inline constexpr ChampTexte cli_divers2{682, 62};
+inline constexpr ChampTexte cli_texte8{744, 280};
+// The parts of the two host fields that the client card owns.
+inline constexpr ChampTexte cli_titre{cli_divers1.offset + 70, 15}; // characters 71-85
+inline constexpr ChampTexte cli_naiss{cli_divers2.offset, 10};      // characters 1-10
+} // namespace fiche_client

@@ -1,0 +1,286 @@
+#include "cclifa.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QValidator>
+
+#include "book/cliquable.h"
+#include "ges_cli.h"
+#include "images_sexe.h"
+#include "shared/cadre.h"
+#include "shared/ecran.h"
+#include "shared/globales.h"
+#include "shared/icc.h"
+#include "shared/mini_97.h"
+#include "shared/texte.h"
+
+using namespace fiche_client;
+
+// A rounded frame around a category icon: solid dark red when chosen, dotted
+// black otherwise.
+class cadre_sexe : public QWidget
+{
+public:
+    using QWidget::QWidget;
+    void choisi(bool oui)
+    {
+        m_choisi = oui;
+        update();
+    }
+    bool est_choisi() const { return m_choisi; }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const qreal l = m_choisi ? 5 : 1;
+        p.setPen(m_choisi ? QPen(ecran::couleur(0x80), l) : QPen(Qt::black, l, Qt::DotLine));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(QRectF(rect()).adjusted(l / 2, l / 2, -l / 2, -l / 2), 8, 8);
+    }
+
+private:
+    bool m_choisi = false;
+};
+
+namespace {
+
+const QString k_arial = QStringLiteral("Arial");
+const QString k_sans_serif = QStringLiteral("MS Sans Serif");
+const QStringList k_titres{QStringLiteral("Monsieur"), QStringLiteral("Madame"), QStringLiteral("Melle")};
+
+// Typing stops at `limite` characters, but a longer text stored by the host
+// program is shown whole and may still be shortened.
+class LimiteSaisie : public QValidator
+{
+public:
+    LimiteSaisie(QLineEdit *champ, int limite) : QValidator(champ), m_champ(champ), m_limite(limite) {}
+    State validate(QString &s, int &) const override
+    {
+        return s.size() > m_limite && s.size() > m_champ->text().size() ? Invalid : Acceptable;
+    }
+
+private:
+    QLineEdit *m_champ;
+    int m_limite;
+};
+
+QLabel *legende(QWidget *parent, const QString &nom, const QString &texte, int top)
+{
+    auto *l = new QLabel(texte, parent);
+    l->setObjectName(nom);
+    l->setGeometry(ecran::geo(510, top, 1725, 420));
+    l->setFont(ecran::police(k_sans_serif, 10));
+    l->setFrameShape(QFrame::Box);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    l->setAutoFillBackground(true);
+    QPalette p = l->palette();
+    p.setColor(QPalette::Window, Qt::white);
+    l->setPalette(p);
+    return l;
+}
+
+QLineEdit *champ(QWidget *parent, const QString &nom, int top, int largeur, int limite)
+{
+    auto *t = new QLineEdit(parent);
+    t->setObjectName(nom);
+    t->setGeometry(ecran::geo(2340, top, largeur, 420));
+    t->setFont(ecran::police(k_sans_serif, 12));
+    t->setValidator(new LimiteSaisie(t, limite));
+    return t;
+}
+
+QLabel *note(QWidget *parent, const QString &nom, const QString &texte, const QRect &r)
+{
+    auto *l = new QLabel(texte, parent);
+    l->setObjectName(nom);
+    l->setGeometry(r);
+    l->setFont(ecran::police(k_arial, 11.25));
+    l->setWordWrap(true);
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, ecran::couleur(0x40C0));
+    l->setPalette(p);
+    return l;
+}
+
+QString net(const Enreg &e, ChampTexte c)
+{
+    return texte::trim_blancs(e.texte(c));
+}
+
+} // namespace
+
+void ouvre_cclifa(QWidget *parent)
+{
+    if (g::num_client < 1)
+        return; // record 1 is the file's header, never a card
+    cclifa w(parent);
+    w.exec();
+}
+
+cclifa::cclifa(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_client(g::num_client)
+{
+    setObjectName(QStringLiteral("cclifa"));
+    QPalette fond = palette();
+    fond.setColor(QPalette::Window, ecran::couleur(ecran::coul_fond_fenetre));
+    setPalette(fond);
+    setAutoFillBackground(true);
+    setFixedSize(ecran::px(7860), ecran::px(8295));
+
+    ouvre_client();
+    pose_cadre_large(this);
+    centre_zone(this);
+
+    auto *Shape1 = new QLabel(this);
+    Shape1->setObjectName(QStringLiteral("Shape1"));
+    Shape1->setGeometry(ecran::geo(450, 840, 6885, 675));
+    Shape1->setStyleSheet(QStringLiteral("QLabel { background: %1; border: 1px solid black; border-radius: 8px; }")
+                              .arg(ecran::couleur(0xC0E0FF).name()));
+    auto *Label1 = new QLabel(QStringLiteral("Fiche Client"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setGeometry(ecran::geo(480, 990, 4665, 405));
+    Label1->setFont(ecran::police(k_arial, 14.25));
+    Label1->setAlignment(Qt::AlignCenter);
+
+    auto *Image3 = new QLabel(this);
+    Image3->setObjectName(QStringLiteral("Image3"));
+    Image3->setGeometry(ecran::geo(5220, 450, 1485, 1260));
+    Image3->setAlignment(Qt::AlignCenter);
+    const QPixmap image(QStringLiteral("kx_img_066.gif"));
+    if (!image.isNull())
+        Image3->setPixmap(image.size().boundedTo(Image3->size()) == image.size()
+                              ? image
+                              : image.scaled(Image3->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+
+    legende(this, QStringLiteral("Label19"), QStringLiteral(" Titre "), 2190);
+    Combo11 = new QComboBox(this);
+    Combo11->setObjectName(QStringLiteral("Combo11"));
+    Combo11->setGeometry(ecran::geo(2340, 2190, 2235, 420));
+    Combo11->setFont(ecran::police(k_sans_serif, 12));
+    Combo11->setEditable(true);
+    Combo11->setInsertPolicy(QComboBox::NoInsert);
+    Combo11->addItems(k_titres);
+
+    legende(this, QStringLiteral("Label2"), QStringLiteral(" Nom Prénom"), 2700);
+    Text1 = champ(this, QStringLiteral("Text1"), 2700, 5000, 30);
+    legende(this, QStringLiteral("Label4"), QStringLiteral(" Adresse"), 3210);
+    Text2 = champ(this, QStringLiteral("Text2"), 3210, 5000, 30);
+    legende(this, QStringLiteral("Label5"), QStringLiteral(" Adresse"), 3720);
+    Text3 = champ(this, QStringLiteral("Text3"), 3720, 5000, 30);
+    legende(this, QStringLiteral("Label6"), QStringLiteral(" Code + Ville"), 4230);
+    Text4 = champ(this, QStringLiteral("Text4"), 4230, 5000, 30);
+    legende(this, QStringLiteral("Label13"), QStringLiteral(" Téléphone "), 4740);
+    Text7 = champ(this, QStringLiteral("Text7"), 4740, 2295, 15);
+    legende(this, QStringLiteral("Label7"), QStringLiteral(" Date Naiss."), 5250);
+    Text5 = champ(this, QStringLiteral("Text5"), 5250, 2295, 10);
+    const QString saisie = QStringLiteral("background: %1;").arg(ecran::couleur(0xC0FFFF).name());
+    for (QWidget *w : {static_cast<QWidget *>(Text1), static_cast<QWidget *>(Text2), static_cast<QWidget *>(Text3),
+                       static_cast<QWidget *>(Text4), static_cast<QWidget *>(Text7), static_cast<QWidget *>(Text5),
+                       static_cast<QWidget *>(Combo11)})
+        w->setStyleSheet(saisie);
+    setTabOrder(Text1, Text2);
+    setTabOrder(Text2, Text3);
+    setTabOrder(Text3, Text4);
+    setTabOrder(Text4, Text7);
+    setTabOrder(Text7, Text5);
+    setTabOrder(Text5, Combo11);
+
+    auto *Label9 = note(this, QStringLiteral("Label9"),
+                        QStringLiteral("Vous pouvez laisser l'année de naissance vide et saisir juste le jour et le mois "),
+                        ecran::geo(5220, 5010, 2145, 1155));
+    Label9->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    note(this, QStringLiteral("Label8"),
+         QStringLiteral("Cliquez sur un des icones ci-dessous pour les Répartitions Statistqiues"),
+         ecran::geo(540, 6090, 4095, 585));
+
+    Label3 = new QLabel(this);
+    Label3->setObjectName(QStringLiteral("Label3"));
+    Label3->hide();
+    static constexpr int k_gauche_cadre[4] = {510, 1470, 2430, 3390};
+    static constexpr int k_gauche_icone[4] = {660, 1590, 2580, 3540};
+    for (int i = 0; i < 4; ++i) {
+        Shape2[size_t(i)] = new cadre_sexe(this);
+        Shape2[size_t(i)]->setObjectName(QStringLiteral("Shape2(%1)").arg(i));
+        Shape2[size_t(i)]->setGeometry(ecran::geo(k_gauche_cadre[i], 6930, 765, 765));
+        auto *icone = new cliquable(this);
+        icone->setObjectName(QStringLiteral("sexe(%1)").arg(i));
+        icone->setGeometry(ecran::geo(k_gauche_icone[i], 7080, 480, 480));
+        icone->setPixmap(image_sexe(i));
+        connect(icone, &cliquable::clique, this, [this, i] { clic_sexe(i); });
+    }
+
+    auto *picture4 = bouton_image(this, QStringLiteral("picture4"), icc::lib().btc(2), QStringLiteral("Valider"), 6240,
+                                  6660, 1095, 1095);
+    picture4->setToolTip(QStringLiteral("Valider ce nom"));
+    connect(picture4, &QPushButton::clicked, this, &cclifa::sauve);
+
+    const Enreg e = lit_client(m_client);
+    ges_cli::enreg_client = e;
+    Text1->setText(net(e, cli_nom));
+    Text2->setText(net(e, cli_adr1));
+    Text3->setText(net(e, cli_adr2));
+    Text4->setText(net(e, cli_ville));
+    Text7->setText(net(e, cli_tel));
+    Text5->setText(net(e, cli_naiss));
+    const QString titre = net(e, cli_titre);
+    Combo11->setCurrentText(titre.isEmpty() ? QStringLiteral("Madame") : titre);
+    const int categ = e.entier(cli_categ);
+    Label3->setText(QString::number(categ < 1 || categ >= 5 ? 1 : categ));
+    select_sexe();
+    Text1->setFocus();
+}
+
+void cclifa::select_sexe()
+{
+    const int j = texte::valeur_entier(Label3->text()) - 1;
+    for (int i = 0; i < 4; ++i)
+        Shape2[size_t(i)]->choisi(i == j);
+}
+
+void cclifa::clic_sexe(int i)
+{
+    static const QString titres[4] = {QStringLiteral("Madame"), QStringLiteral("Melle"), QStringLiteral("Monsieur"),
+                                      QStringLiteral("Monsieur")};
+    Label3->setText(QString::number(i + 1));
+    Combo11->setCurrentText(titres[i]);
+    select_sexe();
+}
+
+void cclifa::sauve()
+{
+    Enreg e = lit_client(m_client);
+    e.setTexte(cli_nom, texte::trim_blancs(Text1->text()));
+    e.setTexte(cli_adr1, texte::trim_blancs(Text2->text()));
+    e.setTexte(cli_adr2, texte::trim_blancs(Text3->text()));
+    e.setTexte(cli_ville, texte::trim_blancs(Text4->text()));
+    e.setTexte(cli_tel, texte::trim_blancs(Text7->text()));
+    e.setTexte(cli_naiss, texte::trim_blancs(Text5->text()));
+    e.setTexte(cli_titre, Combo11->currentText());
+    e.setEntier(cli_categ, texte::valeur_entier(Label3->text()));
+    ges_cli::enreg_client = e;
+    ecrit_client(m_client, e);
+    QDialog::done(Accepted);
+}
+
+void cclifa::keyPressEvent(QKeyEvent *e)
+{
+    e->accept();
+    if (e->key() == Qt::Key_Escape)
+        sauve();
+}
+
+void cclifa::reject() {}
+
+void cclifa::paintEvent(QPaintEvent *)
+{
+    // Line1: a short red line from the birth-date hint towards the birth date box.
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Qt::red, 1));
+    p.drawLine(QPointF(ecran::px(5200), ecran::px(5520)), QPointF(ecran::px(4700), ecran::px(5460)));
+}

@@ -1,0 +1,242 @@
+#include "lit_cli.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "book/cliquable.h"
+#include "ges_cli.h"
+#include "shared/cadre.h"
+#include "shared/ecran.h"
+#include "shared/evenements.h"
+#include "shared/globales.h"
+#include "shared/icc.h"
+#include "shared/mini_97.h"
+#include "shared/texte.h"
+
+namespace {
+
+const QString k_arial = QStringLiteral("Arial");
+const QString k_sans_serif = QStringLiteral("MS Sans Serif");
+constexpr int k_nb_touches = 27;
+
+QString nom_indice(const char *nom, int i)
+{
+    return QStringLiteral("%1(%2)").arg(QLatin1String(nom)).arg(i);
+}
+
+cliquable *etiquette(QWidget *parent, const QString &nom, const QRect &r)
+{
+    auto *l = new cliquable(parent);
+    l->setObjectName(nom);
+    l->setGeometry(r);
+    l->setTextFormat(Qt::PlainText);
+    return l;
+}
+
+void couleur_texte(QWidget *w, qint32 valeur)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, ecran::couleur(valeur));
+    w->setPalette(p);
+}
+
+} // namespace
+
+void ouvre_lit_cli(QWidget *parent)
+{
+    lit_cli w(parent);
+    w.exec();
+}
+
+lit_cli::lit_cli(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
+    setObjectName(QStringLiteral("lit_cli"));
+    setWindowTitle(QStringLiteral("Liste des Clients"));
+    QPalette fond = palette();
+    fond.setColor(QPalette::Window, Qt::white);
+    setPalette(fond);
+    setAutoFillBackground(true);
+    setFixedSize(ecran::px(k_zone_largeur), ecran::px(k_zone_hauteur));
+    plein_ecran(this);
+    ouvre_client();
+
+    const icc &lib = icc::lib();
+    for (int i = 1; i <= liste_clients::nb_lignes; ++i) {
+        auto *bande = new QLabel(this);
+        bande->setObjectName(nom_indice("lisbar", i));
+        bande->setGeometry(ecran::geo(330, 620 * i, 11000, 450));
+        bande->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        bande->setPixmap(lib.lisbar(i % 2));
+        auto *ligne = etiquette(this, nom_indice("zlis", i), ecran::geo(380, 620 * i, 10995, 555));
+        ligne->setFont(ecran::police(k_arial, 14.25));
+        ligne->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        connect(ligne, &cliquable::clique, this, [this, i] { clic_ligne(i); });
+        m_zlis.append(ligne);
+    }
+    set_pointeur(Qt::ArrowCursor);
+
+    for (int j = 1; j <= k_nb_touches; ++j) {
+        const int r = (j - 1) / 3, c = (j - 1) % 3;
+        const int x = 11800 + 1100 * c, y = 330 + 1100 * r + 200 * c;
+        auto *face = etiquette(this, nom_indice("touche", j), ecran::geo(x, y, 930, 945));
+        face->setPixmap(lib.touche());
+        auto *legende = etiquette(this, nom_indice("toucc", j), ecran::geo(x, y + 120, 930, 675));
+        legende->setAlignment(Qt::AlignCenter);
+        if (j < k_nb_touches) {
+            legende->setFont(ecran::police(k_arial, 27.75, true));
+            legende->setText(QChar(64 + j));
+        } else {
+            legende->setFont(ecran::police(k_arial, 7, true));
+            legende->setWordWrap(true);
+            legende->setText(QStringLiteral("Annuler la dernière lettre"));
+        }
+        connect(face, &cliquable::clique, this, [this, j] { touche_pad(j); });
+        connect(legende, &cliquable::clique, this, [this, j] { touche_pad(j); });
+    }
+
+    auto *frame_bout = new QWidget(this);
+    frame_bout->setObjectName(QStringLiteral("frame_bout"));
+    frame_bout->setGeometry(ecran::geo(315, 9390, 11085, 1155));
+    frame_bout->setAutoFillBackground(true);
+
+    auto *suite = bouton_image(frame_bout, QStringLiteral("Picture2"), lib.btc(18), QStringLiteral("Suite"), 0, 20,
+                               1095, 1095);
+    suite->setToolTip(QStringLiteral("Suite de la liste"));
+    auto *retour = bouton_image(frame_bout, QStringLiteral("Picture1"), lib.btc(17), QStringLiteral("Retour"), 1200,
+                                20, 1095, 1095);
+    retour->setToolTip(QStringLiteral("Retour dans la liste"));
+    auto *creer = bouton_image(frame_bout, QStringLiteral("Picture3"), lib.btx(6), QStringLiteral("Créer"), 2430, 0,
+                               1095, 1095);
+    creer->setToolTip(QStringLiteral("Recherche approfondie"));
+
+    auto *invite = new QLabel(QStringLiteral("Saisissez un critère de recherche"), frame_bout);
+    invite->setObjectName(QStringLiteral("Label1"));
+    invite->setGeometry(ecran::geo(4020, 90, 1365, 975));
+    invite->setFont(ecran::police(k_sans_serif, 12));
+    invite->setWordWrap(true);
+    invite->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    couleur_texte(invite, 0x40C0);
+
+    m_Text1 = new QLineEdit(frame_bout);
+    m_Text1->setObjectName(QStringLiteral("Text1"));
+    m_Text1->setGeometry(ecran::geo(5520, 330, 1965, 525));
+    m_Text1->setFont(ecran::police(k_sans_serif, 12));
+    m_Text1->setStyleSheet(QStringLiteral("QLineEdit { background: %1; }").arg(ecran::couleur(0xC0FFFF).name()));
+    m_Text1->setToolTip(QStringLiteral("Tapez un critère de recherche d'utilisateur (nom, adresse,..)"));
+    m_Text1->installEventFilter(this);
+
+    auto *annuler = bouton_image(frame_bout, QStringLiteral("Image1"), lib.btc(3), QStringLiteral("Annuler"), 8760, 20,
+                                 1095, 1095);
+    auto *ok = bouton_image(frame_bout, QStringLiteral("bt_ok"), lib.btc(2), QStringLiteral("Valider"), 9930, 20, 1095,
+                            1095);
+
+    connect(suite, &QPushButton::clicked, this, [this] {
+        ++g::page_liste;
+        affiche_liste();
+    });
+    connect(retour, &QPushButton::clicked, this, [this] {
+        if (g::page_liste > 0)
+            --g::page_liste;
+        affiche_liste();
+    });
+    connect(creer, &QPushButton::clicked, this, &lit_cli::nouveau_client);
+    connect(annuler, &QPushButton::clicked, this, [this] { repond(QString()); });
+    connect(ok, &QPushButton::clicked, this, [this] {
+        if (m_courant >= 0)
+            repond_entree(m_courant);
+        else
+            repond(QString());
+    });
+    connect(m_Text1, &QLineEdit::textChanged, this, &lit_cli::recherche_changee);
+
+    m_List2 = liste_clients::charge();
+    m_List1 = m_List2;
+    affiche_liste();
+    m_Text1->setFocus();
+}
+
+void lit_cli::affiche_liste()
+{
+    const QList<QString> lignes = liste_clients::page(m_List1, g::page_liste);
+    for (int i = 0; i < m_zlis.size(); ++i)
+        m_zlis[i]->setText(lignes.value(i));
+}
+
+void lit_cli::recherche_changee()
+{
+    m_List1 = liste_clients::filtre(m_List2, m_Text1->text());
+    g::page_liste = 0;
+    affiche_liste();
+    m_courant = m_List1.isEmpty() ? -1 : 0;
+}
+
+void lit_cli::touche_pad(int j)
+{
+    if (j < k_nb_touches)
+        m_Text1->setText(m_Text1->text() + QChar(64 + j));
+    else if (!m_Text1->text().isEmpty())
+        m_Text1->setText(m_Text1->text().chopped(1));
+}
+
+void lit_cli::clic_ligne(int i)
+{
+    const int k = liste_clients::indice(g::page_liste, i);
+    if (k < 0 || k >= m_List1.size())
+        return; // an empty row
+    repond(liste_clients::reponse(m_zlis.at(i - 1)->text(), m_List1.at(k).numero));
+}
+
+void lit_cli::repond_entree(int k)
+{
+    const EntreeClient &e = m_List1.at(k);
+    repond(liste_clients::reponse(e.texte, e.numero));
+}
+
+void lit_cli::repond(const QString &reponse)
+{
+    g::chaine_retour = reponse;
+    QDialog::done(Accepted);
+}
+
+void lit_cli::nouveau_client()
+{
+    if (mini_97::question(this, 4, QStringLiteral("Confirmez la création d'une nouvelle fiche client ?"))
+        == mini_97::reponse_valider)
+        repond(liste_clients::reponse_creation);
+}
+
+bool lit_cli::eventFilter(QObject *o, QEvent *e)
+{
+    if (o != m_Text1 || e->type() != QEvent::KeyPress)
+        return QDialog::eventFilter(o, e);
+    switch (static_cast<QKeyEvent *>(e)->key()) {
+    case Qt::Key_Down:
+        if (m_courant < 0 ? !m_List1.isEmpty() : m_courant + 1 < m_List1.size())
+            ++m_courant;
+        return true;
+    case Qt::Key_Up:
+        if (m_courant > 0)
+            --m_courant;
+        return true;
+    case Qt::Key_Escape:
+        repond(liste_clients::reponse_echap());
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (m_courant >= 0 && !texte::trim_blancs(m_List1.at(m_courant).texte).isEmpty())
+            repond_entree(m_courant);
+        return true;
+    default:
+        return QDialog::eventFilter(o, e);
+    }
+}
+
+void lit_cli::keyPressEvent(QKeyEvent *e)
+{
+    e->accept(); // Escape and Enter answer only from the search box
+}
+
+void lit_cli::reject() {}

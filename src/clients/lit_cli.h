@@ -1,0 +1,56 @@
+#pragma once
+// The client list "Liste des Clients": 14 clients a page, a search text typed on
+// the keyboard or on an alphabet pad, and the new-client button.
+//
+// Protocol: the caller shows it modally (ouvre_lit_cli) and reads g::chaine_retour:
+// the chosen entry padded or cut to 80 characters, ":" and the client number from
+// character 82 (numero_reponse_client), "#CRE#" for a new client, "" or 85
+// blanks for no choice.
+#include <QDialog>
+#include <QList>
+
+#include "liste_clients.h"
+
+class QLabel;
+class QLineEdit;
+
+namespace g {
+// The page of the client list, kept from one opening to the next.
+inline int page_liste = 0;
+} // namespace g
+
+// Shows the client list modally; the answer is in g::chaine_retour.
+void ouvre_lit_cli(QWidget *parent);
+
+class lit_cli : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit lit_cli(QWidget *parent = nullptr);
+
+    void affiche_liste();
+    // The current entry of the filtered list, -1 when none.
+    int courant() const { return m_courant; }
+    const QList<EntreeClient> &List1() const { return m_List1; }
+
+public slots:
+    void reject() override; // no way out but the window's own answers
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
+
+private:
+    void recherche_changee();
+    void touche_pad(int j);
+    void clic_ligne(int i);
+    void repond(const QString &reponse);
+    void repond_entree(int k);
+    void nouveau_client();
+
+    QList<EntreeClient> m_List2;
+    QList<EntreeClient> m_List1;
+    int m_courant = -1;
+    QList<QLabel *> m_zlis;
+    QLineEdit *m_Text1;
+};
