@@ -184,6 +184,55 @@ private slots:
         QCOMPARE(w.aiguilh->couleur(), 0x0040C0);
     }
 
+    void rappelsSms()
+    {
+        DossierTravail d;
+        QDir().mkpath(dossier_sms());
+        FichierEnreg &f = canaux::canal(canaux::sms_init);
+        QVERIFY(f.ouvre(dossier_sms() + QStringLiteral("winit20v.wdo"), fiche_init20::longueur));
+        g::sms_ok = true;
+        auto enreg = [&f](int k) { return f.lit(k).octets(); };
+        {
+            // A fresh settings file: off, same day, 0 minutes, no template.
+            pemoutils w;
+            QVERIFY(!w.Check1->isChecked());
+            QCOMPARE(w.Combo3->currentText(), QStringLiteral("Le jour même"));
+            QCOMPARE(w.Text1->text(), QStringLiteral("0"));
+            QCOMPARE(w.Label7->text(), QStringLiteral("000"));
+
+            w.Check1->setChecked(true);
+            w.Combo3->setCurrentIndex(1);
+            w.Text1->setText(QStringLiteral("120"));
+            w.Text2->setPlainText(QStringLiteral("RDV #HEU#\nle #DAT#"));
+            QCOMPARE(w.Label7->text(), QStringLiteral("19")); // the line break counts 2
+            // The box takes 150 characters at most: a longer paste is cut.
+            w.Text2->clear();
+            w.Text2->insertPlainText(QString(160, u'x'));
+            QCOMPARE(w.Text2->toPlainText(), QString(150, u'x'));
+            w.Text2->setPlainText(QString(147, u'a') + QStringLiteral("\nb"));
+            QCOMPARE(w.Label7->text(), QStringLiteral("150"));
+            clic(w.command1);
+        }
+        QCOMPARE(enreg(1100), QByteArray("1   1    120        "));
+        for (int k = 1101; k <= 1107; ++k)
+            QCOMPARE(enreg(k), QByteArray(20, 'a'));
+        QCOMPARE(enreg(1108), QByteArray("aaaaaaa\r\nb          "));
+        QCOMPARE(enreg(1109), QByteArray(20, ' '));
+        QCOMPARE(enreg(1110), QByteArray(20, ' '));
+
+        // Read back as written; a send day typed to match no entry is stored as "-".
+        pemoutils w;
+        QVERIFY(w.Check1->isChecked());
+        QCOMPARE(w.Combo3->currentIndex(), 1);
+        QCOMPARE(w.Text1->text(), QStringLiteral("120"));
+        QCOMPARE(w.Text2->toPlainText(), QString(147, u'a') + QStringLiteral("\nb"));
+        w.Combo3->setEditText(QStringLiteral("demain"));
+        w.Check1->setChecked(false);
+        w.Text1->setText(QStringLiteral("abc"));
+        clic(w.command1);
+        QCOMPARE(enreg(1100), QByteArray("0   -    0          "));
+    }
+
     void annulationDUnRendezVous()
     {
         DossierTravail d;
