@@ -164,6 +164,7 @@ void detarv::cree_controles()
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setGeometry(geo(2700, 1590, 4275, 2235));
     Text1->setTabChangesFocus(true); // Tab goes on to the next field, as in every box
+    Text1->viewport()->installEventFilter(this);
 
     Check1 = new QCheckBox(QStringLiteral("Encadrement"), this);
     Check1->setObjectName(QStringLiteral("Check1"));
@@ -200,6 +201,7 @@ void detarv::cree_controles()
     Text2->setFont(ecran::police(k_arial, 11.25));
     Text2->setAlignment(Qt::AlignCenter);
     pose_fond(Text2, QPalette::Base, k_fond_saisie);
+    Text2->installEventFilter(this);
 
     g1 = grille(this, QStringLiteral("g1"), geo(510, 5730, 6495, 5025), 501, 6, 11.25);
     connect(g1, &QTableWidget::cellClicked, this, &detarv::clic_g1);

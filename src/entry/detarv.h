@@ -116,6 +116,8 @@ private:
     void clic_heure(int i);
     void clic_minute(int i);
     void clic_palette(QPoint pos);
+    // Touch mode: the text or the mobile number typed on the on-screen keyboard.
+    bool saisie_tactile(QObject *o);
     void clic_g1(int ligne);
     void clic_g2(int ligne, int colonne);
     void clic_Image1();

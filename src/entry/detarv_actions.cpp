@@ -39,6 +39,8 @@ bool detarv::eventFilter(QObject *o, QEvent *e)
         clic_palette(static_cast<QMouseEvent *>(e)->position().toPoint());
         return true;
     }
+    if (e->type() == QEvent::MouseButtonRelease && saisie_tactile(o))
+        return true;
     if (e->type() == QEvent::MouseButtonRelease) {
         auto *m = static_cast<QMouseEvent *>(e);
         auto *w = qobject_cast<QWidget *>(o);

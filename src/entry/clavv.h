@@ -1,0 +1,67 @@
+#pragma once
+// The on-screen keyboard: 58 keys over a keyboard picture, three French layers
+// (letters, capitals and digits, AltGr signs), one-shot shift and AltGr, caps
+// lock, caret keys, clear, validate and cancel.
+//
+// Protocol: the caller sets g::dlg_mode (1129 opens on the digits layer, any
+// other value on the letters) and g::dlg_texte (the prompt, "|" and the text),
+// runs the keyboard modally, then reads g::dlg_texte: the edited text after the
+// validate key or Enter, the starting text after the cancel key or Escape.
+// g::dlg_mode keeps the caller's value.
+#include <QDialog>
+#include <QRect>
+#include <array>
+
+class QLabel;
+class QLineEdit;
+class forme;
+
+// Runs the keyboard modally on g::dlg_mode and g::dlg_texte.
+void ouvre_clavv(QWidget *parent);
+
+class clavv : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit clavv(QWidget *parent = nullptr);
+
+    static constexpr int nb_touches = 58;
+    static constexpr int mode_chiffres = 1129;
+
+    // The three layers: character k + 1 is what key k types, "|" a special key.
+    static const std::array<QString, 3> &couches();
+    // Place of key k inside the keyboard picture, twips.
+    static QRect place_touche(int k);
+
+    // A key pressed.
+    void touche(int k);
+    // Relabels the keys from the current layer.
+    void affiche_clav();
+
+    int couche() const { return clav_couche; }
+    QString texte() const { return clav_texte; }
+    int curseur() const { return clav_curseur; }
+
+    QLabel *Label1, *Label2, *Picture1, *Picture2;
+    QLineEdit *Text1;
+    forme *Shape1, *Shape2;
+    std::array<QLabel *, nb_touches> ttoc{};
+
+public slots:
+    void reject() override; // leaves only through the validate and cancel keys
+
+protected:
+    void keyPressEvent(QKeyEvent *e) override;
+    void closeEvent(QCloseEvent *e) override;
+    bool eventFilter(QObject *o, QEvent *e) override;
+
+private:
+    void montre_texte();
+    void termine(const QString &reponse);
+
+    QString clav_texte;
+    int clav_curseur = 0;
+    int clav_couche = 0;
+    int clav_une_fois = 0;
+    bool m_fin = false;
+};

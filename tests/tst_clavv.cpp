@@ -1,0 +1,180 @@
+#include <QtTest>
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+#include "entry/clavv.h"
+#include "entry/detarv.h"
+#include "shared/fichiers.h"
+#include "shared/globales.h"
+#include "testsupport.h"
+
+// The on-screen keyboard touched key by key, and its use by the appointment window.
+class TestClavv : public QObject
+{
+    Q_OBJECT
+
+    static void touche(clavv &w, int k)
+    {
+        QLabel *l = w.ttoc.at(size_t(k));
+        QTest::mouseClick(l, Qt::LeftButton, {}, l->rect().center());
+    }
+    static void tape(clavv &w, std::initializer_list<int> touches)
+    {
+        for (int k : touches)
+            touche(w, k);
+    }
+    static constexpr int verrou = 26, maj = 39, altgr = 56, gauche = 54, droite = 55, arriere = 13, efface = 14,
+                         valide = 38, annule = 57;
+
+private slots:
+    void couches()
+    {
+        for (const QString &c : clavv::couches())
+            QCOMPARE(c.size(), clavv::nb_touches);
+        QCOMPARE(clavv::couches()[2].at(6), QLatin1Char('`'));
+        QCOMPARE(clavv::couches()[2].at(7), QLatin1Char('\\'));
+        for (int k : {13, 14, 26, 38, 39, 51, 52, 53, 54, 55, 56, 57})
+            for (const QString &c : clavv::couches())
+                QCOMPARE(c.at(k), QLatin1Char('|'));
+    }
+
+    void saisies_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("entree");
+        QTest::addColumn<QList<int>>("touches");
+        QTest::addColumn<QString>("reponse");
+        QTest::addColumn<int>("couche");
+        const QString rv = QStringLiteral("Détail du rendez vous ?|");
+        QTest::newRow("chiffres") << 1129 << QStringLiteral("N° de portable valide ?|06") << QList<int>{1, valide}
+                                  << "061" << 1;
+        QTest::newRow("curseur") << 129 << rv + "Coupe" << QList<int>{gauche, gauche, 15, valide} << "Couape" << 0;
+        QTest::newRow("annule") << 129 << rv + "Coupe" << QList<int>{gauche, 15, efface, annule} << "Coupe" << 0;
+        QTest::newRow("majuscule une fois") << 129 << rv << QList<int>{maj, 15, 15, valide} << "Aa" << 0;
+        QTest::newRow("verrou") << 129 << rv << QList<int>{verrou, 15, 45, valide} << "AB" << 1;
+        QTest::newRow("altgr") << 129 << rv << QList<int>{altgr, 17, altgr, 27, 1, valide} << "€ &" << 0;
+        QTest::newRow("apostrophes") << 129 << rv << QList<int>{3, 4, 1, verrou, 1, valide} << "''&1" << 1;
+        QTest::newRow("verrou puis maj") << 129 << rv << QList<int>{verrou, maj, 16, 16, valide} << "Zz" << 0;
+        QTest::newRow("maj annulee") << 129 << rv << QList<int>{maj, altgr, 15, valide} << "a" << 0;
+        QTest::newRow("bords") << 129 << rv + "ab" << QList<int>{droite, arriere, gauche, gauche, gauche, arriere, 0, valide}
+                               << " a" << 0;
+        QTest::newRow("efface") << 129 << rv + "Coupe" << QList<int>{efface, valide} << "" << 0;
+        QTest::newRow("sans barre") << 129 << "Invite" << QList<int>{15, valide} << "a" << 0;
+        QTest::newRow("barres") << 129 << "Invite|a|b" << QList<int>{valide} << "a|b" << 0;
+    }
+    void saisies()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, entree);
+        QFETCH(QList<int>, touches);
+        QFETCH(QString, reponse);
+        QFETCH(int, couche);
+        g::dlg_mode = mode;
+        g::dlg_texte = entree;
+        clavv w;
+        const qsizetype barre = entree.indexOf(u'|');
+        QCOMPARE(w.Label1->text(), barre < 0 ? entree : entree.left(barre));
+        QCOMPARE(w.Text1->cursorPosition(), int(w.Text1->text().size()));
+        QCOMPARE(w.ttoc[1]->text(), mode == 1129 ? QStringLiteral("1") : QStringLiteral("&"));
+        for (int k : touches)
+            touche(w, k);
+        QVERIFY(w.isHidden());
+        QCOMPARE(g::dlg_texte, reponse);
+        QCOMPARE(g::dlg_mode, mode);
+        QCOMPARE(w.couche(), couche);
+    }
+
+    void clavierPhysique()
+    {
+        g::dlg_mode = 129;
+        g::dlg_texte = QStringLiteral("Invite|ab");
+        clavv w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QTest::keyClick(w.Text1, Qt::Key_Home);
+        QTest::keyClicks(w.Text1, QStringLiteral("x"));
+        touche(w, 16); // the keyboard goes on from where the box stands
+        QCOMPARE(w.Text1->text(), QStringLiteral("xzab"));
+        QTest::keyClick(w.Text1, Qt::Key_Escape);
+        QCOMPARE(g::dlg_texte, QStringLiteral("ab"));
+
+        g::dlg_texte = QStringLiteral("Invite|ab");
+        clavv w2;
+        w2.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w2));
+        touche(w2, 15);
+        QTest::keyClick(w2.Text1, Qt::Key_Return);
+        QCOMPARE(g::dlg_texte, QStringLiteral("aba"));
+        QVERIFY(w2.isHidden());
+    }
+
+    void fenetreDuRendezVous()
+    {
+        DossierTravail d;
+        g::num_collab = 1;
+        g::date_courante = QDateTime(QDate(2015, 12, 14), QTime(10, 0));
+        g::heure_debut = 7;
+        g::heure_pause = 12;
+        g::heure_fin = 19;
+        g::duree_rv = 20;
+        g::heure_clic = 9;
+        g::num_rv = 0;
+        ouvre_rv();
+
+        g::mode_tactile = 0;
+        detarv w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QTest::mouseClick(w.Text2, Qt::LeftButton);
+        QVERIFY(!QApplication::activeModalWidget() || QApplication::activeModalWidget() == &w);
+
+        g::mode_tactile = 1;
+        w.Text1->setPlainText(QStringLiteral("  Coupe "));
+        QString invite;
+        int mode = 0;
+        auto au_clavier = [&invite, &mode](std::initializer_list<int> touches) {
+            QTimer::singleShot(0, [&invite, &mode, touches] {
+                auto *k = qobject_cast<clavv *>(QApplication::activeModalWidget());
+                QVERIFY(k);
+                invite = k->Label1->text();
+                mode = g::dlg_mode;
+                for (int t : touches)
+                    touche(*k, t);
+            });
+        };
+        au_clavier({15, valide});
+        QTest::mouseClick(w.Text1->viewport(), Qt::LeftButton);
+        QCOMPARE(invite, QStringLiteral("Détail du rendez vous ?"));
+        QCOMPARE(mode, 129);
+        QCOMPARE(w.Text1->toPlainText(), QStringLiteral("Coupea"));
+
+        w.Text2->setText(QStringLiteral("06"));
+        au_clavier({1, 2, valide});
+        QTest::mouseClick(w.Text2, Qt::LeftButton);
+        QCOMPARE(invite, QStringLiteral("N° de portable valide ?"));
+        QCOMPARE(mode, 1129);
+        QCOMPARE(w.Text2->text(), QStringLiteral("0612"));
+        g::mode_tactile = 0;
+    }
+
+    void capture()
+    {
+        const QString dossier = qEnvironmentVariable("PEMRO_CAPTURES");
+        if (dossier.isEmpty())
+            QSKIP("PEMRO_CAPTURES names the folder of the pictures");
+        g::dlg_mode = 129;
+        g::dlg_texte = QStringLiteral("Détail du rendez vous ?|Coupe brushing");
+        clavv w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(w.grab().save(dossier + QStringLiteral("/clavv.png")));
+        touche(w, verrou);
+        QVERIFY(w.grab().save(dossier + QStringLiteral("/clavv-1.png")));
+    }
+};
+
+QTEST_MAIN(TestClavv)
+#include "tst_clavv.moc"
