@@ -14,7 +14,10 @@
 #include "shared/enreg.h"
 #include "shared/fichiers.h"
 #include "shared/globales.h"
+#include "shared/texte.h"
 #include "testsupport.h"
+
+#include <functional>
 
 // The services grid, the durations grid and the client block of the appointment
 // window, driven with the mouse.
@@ -85,6 +88,69 @@ class TestDetarvPrestations : public QObject
         t->scrollTo(t->model()->index(r, c));
         QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, t->visualRect(t->model()->index(r, c)).center());
     }
+    // The client file: its count in record 1, then the clients given as
+    // name, first address line, town and telephone.
+    static void ecrit_clients(DossierTravail &d, const QList<QStringList> &clients)
+    {
+        using namespace fiche_client;
+        Enreg tete(longueur);
+        tete.setEntier(cli_nombre, int(clients.size()));
+        QByteArray octets = tete.octets();
+        for (const QStringList &c : clients) {
+            Enreg e(longueur);
+            e.setTexte(cli_nom, c.value(0));
+            e.setTexte(cli_adr1, c.value(1));
+            e.setTexte(cli_ville, c.value(2));
+            e.setTexte(cli_tel, c.value(3));
+            octets += e.octets();
+        }
+        d.ecrit(QStringLiteral("W_CAI038.WDO"), octets);
+    }
+    static void trois_clients(DossierTravail &d)
+    {
+        ecrit_clients(d, {{"Clients Divers"},
+                          {"  Durand Marie", " 12 rue des Lilas", "75011 Paris", "06 12.34 56 78"},
+                          {"Martin Paul", "3 place Carnot", "69002 Lyon", "inconnu"}});
+    }
+
+    // Runs `f` on the modal window `nom` as soon as it is the active one.
+    static void quand(const QString &nom, const std::function<void(QWidget *)> &f, int essais = 2000)
+    {
+        QTimer::singleShot(0, [=] {
+            QWidget *m = QApplication::activeModalWidget();
+            if (m && m->objectName() == nom)
+                f(m);
+            else if (essais > 0)
+                quand(nom, f, essais - 1);
+        });
+    }
+    static void clic(QWidget *w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
+    // In the client list, a click on the row whose text begins with `debut`.
+    static void choisit_client(const QString &debut)
+    {
+        quand(QStringLiteral("lit_cli"), [debut](QWidget *l) {
+            for (QLabel *z : l->findChildren<QLabel *>())
+                if (z->objectName().startsWith(QLatin1String("zlis(")) && z->text().startsWith(debut)) {
+                    clic(z);
+                    return;
+                }
+        });
+    }
+    // The client card: types a name and a telephone when given, then Valider.
+    static void remplit_carte(const QString &nom, const QString &tel)
+    {
+        quand(QStringLiteral("cclifa"), [=](QWidget *c) {
+            if (!nom.isNull())
+                c->findChild<QLineEdit *>(QStringLiteral("Text1"))->setText(nom);
+            c->findChild<QLineEdit *>(QStringLiteral("Text7"))->setText(tel);
+            clic(c->findChild<QPushButton *>(QStringLiteral("picture4")));
+        });
+    }
+    static QString bloc(const QString &nom, const QString &adr, const QString &ville)
+    {
+        return nom + u'\n' + adr + u'\n' + ville + QStringLiteral("\nTéléphone : --------------------------------------");
+    }
+
     static QString fin(detarv &w) { return w.Combo3->currentText() + u':' + w.Combo4->currentText(); }
 
 private slots:
@@ -235,6 +301,91 @@ private slots:
         clic_cellule(w.g2, ligne, colonne);
         QTEST(w.Label7->text(), "duree");
         QTEST(fin(w), "fin");
+    }
+
+    void clientChoisiDansLaListe()
+    {
+        DossierTravail d;
+        trois_clients(d);
+        prepare();
+        detarv w;
+        w.show();
+        QVERIFY(w.Image2->isHidden());
+        choisit_client(QStringLiteral("Durand"));
+        clic(w.Image1);
+        QCOMPARE(w.Label14->text(), QStringLiteral("2"));
+        QCOMPARE(g::num_client, 2);
+        QCOMPARE(w.Label15->text(), bloc("Durand Marie", "12 rue des Lilas", "75011 Paris"));
+        QCOMPARE(w.Text2->text(), QStringLiteral("0612345678"));
+        QVERIFY(w.Image2->isVisible());
+        QCOMPARE(w.Text1->toPlainText(), QStringLiteral("Durand Marie"));
+
+        // Another client while the text holds something: the text stays; a
+        // telephone without digits empties the mobile number.
+        choisit_client(QStringLiteral("Martin"));
+        clic(w.Image1);
+        QCOMPARE(w.Label15->text(), bloc("Martin Paul", "3 place Carnot", "69002 Lyon"));
+        QVERIFY(w.Text2->text().isEmpty());
+        QCOMPARE(w.Text1->toPlainText(), QStringLiteral("Durand Marie"));
+
+        // No choice keeps the client.
+        quand(QStringLiteral("lit_cli"), [](QWidget *l) { clic(l->findChild<QPushButton *>(QStringLiteral("Image1"))); });
+        clic(w.Image1);
+        QCOMPARE(w.Label14->text(), QStringLiteral("3"));
+
+        clic(w.bt_valid);
+        const Enreg rv(fiche_rv::longueur, d.lit(QStringLiteral("qo_r0003.wdo")).mid(fiche_rv::longueur));
+        QCOMPARE(rv.entier(fiche_rv::rv_client), 3);
+        QCOMPARE(texte::trim_blancs(rv.texte(fiche_rv::rv_texte)), QStringLiteral("Durand Marie"));
+    }
+
+    void nouveauClient()
+    {
+        DossierTravail d;
+        trois_clients(d);
+        prepare();
+        detarv w;
+        w.show();
+        quand(QStringLiteral("lit_cli"), [](QWidget *l) {
+            quand(QStringLiteral("mini_97"), [](QWidget *m) { clic(m->findChild<QPushButton *>(QStringLiteral("btc(2)"))); });
+            clic(l->findChild<QPushButton *>(QStringLiteral("Picture3")));
+        });
+        remplit_carte(QStringLiteral("Neuve Anne"), QStringLiteral("07-11-22-33-44"));
+        clic(w.Image1);
+        QCOMPARE(w.Label14->text(), QStringLiteral("4"));
+        QCOMPARE(w.Label15->text(), bloc("Neuve Anne", "", ""));
+        QCOMPARE(w.Text2->text(), QStringLiteral("0711223344"));
+        QCOMPARE(w.Text1->toPlainText(), QStringLiteral("Neuve Anne"));
+        const Enreg tete(fiche_client::longueur, d.lit(QStringLiteral("W_CAI038.WDO")));
+        QCOMPARE(tete.entier(fiche_client::cli_nombre), 4);
+    }
+
+    void ficheModifiee()
+    {
+        DossierTravail d;
+        trois_clients(d);
+        // An appointment of client 2 with its own text.
+        Enreg tete(fiche_rv::longueur);
+        tete.setEntier(fiche_rv::rv_nombre, 1);
+        Enreg rv = fiche_rv::vierge();
+        rv.setTexte(fiche_rv::rv_cle, QStringLiteral("151214:09H00:09H30"));
+        rv.setTexte(fiche_rv::rv_texte, QStringLiteral("Coupe"));
+        rv.setEntier(fiche_rv::rv_duree, 30);
+        rv.setEntier(fiche_rv::rv_client, 2);
+        d.ecrit(QStringLiteral("qo_r0003.wdo"), tete.octets() + rv.octets());
+        prepare();
+        g::num_rv = 1;
+        detarv w;
+        w.show();
+        QCOMPARE(w.Label15->text(), bloc("Durand Marie", "12 rue des Lilas", "75011 Paris"));
+        QCOMPARE(w.Text2->text(), QStringLiteral("0612345678"));
+        QCOMPARE(w.Text1->toPlainText(), QStringLiteral("Coupe"));
+        QVERIFY(w.Image2->isVisible());
+        g::num_client = 0;
+        remplit_carte(QString(), QStringLiteral("06 99 88 77 66"));
+        clic(w.Image2);
+        QCOMPARE(g::num_client, 2);
+        QCOMPARE(w.Text2->text(), QStringLiteral("0699887766"));
     }
 
     void regles_data()

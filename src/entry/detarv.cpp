@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+#include "clients/ges_cli.h"
 #include "horloge.h"
 #include "sauve_rv.h"
 #include "temps_rv.h"
@@ -288,6 +289,7 @@ void detarv::chargement()
     charge_horloge();
 
     Label8->clear(); // the reminder key of the record shown
+    ouvre_client();
 
     for (int i = 1; i <= g::nb_collab && i < int(g::tab_collab.size()); ++i) {
         const QString &ligne = g::tab_collab[size_t(i)];
@@ -348,8 +350,10 @@ void detarv::charge_rv()
     if (e.entier(rv_duree) == 0)
         duree = temps_rv::calcul_duree(Combo1->currentText(), Combo2->currentText(), Combo3->currentText(),
                                        Combo4->currentText());
-    if (e.entier(rv_client) != 0)
+    if (e.entier(rv_client) != 0) {
         Label14->setText(QString::number(e.entier(rv_client)));
+        affiche_client();
+    }
     Label8->setText(e.texte(rv_cle_sms));
     Label7->setText(duree);
     pose_couleur(e.entier(rv_couleur));

@@ -8,6 +8,10 @@
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 
+#include "clients/cclifa.h"
+#include "clients/ges_cli.h"
+#include "clients/liste_clients.h"
+#include "clients/lit_cli.h"
 #include "detarv.h"
 #include "prestations.h"
 #include "shared/ecran.h"
@@ -145,8 +149,44 @@ void detarv::clic_g2(int ligne, int colonne)
     calcul_fin();
 }
 
-void detarv::clic_Image1() {}
+void detarv::clic_Image1()
+{
+    g::chaine_retour.clear();
+    ouvre_lit_cli(this);
+    if (g::chaine_retour == liste_clients::reponse_creation) {
+        g::num_client = 0;
+        cree_client();
+        g::num_client = ges_cli::num_cli_cree;
+        ouvre_cclifa(this);
+        g::chaine_retour = liste_clients::reponse(QString(), ges_cli::num_cli_cree);
+    }
+    const int n = numero_reponse_client(g::chaine_retour);
+    if (n < 1)
+        return; // no choice: the window keeps its client
+    g::num_client = n;
+    Label14->setText(QString::number(n));
+    affiche_client();
+}
 
-void detarv::clic_Image2() {}
+void detarv::clic_Image2()
+{
+    g::num_client = texte::valeur_entier(Label14->text());
+    if (g::num_client < 1)
+        return;
+    ouvre_cclifa(this);
+    affiche_client();
+}
 
-void detarv::affiche_client() {}
+void detarv::affiche_client()
+{
+    using namespace fiche_client;
+    g::num_client = texte::valeur_entier(Label14->text());
+    if (g::num_client < 1)
+        return; // a damaged client number would name the file's header
+    const Enreg e = lit_client(g::num_client);
+    Label15->setText(prestations::bloc_client(e.texte(cli_nom), e.texte(cli_adr1), e.texte(cli_ville)));
+    Text2->setText(prestations::chiffres(e.texte(cli_tel)));
+    Image2->show();
+    if (texte::trim_blancs(Text1->toPlainText()).isEmpty())
+        Text1->setPlainText(texte::trim_blancs(e.texte(cli_nom)));
+}

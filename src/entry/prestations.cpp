@@ -72,6 +72,13 @@ QString duree_cliquee(const QString &duree, const QString &s)
     return s;
 }
 
+QString bloc_client(const QString &nom, const QString &adr1, const QString &ville)
+{
+    return texte::trim_blancs(nom) + QLatin1Char('\n') + texte::trim_blancs(adr1) + QLatin1Char('\n')
+           + texte::trim_blancs(ville) + QLatin1Char('\n')
+           + QStringLiteral("Téléphone : --------------------------------------");
+}
+
 QString chiffres(const QString &tel)
 {
     QString r;

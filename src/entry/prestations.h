@@ -45,6 +45,10 @@ qint32 couleur_duree(int k);
 // (whole minutes), "1h15" sets hours and minutes, any other cell is the duration.
 QString duree_cliquee(const QString &duree, const QString &s);
 
+// The client block: name, first address line and town, each trimmed of blanks,
+// then the telephone line, which does not show the number.
+QString bloc_client(const QString &nom, const QString &adr1, const QString &ville);
+
 // The digits of a telephone, in order, everything else dropped.
 QString chiffres(const QString &tel);
 
