@@ -410,9 +410,12 @@ private slots:
             QSKIP("PEMRO_APERCU not set");
         DossierTravail d;
         ecrit_services(d, 5, cinq_services());
+        trois_clients(d);
         prepare();
         detarv w;
         w.show();
+        choisit_client(QStringLiteral("Durand"));
+        clic(w.Image1);
         clic_cellule(w.g1, 0, 0);
         clic_cellule(w.g1, 1, 0);
         w.grab().save(QString::fromLocal8Bit(chemin));
