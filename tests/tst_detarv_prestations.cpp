@@ -412,6 +412,8 @@ private slots:
         ecrit_services(d, 5, cinq_services());
         trois_clients(d);
         prepare();
+        g::nb_collab = 1;
+        g::tab_collab[1] = QStringLiteral("03 : Julie Bernard");
         detarv w;
         w.show();
         choisit_client(QStringLiteral("Durand"));
