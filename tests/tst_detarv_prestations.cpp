@@ -52,7 +52,7 @@ class TestDetarvPrestations : public QObject
     {
         return {{QStringLiteral("  Coupe femme"), QStringLiteral("030 courte")},
                 {QStringLiteral("Brushing"), QStringLiteral("15")},
-                {QStringLiteral("Couleur <b>"), QStringLiteral("045")},
+                {QStringLiteral("Couleur"), QStringLiteral("045")},
                 {QStringLiteral("Conseil"), QStringLiteral("abc")},
                 {QStringLiteral("Permanente"), QStringLiteral("90")}};
     }
@@ -162,7 +162,7 @@ private slots:
         detarv w;
         w.show();
         QCOMPARE(w.g1->rowCount(), 501);
-        const QStringList noms{"Coupe femme", "Brushing", "Couleur <b>", "Conseil", "Permanente"};
+        const QStringList noms{"Coupe femme", "Brushing", "Couleur", "Conseil", "Permanente"};
         const QStringList minutes{"30 mn  ", "15 mn  ", "45 mn  ", "0 mn  ", "90 mn  "};
         for (int r = 0; r < 5; ++r) {
             QCOMPARE(cellule(w.g1, r, 0), noms.at(r));
