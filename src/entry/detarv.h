@@ -1,6 +1,7 @@
 #pragma once
 // The appointment window: creates, changes and deletes one appointment of the open
-// appointment file, with its clock-face time picker, times, duration and colour.
+// appointment file, with its clock-face time picker, times, duration, colour,
+// services, durations and client.
 #include <QDialog>
 #include <QPointF>
 #include <array>

@@ -74,7 +74,7 @@ void detarv::remplit_g1()
     if (!dynamic_cast<DelegueBandes *>(g1->itemDelegate()))
         g1->setItemDelegate(new DelegueBandes(g1, false));
     g1->setColumnWidth(1, ecran::px(1000));
-    g1->setColumnWidth(0, ecran::px(g1->geometry().width() * 15 - 1290));
+    g1->setColumnWidth(0, ecran::px(ecran::twips(g1->width()) - 1290));
     // Columns 2 to 5 lie to the right of the two visible ones; column 4 holds the
     // service numbers for the clicks only.
     for (int c = 2; c < g1->columnCount(); ++c)
@@ -111,7 +111,7 @@ void detarv::remplit_g2()
 {
     if (!dynamic_cast<DelegueBandes *>(g2->itemDelegate()))
         g2->setItemDelegate(new DelegueBandes(g2, true));
-    const int largeur = g2->geometry().width() * 15;
+    const int largeur = ecran::twips(g2->width());
     g2->verticalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     int k = 0;
     for (int r = 0; r < 4; ++r) {
