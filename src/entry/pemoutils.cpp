@@ -27,7 +27,6 @@ const QString k_sans_serif = QStringLiteral("MS Sans Serif");
 constexpr qint32 k_bleu_titre = 0x000080;
 constexpr qint32 k_texte_aide = 0x0040C0;
 constexpr qint32 k_fond_saisie = 0xC0FFFF;
-constexpr qint32 k_fond_entete = 0xC0E0FF;
 
 // The maker's web site, where the SMS module's help page lies.
 const QString k_site_aide = QStringLiteral("https://www.pladox.fr");
