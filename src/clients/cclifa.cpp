@@ -59,15 +59,18 @@ const QStringList k_titres{QStringLiteral("Monsieur"), QStringLiteral("Madame"),
 class LimiteSaisie : public QValidator
 {
 public:
-    LimiteSaisie(QLineEdit *champ, int limite) : QValidator(champ), m_champ(champ), m_limite(limite) {}
+    LimiteSaisie(QLineEdit *champ, int limite) : QValidator(champ), m_limite(limite)
+    {
+        connect(champ, &QLineEdit::textChanged, this, [this](const QString &t) { m_avant = int(t.size()); });
+    }
     State validate(QString &s, int &) const override
     {
-        return s.size() > m_limite && s.size() > m_champ->text().size() ? Invalid : Acceptable;
+        return s.size() > m_limite && s.size() > m_avant ? Invalid : Acceptable;
     }
 
 private:
-    QLineEdit *m_champ;
     int m_limite;
+    int m_avant = 0; // the length of the text before the change
 };
 
 QLabel *legende(QWidget *parent, const QString &nom, const QString &texte, int top)

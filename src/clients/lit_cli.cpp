@@ -1,5 +1,6 @@
 #include "lit_cli.h"
 
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -119,6 +120,16 @@ lit_cli::lit_cli(QWidget *parent)
     invite->setWordWrap(true);
     invite->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     couleur_texte(invite, 0x40C0);
+    // Where the designed font is missing, its stand-in may be wider: the hint is
+    // made a little smaller until its four lines fit its box.
+    for (int taille = invite->font().pixelSize(); taille > 9; --taille) {
+        const QRect besoin = QFontMetrics(invite->font()).boundingRect(invite->rect(), Qt::TextWordWrap, invite->text());
+        if (besoin.height() <= invite->height())
+            break;
+        QFont f = invite->font();
+        f.setPixelSize(taille - 1);
+        invite->setFont(f);
+    }
 
     m_Text1 = new QLineEdit(frame_bout);
     m_Text1->setObjectName(QStringLiteral("Text1"));
