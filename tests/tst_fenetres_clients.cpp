@@ -212,7 +212,7 @@ private slots:
         sur_modale([](QWidget *m) {
             QCOMPARE(enfant<QComboBox>(m, QStringLiteral("Combo11"))->currentText(), QStringLiteral("Madame"));
             QVERIFY(enfant<QLineEdit>(m, QStringLiteral("Text1"))->text().isEmpty());
-            QTest::keyClick(enfant(m, QStringLiteral("Text1")), Qt::Key_Escape);
+            QTest::keyClick(enfant(m, QStringLiteral("Combo11")), Qt::Key_Escape); // from any box
         });
         ouvre_cclifa(nullptr);
         const Enreg e = lit_client(2);
