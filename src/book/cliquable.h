@@ -22,3 +22,18 @@ protected:
             emit clique();
     }
 };
+
+// A page corner of the diary: a picture at its top-left with a tool tip, turning
+// the page when clicked.
+inline cliquable *coin_page(QWidget *page, const char *nom, const QRect &r, const QPixmap &image,
+                            const QString &bulle)
+{
+    auto *c = new cliquable(page);
+    c->setObjectName(QLatin1String(nom));
+    c->setGeometry(r);
+    c->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    c->setPixmap(image);
+    c->setToolTip(bulle);
+    c->setCursor(Qt::PointingHandCursor);
+    return c;
+}

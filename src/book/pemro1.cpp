@@ -14,6 +14,7 @@
 #include "book/cliquable.h"
 #include "book/collab.h"
 #include "book/saisiuti.h"
+#include "book/vue_annee.h"
 #include "book/vue_jour.h"
 #include "entry/pemoutils.h"
 #include "shared/cadre.h"
@@ -141,6 +142,7 @@ pemro1::pemro1(QWidget *parent) : QWidget(parent, Qt::Window | Qt::FramelessWind
 
     cree_onglets();
     m_jour = new vue_jour(this);
+    m_annee = new vue_annee(this);
 
     Picture1->raise();
 }

@@ -12,6 +12,7 @@ class QTimer;
 class QCalendarWidget;
 class QFrame;
 class vue_jour;
+class vue_annee;
 
 class pemro1 : public QWidget
 {
@@ -47,6 +48,7 @@ public:
     // Week and year views.
     void decod_semaine();
     void decod_annee();
+    vue_annee *annee() const { return m_annee; }
 
     // The page pairs: left and right page of day (0), week (1), year (2),
     // board (3), search (4) and the unused pair 10.
@@ -90,6 +92,7 @@ private:
     std::array<cliquable *, 12> m_txonglg{};
     std::array<cliquable *, 12> m_txongld{};
     vue_jour *m_jour = nullptr;
+    vue_annee *m_annee = nullptr;
 
     std::array<QWidget *, 11> m_pageg{};
     std::array<QWidget *, 11> m_paged{};

@@ -6,6 +6,7 @@
 #include "book/cliquable.h"
 #include "book/pemro11.h"
 #include "book/pemror.h"
+#include "book/vue_annee.h"
 #include "book/vue_jour.h"
 #include "shared/ecran.h"
 #include "shared/evenements.h"
@@ -149,6 +150,7 @@ void pemro1::sel_onglet(int n)
         appel_menu();
         return;
     }
+    m_annee->Picture6->hide();
     for (int i = 0; i <= 10; ++i) {
         if (m_pageg[size_t(i)])
             m_pageg[size_t(i)]->setVisible(i == n);

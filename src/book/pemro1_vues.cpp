@@ -1,8 +1,10 @@
 // The week and year views of the main window.
 #include "pemro1.h"
 
+#include "book/vue_annee.h"
+
 // The week view of the week of date_courante on page pair 1.
 void pemro1::decod_semaine() {}
 
 // The year view of the year of date_courante on page pair 2.
-void pemro1::decod_annee() {}
+void pemro1::decod_annee() { m_annee->decod_annee(); }

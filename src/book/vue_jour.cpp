@@ -62,18 +62,6 @@ QLabel *modele(QWidget *page, const char *nom)
     return lab;
 }
 
-cliquable *coin(QWidget *page, const char *nom, const QRect &r, const QPixmap &image, const QString &bulle)
-{
-    auto *c = new cliquable(page);
-    c->setObjectName(QLatin1String(nom));
-    c->setGeometry(r);
-    c->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    c->setPixmap(image);
-    c->setToolTip(bulle);
-    c->setCursor(Qt::PointingHandCursor);
-    return c;
-}
-
 // A stored text as shown on a label: blanks trimmed, each line break one line.
 QString texte_label(const QString &t)
 {
@@ -106,9 +94,9 @@ vue_jour::vue_jour(pemro1 *fenetre)
     p.setColor(QPalette::Window, ecran::couleur(ecran::coul_texte_fenetre));
     Line3->setPalette(p);
 
-    Picture2 = coin(m_pageg, "Picture2", ecran::geo(-30, 10710, 285, 345), icc::lib().coin_g(),
+    Picture2 = coin_page(m_pageg, "Picture2", ecran::geo(-30, 10710, 285, 345), icc::lib().coin_g(),
                     QStringLiteral("Journée Précédente"));
-    Picture3 = coin(m_paged, "Picture3", ecran::geo(6360, 10710, 315, 285), icc::lib().coin_d(),
+    Picture3 = coin_page(m_paged, "Picture3", ecran::geo(6360, 10710, 315, 285), icc::lib().coin_d(),
                     QStringLiteral("Journée suivante"));
     connect(Picture2, &cliquable::clique, this, [this] { tourne(-1); });
     connect(Picture3, &cliquable::clique, this, [this] { tourne(1); });
