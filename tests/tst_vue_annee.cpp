@@ -324,6 +324,28 @@ private slots:
         QCOMPARE(l.w.jour()->Label1->text(), QStringLiteral("2015"));
     }
 
+    // The diary's calendar runs from year 1 to 9999: the corners stop there.
+    void bornes_du_calendrier_data()
+    {
+        QTest::addColumn<int>("an");
+        QTest::addColumn<int>("pas");
+        QTest::newRow("9999") << 9999 << 1;
+        QTest::newRow("1") << 1 << -1;
+    }
+    void bornes_du_calendrier()
+    {
+        QFETCH(int, an);
+        QFETCH(int, pas);
+        DossierTravail d;
+        Livre l(d, QDate(an, 6, 1));
+        QVERIFY(cellule_du(l.v, 12, 31));
+        QCOMPARE((pas > 0 ? l.v->Label8 : l.v->Label9)->text(), QString());
+        QTest::mouseClick(pas > 0 ? l.v->Picture8 : l.v->Picture7, Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(l.w.annee_affichee, an);
+        QCOMPARE(g::date_courante.date(), QDate(an, 6, 1));
+        QCOMPARE(l.v->Label222->text(), QString::number(an).rightJustified(4, u'0'));
+    }
+
     void capture()
     {
         DossierTravail d;
