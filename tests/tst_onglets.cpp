@@ -1,4 +1,5 @@
 #include <QtTest>
+#include <QAbstractButton>
 #include <QLabel>
 
 #include "agenda_support.h"
@@ -24,7 +25,13 @@ void ferme_les_modales(QObject *contexte)
 {
     auto *t = new QTimer(contexte);
     QObject::connect(t, &QTimer::timeout, [] {
-        if (QWidget *m = QApplication::activeModalWidget())
+        QWidget *m = QApplication::activeModalWidget();
+        if (!m)
+            return;
+        // The board leaves only through its exit button.
+        if (auto *fin = m->findChild<QAbstractButton *>(QStringLiteral("command1")))
+            fin->click();
+        else
             m->close();
     });
     t->start(50);

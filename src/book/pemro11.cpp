@@ -1,3 +1,327 @@
 #include "pemro11.h"
 
-void ouvre_pemro11(QWidget *) {}
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+
+#include "book/cliquable.h"
+#include "entry/detarv.h"
+#include "shared/cadre.h"
+#include "shared/date_97.h"
+#include "shared/ecran.h"
+#include "shared/evenements.h"
+#include "shared/globales.h"
+#include "shared/icc.h"
+#include "shared/magasins.h"
+#include "shared/mini_97.h"
+#include "shared/texte.h"
+
+namespace {
+const QString k_arial = QStringLiteral("Arial");
+
+QLabel *etiquette(QWidget *parent, const char *nom, const QRect &r, double points, bool gras, qint32 couleur,
+                  Qt::Alignment alignement = Qt::AlignLeft | Qt::AlignTop)
+{
+    auto *l = new QLabel(parent);
+    l->setObjectName(QLatin1String(nom));
+    l->setGeometry(r);
+    l->setTextFormat(Qt::PlainText);
+    l->setAlignment(alignement);
+    l->setFont(ecran::police(k_arial, points, gras));
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, ecran::couleur(couleur));
+    l->setPalette(p);
+    return l;
+}
+
+void fond(QWidget *w, const QColor &c)
+{
+    w->setAutoFillBackground(true);
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, c);
+    w->setPalette(p);
+}
+
+// The board's own pictures.
+
+// The hover panel: a magnifying glass whose lens holds the start time, over a
+// framed panel for the text. Inside the frame the picture is transparent, so the
+// panel's colour field shows through; around it the picture is white.
+QPixmap loupe()
+{
+    const QSize taille(447, 93);
+    const qreal dpr = 2;
+    QImage im(taille * dpr, QImage::Format_ARGB32_Premultiplied);
+    im.setDevicePixelRatio(dpr);
+    im.fill(Qt::white);
+    QPainter p(&im);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF panneau(64, 10, 378, 74);
+    const QPointF centre(48, 40);
+    const qreal rayon = 33;
+    QPainterPath vitre;
+    vitre.addRoundedRect(panneau.adjusted(3, 3, -3, -3), 10, 10);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.fillPath(vitre, QColor(Qt::transparent));
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    // Frame of the panel.
+    p.setPen(QPen(QColor(0x40, 0x60, 0x90), 4));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(panneau.adjusted(1, 1, -1, -1), 11, 11);
+    // Handle, then the lens ring over it.
+    p.setPen(QPen(QColor(0x50, 0x38, 0x20), 9, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(centre + QPointF(24, 24), centre + QPointF(42, 44));
+    p.setPen(QPen(QColor(0x80, 0x80, 0x88), 6));
+    p.setBrush(QColor(0xF4, 0xF8, 0xFF)); // the glass, under the start time
+    p.drawEllipse(centre, rayon - 1, rayon - 1);
+    p.setPen(QPen(QColor(0xE0, 0xE0, 0xE8), 1.5));
+    p.drawArc(QRectF(centre.x() - rayon + 5, centre.y() - rayon + 5, 2 * rayon - 10, 2 * rayon - 10), 100 * 16,
+              70 * 16);
+    p.end();
+    return QPixmap::fromImage(im);
+}
+
+// A 19 x 19 arrow pointing left (previous day) or right (next day).
+QPixmap fleche(bool droite)
+{
+    const qreal dpr = 2;
+    QImage im(QSize(19, 19) * dpr, QImage::Format_ARGB32_Premultiplied);
+    im.setDevicePixelRatio(dpr);
+    im.fill(Qt::transparent);
+    QPainter p(&im);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPolygonF f{{2, 9.5}, {9, 2.5}, {9, 6.5}, {17, 6.5}, {17, 12.5}, {9, 12.5}, {9, 16.5}};
+    if (droite)
+        for (QPointF &pt : f)
+            pt.setX(19 - pt.x());
+    p.setPen(QPen(QColor(0x00, 0x00, 0x80), 1));
+    p.setBrush(QColor(0x80, 0xC0, 0xFF));
+    p.drawPolygon(f);
+    p.end();
+    return QPixmap::fromImage(im);
+}
+} // namespace
+
+// ---- the drawing surface and the rounded shapes
+
+surface_planning::surface_planning(QWidget *parent) : QWidget(parent)
+{
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void surface_planning::efface()
+{
+    const qreal dpr = devicePixelRatioF();
+    m_image = QImage(size() * dpr, QImage::Format_RGB32);
+    m_image.setDevicePixelRatio(dpr);
+    m_image.fill(Qt::white);
+    update();
+}
+
+QColor surface_planning::couleur_en(int x, int y) const
+{
+    const qreal dpr = m_image.devicePixelRatio();
+    const QPoint p(int(x / 15.0 * dpr), int(y / 15.0 * dpr));
+    return m_image.valid(p) ? QColor(m_image.pixel(p)) : QColor(Qt::white);
+}
+
+void surface_planning::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.fillRect(rect(), Qt::white);
+    if (!m_image.isNull())
+        p.drawImage(0, 0, m_image);
+}
+
+void surface_planning::mouseMoveEvent(QMouseEvent *e)
+{
+    const QPoint pos = e->position().toPoint();
+    emit survol(ecran::twips(pos.x()), ecran::twips(pos.y()));
+}
+
+void surface_planning::mousePressEvent(QMouseEvent *e)
+{
+    const QPoint pos = e->position().toPoint();
+    emit presse(ecran::twips(pos.x()), ecran::twips(pos.y()));
+}
+
+forme_arrondie::forme_arrondie(QWidget *parent, const QColor &bord, int epaisseur, const QColor &fond)
+    : QWidget(parent), m_bord(bord), m_epaisseur(epaisseur), m_fond(fond)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void forme_arrondie::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(m_bord, m_epaisseur));
+    p.setBrush(m_fond.isValid() ? QBrush(m_fond) : QBrush(Qt::NoBrush));
+    const qreal m = m_epaisseur / 2.0;
+    const QRectF r = QRectF(rect()).adjusted(m, m, -m, -m);
+    const qreal rayon = std::min(r.width(), r.height()) / 4;
+    p.drawRoundedRect(r, rayon, rayon);
+}
+
+// ---- the window
+
+void ouvre_pemro11(QWidget *parent)
+{
+    // The board leaves the current staff member's number on the last file it
+    // worked on; the main window keeps its own until it reloads.
+    const int collab = g::num_collab;
+    pemro11 board(parent);
+    board.chargement();
+    board.exec();
+    g::num_collab = collab;
+}
+
+pemro11::pemro11(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+{
+    setObjectName(QStringLiteral("pemro11"));
+    setFixedSize(ecran::px(k_zone_largeur), ecran::px(k_zone_hauteur));
+    fond(this, Qt::white);
+    setFont(ecran::police(k_arial, 12));
+    setMouseTracking(true);
+    ouvre_fiche = ouvre_detarv;
+    ouvre_date = [](QWidget *parent) {
+        date_97 d(parent);
+        d.exec();
+    };
+    cree_controles();
+}
+
+void pemro11::cree_controles()
+{
+    using ecran::geo;
+    p1 = new surface_planning(this);
+    p1->setObjectName(QStringLiteral("p1"));
+    p1->setGeometry(geo(30, 60, 15255, 9465));
+    connect(p1, &surface_planning::survol, this, &pemro11::survol);
+    connect(p1, &surface_planning::presse, this, &pemro11::clic);
+
+    auto *modele = new forme_arrondie(p1, ecran::couleur(0x0080FF), 3);
+    modele->setObjectName(QStringLiteral("cadnom(0)"));
+    modele->hide();
+    m_cadres[0] = modele;
+
+    // The band below the drawing, from back to front.
+    Label7 = new QLabel(this);
+    Label7->setObjectName(QStringLiteral("Label7"));
+    Label7->setGeometry(geo(4380, 9660, 6585, 1155));
+    fond(Label7, Qt::white);
+
+    Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(geo(4350, 9570, 6705, 1395));
+    Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Image1->setPixmap(loupe());
+
+    Label6 = new QLabel(this);
+    Label6->setObjectName(QStringLiteral("Label6"));
+    Label6->setGeometry(geo(6060, 9840, 4755, 855));
+    Label6->setTextFormat(Qt::PlainText);
+    Label6->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label6->setWordWrap(true);
+
+    Label8 = etiquette(this, "Label8", geo(4680, 9930, 825, 345), 12, true, 0, Qt::AlignHCenter | Qt::AlignTop);
+
+    Label1 = etiquette(this, "Label1", geo(6000, 9810, 4845, 945), 15.75, true, 0x0080FF,
+                       Qt::AlignHCenter | Qt::AlignTop);
+    Label1->setWordWrap(true);
+    fond(Label1, ecran::couleur(0xC0E0FF));
+    Label1->setText(QStringLiteral("Cliquez sur le rendez-vous à transférer"));
+    Label1->hide();
+
+    Label2 = etiquette(this, "Label2", geo(570, 9720, 2415, 345), 15.75, true, 0x800000);
+    Label3 = etiquette(this, "Label3", geo(2520, 9690, 1125, 1065), 48, true, 0x0000C0, Qt::AlignRight | Qt::AlignTop);
+    Shape1 = new forme_arrondie(this, ecran::couleur(0x80C0FF), 1, ecran::couleur(0xC0E0FF));
+    Shape1->setObjectName(QStringLiteral("Shape1"));
+    Shape1->setGeometry(geo(570, 10140, 1695, 165));
+    Label4 = etiquette(this, "Label4", geo(570, 10410, 2535, 375), 15.75, true, 0x800000);
+
+    bt_trans = bouton_image(this, QStringLiteral("bt_trans"), icc::lib().btc(9), QStringLiteral("Transfert"), 11520,
+                            9810, 1095, 1095);
+    bt_trans->setToolTip(QStringLiteral("Transfert du rendez-vous sur un autre collaborateur ou à une autre date"));
+    bt_date = bouton_image(this, QStringLiteral("bt_date"), icc::lib().btc(12), QStringLiteral("Date"), 12690, 9810,
+                           1095, 1095);
+    bt_date->setToolTip(QStringLiteral("Choisir une date"));
+    command1 = bouton_image(this, QStringLiteral("command1"), icc::lib().btc(11), QStringLiteral("Fin"), 13860, 9810,
+                            1095, 1095);
+    command1->setToolTip(QStringLiteral("Sortie du planning"));
+    connect(bt_trans, &QPushButton::clicked, this, &pemro11::clic_trans);
+    connect(bt_date, &QPushButton::clicked, this, &pemro11::clic_date);
+    connect(command1, &QPushButton::clicked, this, &pemro11::clic_fin);
+
+    Picture2 = new cliquable(this);
+    Picture2->setObjectName(QStringLiteral("Picture2"));
+    Picture2->setGeometry(geo(-30, 10770, 285, 345));
+    Picture2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Picture2->setPixmap(fleche(false));
+    Picture2->setToolTip(QStringLiteral("Journée Précédente"));
+    Picture3 = new cliquable(this);
+    Picture3->setObjectName(QStringLiteral("Picture3"));
+    Picture3->setGeometry(geo(15060, 10770, 315, 285));
+    Picture3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Picture3->setPixmap(fleche(true));
+    Picture3->setToolTip(QStringLiteral("Journée suivante"));
+    connect(Picture2, &cliquable::clique, this, [this] { tourne(-1); });
+    connect(Picture3, &cliquable::clique, this, [this] { tourne(1); });
+}
+
+QWidget *pemro11::cadnom(int i) const
+{
+    return i >= 0 && i < m_cadres.size() ? m_cadres.at(i).data() : nullptr;
+}
+
+void pemro11::chargement()
+{
+    centre_haut(this);
+    laisse_evenements();
+    if (!g::date_courante.isValid())
+        g::date_courante = QDateTime::currentDateTime();
+    m_textes = QStringList{QString()};
+    bt_trans->setIcon(QIcon(icc::lib().btc(9)));
+    bt_date->setIcon(QIcon(icc::lib().btc(12)));
+    command1->setIcon(QIcon(icc::lib().btc(11)));
+    dessine_planning();
+    laisse_evenements();
+}
+
+void pemro11::tourne(int jours)
+{
+    g::date_courante = g::date_courante.addDays(jours);
+    chargement();
+}
+
+void pemro11::clic_date()
+{
+    ouvre_date(this);
+    chargement();
+}
+
+void pemro11::clic_fin()
+{
+    if (lit_intlog(k_numuser).startsWith(QLatin1String("#GENE#"))) {
+        fin_programme(); // every file closed, no return command
+        return;
+    }
+    done(Accepted);
+}
+
+void pemro11::reject() {}
+
+void pemro11::keyPressEvent(QKeyEvent *e)
+{
+    e->accept();
+}
+
+void pemro11::closeEvent(QCloseEvent *e)
+{
+    // The board has no close box: it leaves through its exit or a staff column.
+    e->ignore();
+}

@@ -1,6 +1,139 @@
 #pragma once
-// The staff day board: every staff member's appointments of one day side by side.
-class QWidget;
+// The staff day board: every staff member's appointments of one day side by side,
+// one column per staff member on a common hour scale, with the hover panel, the
+// day buttons, the date picker, the transfer of an appointment and the exit.
+#include <QDialog>
+#include <QImage>
+#include <QPointer>
+#include <QVector>
+#include <functional>
+
+#include "book/pemro11_journee.h"
+
+class QLabel;
+class QPushButton;
+class cliquable;
 
 // Opens the staff day board modally; returns when it has closed.
 void ouvre_pemro11(QWidget *parent);
+
+// A drawing surface whose drawing persists: the board draws into its picture,
+// which every repaint shows. Positions are reported in twips.
+class surface_planning : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit surface_planning(QWidget *parent);
+    QImage &image() { return m_image; }
+    // Empties the picture (white) at the surface's size.
+    void efface();
+    // The colour of the drawing at a point in twips.
+    QColor couleur_en(int x, int y) const;
+
+signals:
+    void survol(int x, int y);
+    void presse(int x, int y);
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+    void mouseMoveEvent(QMouseEvent *e) override;
+    void mousePressEvent(QMouseEvent *e) override;
+
+private:
+    QImage m_image;
+};
+
+// A rounded rectangle (the name frames and the bar under the weekday).
+class forme_arrondie : public QWidget
+{
+public:
+    forme_arrondie(QWidget *parent, const QColor &bord, int epaisseur, const QColor &fond = QColor());
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+
+private:
+    QColor m_bord;
+    int m_epaisseur;
+    QColor m_fond;
+};
+
+class pemro11 : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit pemro11(QWidget *parent = nullptr);
+
+    // The load: placement, date, button faces and the whole drawing. Also the
+    // board's redraw after every change.
+    void chargement();
+    void dessine_planning();
+    // Fills the day list with the extended lines of staff member `num` for
+    // date_courante, through the board's own appointment handle.
+    void charge_journee(int num);
+    // Appends a blank appointment to the file of num_collab; keeps its number.
+    void cre_rv_utilis();
+
+    // The board's mode, held in the program-wide pointer shape.
+    enum class mode { normal, choix, depot };
+    static mode mode_courant();
+
+    // What the drawing left for the pointer.
+    const planning::geometrie &geo() const { return m_geo; }
+    const QVector<planning::zone> &zone_rv() const { return m_zones; }
+    int nb_zones() const { return int(m_zones.size()); }
+    const QStringList &textes_rv() const { return m_textes; }
+    int nb_textes() const { return int(m_textes.size()) - 1; }
+    int nouveau_rv() const { return m_nouveau; }
+
+    surface_planning *p1 = nullptr;
+    QLabel *Label1 = nullptr; // transfer hint
+    QLabel *Label2 = nullptr; // weekday
+    QLabel *Label3 = nullptr; // day of the month
+    QLabel *Label4 = nullptr; // month
+    QLabel *Label6 = nullptr; // hover text
+    QLabel *Label7 = nullptr; // hover colour
+    QLabel *Label8 = nullptr; // hover start
+    QLabel *Image1 = nullptr;
+    QWidget *Shape1 = nullptr;
+    QPushButton *bt_trans = nullptr;
+    QPushButton *bt_date = nullptr;
+    QPushButton *command1 = nullptr;
+    cliquable *Picture2 = nullptr; // previous day
+    cliquable *Picture3 = nullptr; // next day
+    QWidget *cadnom(int i) const;
+
+    // The appointment window and the date picker (tests put stand-ins here).
+    std::function<void(QWidget *)> ouvre_fiche;
+    std::function<void(QWidget *)> ouvre_date;
+
+public slots:
+    void reject() override; // the board leaves only through its exit and a column
+
+protected:
+    void keyPressEvent(QKeyEvent *e) override;
+    void closeEvent(QCloseEvent *e) override;
+    void mouseMoveEvent(QMouseEvent *e) override;
+
+private:
+    void cree_controles();
+    void tourne(int jours);
+    void clic_date();
+    void clic_fin();
+    void clic_trans();
+    void survol(int x, int y);
+    void clic(int x, int y);
+    void clic_case(const planning::zone &z);
+    void clic_colonne(int i, int y);
+    void transfert(int cible, int y);
+    void montre_indice(const QString &texte);
+    void efface_panneau();
+
+    planning::geometrie m_geo;
+    QVector<planning::zone> m_zones;
+    QStringList m_textes{QString()};
+    QVector<QPointer<QWidget>> m_cadres{nullptr}; // cadnom(1..), (0) the template
+    int m_pris_collab = 0; // the appointment picked for a transfer
+    int m_pris_rv = 0;
+    int m_nouveau = 0;     // the appointment number cre_rv_utilis gave
+};

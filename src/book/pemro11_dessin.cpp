@@ -1,0 +1,141 @@
+// The staff day board's drawing: date heading, hour grid, name frames and the
+// appointment boxes of every staff column, with the tables the pointer reads.
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPainter>
+
+#include "book/pemro11.h"
+#include "shared/ecran.h"
+#include "shared/enreg.h"
+#include "shared/fichiers.h"
+#include "shared/globales.h"
+#include "shared/texte.h"
+
+namespace {
+const QString k_arial = QStringLiteral("Arial");
+
+// Drawing on the surface's picture in twips.
+class crayon
+{
+public:
+    explicit crayon(QImage &im) : m_p(&im) {}
+    void police(double points)
+    {
+        m_police = ecran::police(k_arial, points);
+        m_p.setFont(m_police);
+    }
+    void couleur(const QColor &c) { m_p.setPen(c); }
+    int largeur(const QString &s) const { return ecran::twips(QFontMetrics(m_police).horizontalAdvance(s)); }
+    int hauteur() const { return ecran::twips(QFontMetrics(m_police).height()); }
+    // The text with its top-left corner at (x, y).
+    void ecrit(int x, int y, const QString &s)
+    {
+        m_p.drawText(QPointF(x / 15.0, y / 15.0 + QFontMetrics(m_police).ascent()), s);
+    }
+    void ligne(int x1, int y, int x2, const QColor &c)
+    {
+        m_p.setPen(c);
+        m_p.drawLine(QPoint(ecran::px(x1), ecran::px(y)), QPoint(ecran::px(x2), ecran::px(y)));
+    }
+    // A filled box, both corners included.
+    void boite(const QRect &r, const QColor &c)
+    {
+        m_p.fillRect(QRect(QPoint(ecran::px(r.left()), ecran::px(r.top())),
+                           QPoint(ecran::px(r.right()), ecran::px(r.bottom()))),
+                     c);
+    }
+
+private:
+    QPainter m_p;
+    QFont m_police;
+};
+} // namespace
+
+void pemro11::charge_journee(int num)
+{
+    FichierEnreg &f = canaux::canal(canaux::rv_tableau);
+    f.ouvre(nom_fichier_collab(QStringLiteral("qo_r"), num), fiche_rv::longueur);
+    int nb = 0;
+    const QStringList lignes = planning::charge(f, g::date_courante.date(), m_textes, &nb);
+    g::nb_rv = nb;
+    g::tab_rv_jour = QStringList{QString()} + lignes;
+    g::nb_rv_jour = int(lignes.size());
+}
+
+void pemro11::dessine_planning()
+{
+    // 1. Geometry.
+    m_geo = planning::calcule(g::nb_collab, g::heure_debut, g::heure_fin);
+    m_zones.clear();
+    const planning::geometrie &G = m_geo;
+
+    // 2. Date heading.
+    const QDate jour = g::date_courante.date();
+    Label2->setText(ecran::nom_jour(jour.dayOfWeek() % 7));
+    Label3->setText(texte::deux_chiffres(jour.day()));
+    Label4->setText(ecran::nom_mois(jour.month()));
+
+    // 3. An empty surface; the name frames of the previous drawing go.
+    for (int i = 1; i < m_cadres.size(); ++i)
+        if (m_cadres.at(i))
+            m_cadres.at(i)->deleteLater();
+    m_cadres.resize(1);
+    p1->efface();
+    crayon c(p1->image());
+    const QColor gris(0xC0, 0xC0, 0xC0);
+    c.police(7);
+    c.couleur(gris);
+
+    // 4. Hour grid, each column with its own hour numbers.
+    if (G.haut_heure > 0) {
+        for (int i = 1; i <= G.nb_collab; ++i) {
+            for (int h = 0; h <= G.nb_heures; ++h) {
+                const int y = planning::y0 + h * G.haut_heure;
+                c.ligne(G.gauche(i) + 250, y, G.droite(i) - 15, gris);
+                const QString n = QString::number(g::heure_debut + h);
+                c.couleur(gris);
+                c.ecrit(G.gauche(i) + 200 - c.largeur(n), y - c.hauteur() / 2, n);
+            }
+        }
+    }
+
+    // 5. Columns: name frame, name, appointments.
+    FichierEnreg &f = canaux::canal(canaux::rv_tableau);
+    for (int i = 1; i <= G.nb_collab; ++i) {
+        const QString &l = g::tab_collab[size_t(i)];
+        const QString nom = texte::trim_blancs(texte::car_depuis(l, 6));
+        const int num = texte::valeur_entier(l);
+
+        auto *cadre = new forme_arrondie(p1, ecran::couleur(0x0080FF), 3);
+        cadre->setObjectName(QStringLiteral("cadnom(%1)").arg(i));
+        cadre->setGeometry(ecran::geo(G.gauche(i) + 100, 200, G.larg_col - 200, 600));
+        cadre->show();
+        m_cadres.append(cadre);
+
+        c.police(16);
+        c.couleur(ecran::couleur(0x000080));
+        c.ecrit(G.droite(i) - G.larg_col / 2 - c.largeur(nom) / 2, planning::y0 - 700, nom);
+
+        charge_journee(num);
+        c.police(7);
+        if (G.haut_heure <= 0)
+            continue; // no hour scale to place the appointments on
+        for (int k = 1; k <= g::nb_rv_jour && k < g::tab_rv_jour.size(); ++k) {
+            const planning::rv_ligne r = planning::lit_ligne(g::tab_rv_jour.at(k), g::heure_debut);
+            const planning::place_case pc = planning::place(G, i, num, r);
+            m_zones.append(pc.z);
+            c.boite(pc.boite, ecran::couleur(r.couleur));
+            c.boite(pc.ombre_bas, QColor(0x80, 0x80, 0x80));
+            c.boite(pc.ombre_droite, QColor(0x80, 0x80, 0x80));
+            const QString t = planning::texte_case(f.lit(qint64(r.num_rv) + 1).texte(fiche_rv::rv_texte));
+            c.couleur(Qt::black);
+            const auto lignes = planning::coupe(t, G, i, r, c.hauteur(), [&c](const QString &s) { return c.largeur(s); });
+            for (const planning::ligne_texte &lt : lignes)
+                c.ecrit(lt.x, lt.y, lt.texte);
+        }
+    }
+
+    // 6.
+    p1->raise();
+    p1->update();
+}

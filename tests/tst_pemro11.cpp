@@ -1,0 +1,416 @@
+#include <QtTest>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTableWidget>
+
+#include "agenda_support.h"
+#include "book/cliquable.h"
+#include "book/collab.h"
+#include "book/pemro11.h"
+#include "book/pemro11_journee.h"
+#include "book/saisiuti.h"
+#include "shared/ecran.h"
+#include "shared/evenements.h"
+#include "shared/globales.h"
+#include "shared/magasins.h"
+
+namespace {
+const QDate k_jour(2026, 3, 10); // a Tuesday
+
+Enreg rendez_vous(const QString &cle, const QString &texte, qint32 couleur, int cadre = 0)
+{
+    Enreg rv = fiche_rv::vierge();
+    rv.setTexte(fiche_rv::rv_cle, cle);
+    rv.setTexte(fiche_rv::rv_texte, texte);
+    rv.setEntier(fiche_rv::rv_couleur, couleur);
+    rv.setEntier(fiche_rv::rv_cadre, cadre);
+    return rv;
+}
+
+QPoint px(int x, int y)
+{
+    return {ecran::px(x), ecran::px(y)};
+}
+
+QPoint centre(const planning::zone &z)
+{
+    return px((z.x1 + z.x2) / 2, (z.y1 + z.y2) / 2);
+}
+
+void survole(QWidget *w, QPoint pos)
+{
+    QMouseEvent e(QEvent::MouseMove, pos, w->mapToGlobal(pos), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
+// Staff list of three, three appointments: staff 1 has a deleted record and its
+// 09H30 (number 2), staff 2 its 16H00 (number 1), staff 3 none.
+void prepare_planning(DossierTravail &d)
+{
+    prepare_agenda(d);
+    ajoute_rv(1, k_jour, QStringLiteral("08H00"), QStringLiteral("08H30"), QStringLiteral("Effacé"), 0xFF);
+    ajoute_rv(1, k_jour, QStringLiteral("09H30"), QStringLiteral("10H15"), QStringLiteral("Mme Durand\r\ncoupe"),
+              0x0000FF, 1);
+    {
+        FichierEnreg f;
+        f.ouvre(QStringLiteral("qo_r0001.wdo"), fiche_rv::longueur);
+        Enreg r = f.lit(2);
+        r.setTexte(fiche_rv::rv_cle, QStringLiteral("----------"));
+        f.ecrit(2, r);
+    }
+    ajoute_rv(2, k_jour, QStringLiteral("16H00"), QStringLiteral("17H00"), QStringLiteral("M. Petit"), 0xFF0000);
+    ajoute_rv(2, k_jour.addDays(1), QStringLiteral("09H00"), QStringLiteral("10H00"), QStringLiteral("Demain"),
+              0x00FF00);
+    lit_liste_collab();
+    ouvre_rv(); // the book's own handle, on the current staff member
+}
+} // namespace
+
+class TestPemro11 : public QObject
+{
+    Q_OBJECT
+    int m_sorties = 0;
+
+private slots:
+    void initTestCase() { set_sortie([this] { ++m_sorties; }); }
+    void init()
+    {
+        g::date_courante = QDateTime(k_jour, QTime(9, 0));
+        g::heure_debut = 7;
+        g::heure_fin = 19;
+        g::num_collab = 1;
+        set_pointeur(Qt::ArrowCursor);
+    }
+
+    void geometrie_data()
+    {
+        QTest::addColumn<int>("nb");
+        QTest::addColumn<int>("fin");
+        QTest::addColumn<int>("largeur");
+        QTest::addColumn<int>("hauteur");
+        QTest::newRow("5, 7 à 19") << 5 << 19 << 3000 << 667;
+        QTest::newRow("3") << 3 << 19 << 5000 << 667;
+        QTest::newRow("7") << 7 << 19 << 2143 << 667;
+        QTest::newRow("personne") << 0 << 19 << 0 << 667;
+        QTest::newRow("fermeture = ouverture") << 5 << 7 << 3000 << 0;
+    }
+    void geometrie()
+    {
+        QFETCH(int, nb);
+        QFETCH(int, fin);
+        QFETCH(int, largeur);
+        QFETCH(int, hauteur);
+        const planning::geometrie g = planning::calcule(nb, 7, fin);
+        QCOMPARE(g.larg_col, largeur);
+        QCOMPARE(g.haut_heure, hauteur);
+        if (nb > 0) {
+            QCOMPARE(g.gauche(1), 100);
+            QCOMPARE(g.droite(nb), 100 + nb * largeur);
+        }
+    }
+
+    // The extended line, the hover text, the box text and what the drawing reads back.
+    void lignes()
+    {
+        const Enreg rv = rendez_vous(QStringLiteral("150305:09H30:10H15"), QStringLiteral("  Mme Durand\r\ncoupe "),
+                                     16777215);
+        const QString l = planning::ligne(rv, 3, 12);
+        QCOMPARE(l, QStringLiteral("150305:09H30:10H15 000003:0xxxxxxxxx:16777215#JJ#000012:09H30"));
+        QCOMPARE(planning::texte_survol(rv), QStringLiteral("09H30") + QString(15, u' ') + "Mme Durand  coupe");
+        QCOMPARE(planning::texte_case(rv.texte(fiche_rv::rv_texte)), QStringLiteral("Mme Durand. coupe"));
+        const planning::rv_ligne r = planning::lit_ligne(l, 7);
+        QCOMPARE(r.debut, 2.5f);
+        QCOMPARE(r.fin, 3.25f);
+        QCOMPARE(r.num_rv, 3);
+        QCOMPARE(r.couleur, 16777215);
+        QCOMPARE(r.num_texte, 12);
+        // A system colour (negative as stored) survives the line.
+        const Enreg sys = rendez_vous(QStringLiteral("150305:09H05:09H35"), {}, ecran::coul_fond_fenetre);
+        const planning::rv_ligne s = planning::lit_ligne(planning::ligne(sys, 1, 1), 7);
+        QCOMPARE(s.couleur, ecran::coul_fond_fenetre);
+        QVERIFY(qAbs(s.debut - 2.08f) < 1e-4 && qAbs(s.fin - 2.58f) < 1e-4);
+    }
+
+    void places()
+    {
+        const planning::geometrie g = planning::calcule(5, 7, 19);
+        const planning::rv_ligne r{2.5f, 3.25f, 3, 255, 12};
+        const planning::place_case c = planning::place(g, 2, 4, r);
+        QCOMPARE(c.z.collab, 4);
+        QCOMPARE(QRect(QPoint(c.z.x1, c.z.y1), QPoint(c.z.x2, c.z.y2)), QRect(QPoint(3370, 2668), QPoint(6070, 3168)));
+        QCOMPARE(c.boite, QRect(QPoint(3370, 2668), QPoint(6040, 3123)));
+        QCOMPARE(c.ombre_bas, QRect(QPoint(3400, 3123), QPoint(6070, 3153)));
+        QCOMPARE(c.ombre_droite, QRect(QPoint(6040, 2728), QPoint(6070, 3153)));
+
+        // Text: wrapped at the column width minus 400, not below 200 above the end.
+        auto largeur = [](const QString &s) { return int(s.size()) * 100; }; // 100 twips a character
+        const auto l = planning::coupe(QStringLiteral("abcdefghijklmnopqrstuvwxyz"), g, 2, r, 150, largeur);
+        QCOMPARE(l.size(), 1); // 26 characters of 100 fill the 2600 exactly
+        const auto longue = planning::coupe(QString(60, u'x'), g, 2, r, 150, largeur);
+        QCOMPARE(longue.size(), 2); // tops 1668 and 1818 lie above 2168 - 200; the rest is cut
+        QCOMPARE(longue.at(0).texte, QString(26, u'x'));
+        QCOMPARE(longue.at(0).x, 3000 + 380);
+        QCOMPARE(longue.at(1).y, 1000 + 1818);
+        const planning::rv_ligne quart{2.0f, 2.25f, 1, 0, 1};
+        QVERIFY(planning::coupe(QStringLiteral("Coupe"), g, 1, quart, 150, largeur).isEmpty());
+
+        // The hour of a drop.
+        QCOMPARE(planning::heure_sous(1000 + 7 * 667 + 100, g, 7), 14);
+        QCOMPARE(planning::heure_sous(500, g, 7), 6);
+        QCOMPARE(planning::heure_sous(-20000, g, 7), 0);
+        QCOMPARE(planning::heure_sous(90000, g, 7), 23);
+    }
+
+    // Two staff members' appointments in their own columns; the day loader leaves
+    // the book's handle alone and numbers the hover texts across the columns.
+    void deux_colonnes()
+    {
+        DossierTravail d;
+        prepare_planning(d);
+        pemro11 w;
+        w.chargement();
+        QCOMPARE(w.Label2->text(), QStringLiteral("Mardi"));
+        QCOMPARE(w.Label3->text(), QStringLiteral("10"));
+        QCOMPARE(w.Label4->text(), QStringLiteral("Mars"));
+        QCOMPARE(w.nb_zones(), 2);
+        const planning::zone a = w.zone_rv().at(0), b = w.zone_rv().at(1);
+        QCOMPARE(a.collab, 1);
+        QCOMPARE(a.num_rv, 2);
+        QCOMPARE(b.collab, 2);
+        QCOMPARE(b.num_rv, 1);
+        QCOMPARE(a.x1, 100 + 270);
+        QCOMPARE(b.x1, 100 + 5000 + 270);
+        QCOMPARE(w.nb_textes(), 2);
+        QCOMPARE(w.textes_rv().at(b.num_texte), QStringLiteral("16H00") + QString(15, u' ') + "M. Petit");
+        QCOMPARE(w.p1->couleur_en((a.x1 + a.x2) / 2, a.y1 + 100), QColor(Qt::red));
+        QCOMPARE(w.p1->couleur_en((b.x1 + b.x2) / 2, b.y1 + 100), QColor(Qt::blue));
+        QCOMPARE(w.p1->couleur_en(a.x2 - 10, a.y1 + 200), QColor(0x80, 0x80, 0x80)); // right shadow
+        for (int i = 1; i <= 3; ++i) {
+            QVERIFY(w.cadnom(i));
+            QCOMPARE(w.cadnom(i)->geometry(), ecran::geo(100 + (i - 1) * 5000 + 100, 200, 4800, 600));
+        }
+        QVERIFY(!w.cadnom(0)->isVisibleTo(&w));
+        QVERIFY(canaux::canal(canaux::rv).chemin().endsWith(QLatin1String("qo_r0001.wdo")));
+        QVERIFY(canaux::canal(canaux::rv_tableau).chemin().endsWith(QLatin1String("qo_r0003.wdo")));
+
+        // The hover panel: start, text and the colour under the pointer.
+        survole(w.p1, centre(a));
+        QCOMPARE(w.Label8->text(), QStringLiteral("09H30"));
+        QCOMPARE(w.Label6->text(), QStringLiteral("Mme Durand  coupe"));
+        QCOMPARE(w.Label7->palette().color(QPalette::Window), QColor(Qt::red));
+        survole(w.p1, px(200, 9000)); // between boxes: the panel stays
+        QCOMPARE(w.Label8->text(), QStringLiteral("09H30"));
+        survole(&w, px(1000, 10900)); // the window outside its controls
+        QVERIFY(w.Label8->text().isEmpty());
+        QCOMPARE(w.Label7->palette().color(QPalette::Window), QColor(Qt::white));
+
+        // Next day: staff 2's appointment of tomorrow only.
+        QTest::mouseClick(w.Picture3, Qt::LeftButton);
+        QCOMPARE(g::date_courante.date(), k_jour.addDays(1));
+        QCOMPARE(w.nb_zones(), 1);
+        QCOMPARE(w.nb_textes(), 1);
+        QCOMPARE(w.cadnom(4), nullptr);
+    }
+
+    // A box opens its appointment on its staff member's file; a free place of a
+    // column makes that staff member current and closes the board.
+    void ouvrir_et_changer_de_collaborateur()
+    {
+        DossierTravail d;
+        prepare_planning(d);
+        pemro11 w;
+        int ouvertures = 0;
+        w.ouvre_fiche = [&](QWidget *) {
+            ++ouvertures;
+            QCOMPARE(g::num_collab, 2);
+            QCOMPARE(g::num_rv, 1);
+            QVERIFY(canaux::canal(canaux::rv).chemin().endsWith(QLatin1String("qo_r0002.wdo")));
+            g::num_rv = 0;
+        };
+        w.chargement();
+        w.show();
+        QTest::mouseClick(w.p1, Qt::LeftButton, {}, centre(w.zone_rv().at(1)));
+        QCOMPARE(ouvertures, 1);
+        QVERIFY(w.isVisible());
+
+        QTest::mouseClick(w.p1, Qt::LeftButton, {}, px(100 + 2 * 5000 + 2000, 5000));
+        QCOMPARE(lit_intlog(k_numuser), QStringLiteral("0003 Marc Petit").leftJustified(40));
+        QCOMPARE(w.result(), int(QDialog::Accepted));
+        QVERIFY(!w.isVisible());
+    }
+
+    // Pick the 09H30 of staff 1, drop it 100 twips below the line of 14 in staff
+    // 2's column: the old key is blanked, the copy appended to staff 2 at 14H30.
+    void deplacement()
+    {
+        DossierTravail d;
+        prepare_planning(d);
+        const QByteArray avant1 = d.lit(QStringLiteral("qo_r0001.wdo"));
+        pemro11 w;
+        int ouvertures = 0;
+        w.ouvre_fiche = [&](QWidget *) {
+            ++ouvertures;
+            QCOMPARE(g::num_collab, 2);
+            QCOMPARE(g::num_rv, 3);
+            g::num_rv = 0;
+        };
+        w.chargement();
+        w.show();
+        QTest::mouseClick(w.bt_trans, Qt::LeftButton);
+        QCOMPARE(pemro11::mode_courant(), pemro11::mode::choix);
+        QVERIFY(w.Label1->isVisibleTo(&w));
+        QTest::mouseClick(w.p1, Qt::LeftButton, {}, centre(w.zone_rv().at(0)));
+        QCOMPARE(pemro11::mode_courant(), pemro11::mode::depot);
+        QCOMPARE(w.Label1->text(), QStringLiteral("Cliquez sur le planning ou deplacer le rendez vous !"));
+        QTest::mouseClick(w.p1, Qt::LeftButton, {}, px(100 + 5000 + 2500, 1000 + 7 * 667 + 100));
+        QCOMPARE(ouvertures, 1);
+        QCOMPARE(pemro11::mode_courant(), pemro11::mode::normal);
+        QVERIFY(!w.Label1->isVisibleTo(&w));
+        QCOMPARE(w.nouveau_rv(), 3); // staff 2 had two appointments
+
+        const QByteArray f1 = d.lit(QStringLiteral("qo_r0001.wdo"));
+        QCOMPARE(f1.size(), avant1.size());
+        QCOMPARE(f1.mid(2 * 512, 20), QByteArray(20, ' '));
+        QCOMPARE(f1.mid(2 * 512 + 20), avant1.mid(2 * 512 + 20)); // every other field stays
+        QCOMPARE(entier_le(f1, fiche_rv::rv_nombre.offset), 2);
+
+        const QByteArray f2 = d.lit(QStringLiteral("qo_r0002.wdo"));
+        QCOMPARE(f2.size(), 4 * 512);
+        QCOMPARE(entier_le(f2, fiche_rv::rv_nombre.offset), 3);
+        const QByteArray nouveau = f2.mid(3 * 512, 512);
+        QCOMPARE(nouveau.left(20), QByteArray("260310:14H30:10H15  "));
+        QCOMPARE(nouveau.mid(20), avant1.mid(2 * 512 + 20, 492)); // text, colour, frame... as they were
+
+        // The board is redrawn: the moved appointment stands in staff 2's column.
+        QCOMPARE(w.nb_zones(), 2);
+        QCOMPARE(w.zone_rv().at(0).num_rv, 1);
+        QCOMPARE(w.zone_rv().at(1).collab, 2);
+        QCOMPARE(w.zone_rv().at(1).num_rv, 3);
+    }
+
+    // A drop onto a box, the picked one included, shows the message and moves nothing.
+    void depot_sur_un_rendez_vous()
+    {
+        DossierTravail d;
+        prepare_planning(d);
+        const QByteArray avant1 = d.lit(QStringLiteral("qo_r0001.wdo"));
+        const QByteArray avant2 = d.lit(QStringLiteral("qo_r0002.wdo"));
+        pemro11 w;
+        w.ouvre_fiche = [](QWidget *) { QFAIL("no appointment window"); };
+        w.chargement();
+        w.show();
+        QTest::mouseClick(w.bt_trans, Qt::LeftButton);
+        QTest::mouseClick(w.p1, Qt::LeftButton, {}, centre(w.zone_rv().at(0)));
+        QString message;
+        QTimer::singleShot(50, [&] {
+            QWidget *m = QApplication::activeModalWidget();
+            QVERIFY(m);
+            message = m->findChild<QLabel *>(QStringLiteral("Label1"))->text();
+            m->findChild<QPushButton *>(QStringLiteral("btc(2)"))->click();
+        });
+        QTest::mouseClick(w.p1, Qt::LeftButton, {}, centre(w.zone_rv().at(0)));
+        QCOMPARE(message, QStringLiteral("il y a deja un rendez vous a cet heure !"));
+        QCOMPARE(pemro11::mode_courant(), pemro11::mode::normal);
+        QVERIFY(!w.Label1->isVisibleTo(&w));
+        QCOMPARE(d.lit(QStringLiteral("qo_r0001.wdo")), avant1);
+        QCOMPARE(d.lit(QStringLiteral("qo_r0002.wdo")), avant2);
+
+        // The transfer button twice: back to normal. A drop with nothing picked
+        // (the board opened in drop mode) writes nothing either.
+        QTest::mouseClick(w.bt_trans, Qt::LeftButton);
+        QTest::mouseClick(w.bt_trans, Qt::LeftButton);
+        QCOMPARE(pemro11::mode_courant(), pemro11::mode::normal);
+        QVERIFY(!w.Label1->isVisibleTo(&w));
+        set_pointeur(Qt::WhatsThisCursor);
+        pemro11 autre;
+        autre.chargement();
+        autre.show();
+        QTest::mouseClick(autre.p1, Qt::LeftButton, {}, px(100 + 2500, 5000));
+        QCOMPARE(pemro11::mode_courant(), pemro11::mode::normal);
+        QCOMPARE(d.lit(QStringLiteral("qo_r0001.wdo")), avant1);
+        QCOMPARE(d.lit(QStringLiteral("qo_r0002.wdo")), avant2);
+    }
+
+    void sortie()
+    {
+        DossierTravail d;
+        prepare_planning(d);
+        pemro11 w;
+        w.chargement();
+        w.show();
+        QTest::mouseClick(w.command1, Qt::LeftButton);
+        QCOMPARE(m_sorties, 0);
+        QVERIFY(!w.isVisible());
+
+        ecrit_intlog(k_numuser, QStringLiteral("#GENE#xyz"));
+        pemro11 gene;
+        gene.chargement();
+        gene.show();
+        QTest::mouseClick(gene.command1, Qt::LeftButton);
+        QCOMPARE(m_sorties, 1);
+        QVERIFY(!canaux::canal(canaux::rv_tableau).ouvert()); // every file closed
+    }
+
+    void choix_du_collaborateur()
+    {
+        g::tab_collab[1] = QStringLiteral("01 : Sophie Martin");
+        g::tab_collab[2] = QStringLiteral("07 :   ");
+        g::nb_collab = 2;
+        g::chaine_retour = QStringLiteral("avant");
+        saisiuti s;
+        s.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&s));
+        QCOMPARE(s.g1->item(0, 0)->text(), QStringLiteral("Sophie Martin"));
+        QCOMPARE(s.g1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        auto clic = [&](int ligne) {
+            QTest::mouseClick(s.g1->viewport(), Qt::LeftButton, {},
+                              s.g1->visualRect(s.g1->model()->index(ligne, 0)).center());
+        };
+        clic(4); // an empty row
+        QVERIFY(s.isVisible());
+        QCOMPARE(g::chaine_retour, QStringLiteral("avant"));
+        clic(1); // a blank name still hands its line back
+        QVERIFY(!s.isVisible());
+        QCOMPARE(g::chaine_retour, QStringLiteral("07 :   "));
+
+        saisiuti annule;
+        annule.show();
+        QTest::mouseClick(annule.bt_annull, Qt::LeftButton);
+        QVERIFY(!annule.isVisible());
+        QCOMPARE(g::chaine_retour, QString());
+
+        for (int i = 1; i <= 12; ++i)
+            g::tab_collab[size_t(i)] = QStringLiteral("%1 : Nom %1").arg(i, 2, 10, QChar(u'0'));
+        g::nb_collab = 12;
+        saisiuti long_;
+        QCOMPARE(long_.g1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        QCOMPARE(long_.g1->rowCount(), 20);
+    }
+
+    // Pictures of both windows (PEMRO_CAPTURE_DIR names the folder).
+    void captures()
+    {
+        DossierTravail d;
+        prepare_planning(d);
+        ajoute_rv(1, k_jour, QStringLiteral("11H00"), QStringLiteral("12H30"),
+                  QStringLiteral("Mme Moreau\r\nMèches, soin et brushing long"), 0xC0C0FF);
+        ajoute_rv(3, k_jour, QStringLiteral("10H00"), QStringLiteral("10H15"), QStringLiteral("Frange"), 0x80FFFF);
+        ajoute_rv(3, k_jour, QStringLiteral("15H00"), QStringLiteral("16H30"), QStringLiteral("Léa - couleur"),
+                  0xC0FFC0);
+        const QString dossier = qEnvironmentVariable("PEMRO_CAPTURE_DIR", d.chemin(QString()));
+        pemro11 w;
+        w.chargement();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        survole(w.p1, centre(w.zone_rv().at(1)));
+        QVERIFY(w.grab().save(QDir(dossier).filePath(QStringLiteral("pemro11.png"))));
+        saisiuti s;
+        s.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&s));
+        QVERIFY(s.grab().save(QDir(dossier).filePath(QStringLiteral("saisiuti.png"))));
+    }
+};
+
+QTEST_MAIN(TestPemro11)
+#include "tst_pemro11.moc"
