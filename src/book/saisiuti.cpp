@@ -112,11 +112,12 @@ void saisiuti::remplit()
     // for the scroll bar.
     const bool defile = g::nb_collab >= 12;
     g1->setVerticalScrollBarPolicy(defile ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-    const int cadre = 2 * g1->frameWidth();
-    g1->setColumnWidth(0, ecran::px(4695 - (defile ? 280 : 0)) - cadre);
     if (defile)
         g1->verticalScrollBar()->setFixedWidth(ecran::px(280));
-    g1->setColumnWidth(1, ecran::px(1000));
+    // The name column takes the whole width beside the scroll bar; the column of
+    // the staff lines is never seen.
+    g1->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    g1->setColumnHidden(1, true);
     const QColor encre = ecran::couleur(0x000080);
     for (int i = 1; i <= k_lignes; ++i) {
         auto *nom = new QTableWidgetItem;
