@@ -7,6 +7,7 @@
 #include "agenda_support.h"
 #include "book/cliquable.h"
 #include "book/collab.h"
+#include "book/pemro1.h"
 #include "book/pemro11.h"
 #include "book/pemro11_journee.h"
 #include "book/saisiuti.h"
@@ -287,6 +288,28 @@ private slots:
         QCOMPARE(w.zone_rv().at(0).num_rv, 1);
         QCOMPARE(w.zone_rv().at(1).collab, 2);
         QCOMPARE(w.zone_rv().at(1).num_rv, 3);
+    }
+
+    // From the "Général" tab: a click in staff 3's column closes the board; the
+    // book keeps its own staff member's file until it reloads on staff 3.
+    void depuis_le_livre()
+    {
+        DossierTravail d;
+        prepare_planning(d);
+        pemro1 livre;
+        QVERIFY(livre.chargement());
+        QTimer::singleShot(50, [&] {
+            auto *board = qobject_cast<pemro11 *>(QApplication::activeModalWidget());
+            QVERIFY(board);
+            QTest::mouseClick(board->p1, Qt::LeftButton, {}, px(100 + 2 * 5000 + 2000, 5000));
+        });
+        livre.sel_click_d(3);
+        livre.sel_onglet(3);
+        QCOMPARE(g::num_collab, 1);
+        QVERIFY(canaux::canal(canaux::rv).chemin().endsWith(QLatin1String("qo_r0001.wdo")));
+        QTRY_COMPARE_WITH_TIMEOUT(livre.Label7->text(), QStringLiteral("Marc Petit"), 2000);
+        QCOMPARE(g::num_collab, 3);
+        QCOMPARE(g::date_courante.date(), k_jour);
     }
 
     // A drop onto a box, the picked one included, shows the message and moves nothing.
