@@ -16,6 +16,7 @@
 #include "book/saisiuti.h"
 #include "book/vue_annee.h"
 #include "book/vue_jour.h"
+#include "book/vue_semaine.h"
 #include "entry/pemoutils.h"
 #include "shared/cadre.h"
 #include "shared/ecran.h"
@@ -143,6 +144,7 @@ pemro1::pemro1(QWidget *parent) : QWidget(parent, Qt::Window | Qt::FramelessWind
     cree_onglets();
     m_jour = new vue_jour(this);
     m_annee = new vue_annee(this);
+    m_semaine = new vue_semaine(this);
 
     Picture1->raise();
 }

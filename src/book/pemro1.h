@@ -13,6 +13,7 @@ class QCalendarWidget;
 class QFrame;
 class vue_jour;
 class vue_annee;
+class vue_semaine;
 
 class pemro1 : public QWidget
 {
@@ -47,6 +48,7 @@ public:
 
     // Week and year views.
     void decod_semaine();
+    vue_semaine *semaine() const { return m_semaine; }
     void decod_annee();
     vue_annee *annee() const { return m_annee; }
 
@@ -93,6 +95,7 @@ private:
     std::array<cliquable *, 12> m_txongld{};
     vue_jour *m_jour = nullptr;
     vue_annee *m_annee = nullptr;
+    vue_semaine *m_semaine = nullptr;
 
     std::array<QWidget *, 11> m_pageg{};
     std::array<QWidget *, 11> m_paged{};

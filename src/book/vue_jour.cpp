@@ -9,6 +9,7 @@
 
 #include "book/cliquable.h"
 #include "book/journee.h"
+#include "book/labels_rv.h"
 #include "book/pemro1.h"
 #include "entry/detarv.h"
 #include "shared/ecran.h"
@@ -44,32 +45,6 @@ QLabel *titre(QWidget *page, const char *nom, int l, int t, int w, int h, double
     return lab;
 }
 
-QLabel *modele(QWidget *page, const char *nom)
-{
-    auto *lab = new QLabel(page);
-    lab->setObjectName(QLatin1String(nom));
-    lab->setGeometry(ecran::geo(0, 0, 615, 285));
-    lab->setTextFormat(Qt::PlainText);
-    lab->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lab->setWordWrap(true);
-    lab->setFont(ecran::police(QStringLiteral("MS Sans Serif"), 8.25));
-    lab->setAutoFillBackground(true);
-    QPalette p = lab->palette();
-    p.setColor(QPalette::Window, ecran::couleur(0xC0C0FF));
-    p.setColor(QPalette::WindowText, ecran::couleur(ecran::coul_texte_fenetre));
-    lab->setPalette(p);
-    lab->hide();
-    return lab;
-}
-
-// A stored text as shown on a label: blanks trimmed, each line break one line.
-QString texte_label(const QString &t)
-{
-    QString s = texte::trim_blancs(t);
-    s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    s.replace(u'\r', u'\n');
-    return s;
-}
 } // namespace
 
 void vue_jour::remplace_detarv(std::function<void(QWidget *)> ouvre)
@@ -104,8 +79,8 @@ vue_jour::vue_jour(pemro1 *fenetre)
     // The month calendar beside the heading is narrow: one letter per weekday.
     fenetre->calend->setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
 
-    m_modele_g = modele(m_pageg, "lrv(0)");
-    m_modele_d = modele(m_paged, "lrvd(0)");
+    m_modele_g = labels_rv::modele(m_pageg, QStringLiteral("lrv(0)"), true);
+    m_modele_d = labels_rv::modele(m_paged, QStringLiteral("lrvd(0)"), true);
 
     m_pageg->installEventFilter(this);
     m_paged->installEventFilter(this);
@@ -188,17 +163,7 @@ QLabel *vue_jour::lrvd(int i) const
 
 void vue_jour::affiche_rv()
 {
-    // Every label of the previous drawing goes, whatever the size of that day.
-    // A label whose click is being handled is still on the call stack: it is
-    // hidden now and deleted once its handler has returned.
-    for (const QPointer<cliquable> &l : std::as_const(m_labels)) {
-        if (l) {
-            l->hide();
-            l->setObjectName(QString());
-            l->deleteLater();
-        }
-    }
-    m_labels = {nullptr};
+    labels_rv::retire(m_labels);
     m_rv_label = {0};
     m_bloc = {0};
 
@@ -216,22 +181,9 @@ void vue_jour::affiche_rv()
         g::echelle_page = b == geo_jour::matin ? g::echelle_matin : g::echelle_apres_midi;
         const QLabel *mod = b == geo_jour::matin ? m_modele_g : m_modele_d;
 
-        auto *l = new cliquable(b == geo_jour::matin ? m_pageg : m_paged);
-        l->setObjectName(QStringLiteral("%1(%2)").arg(b == geo_jour::matin ? u"lrv" : u"lrvd").arg(i));
-        l->setTextFormat(Qt::PlainText);
-        l->setAlignment(mod->alignment());
-        l->setWordWrap(true);
-        l->setFont(mod->font());
-        l->setAutoFillBackground(true);
-        l->setIndent(3);
-        if (texte::car(L, 27, 27) == QLatin1String("1")) {
-            l->setFrameShape(QFrame::Box);
-            l->setLineWidth(1);
-        }
-        QPalette p = mod->palette();
-        p.setColor(QPalette::Window, ecran::couleur(rv.entier(fiche_rv::rv_couleur)));
-        l->setPalette(p);
-        l->setText(texte_label(rv.texte(fiche_rv::rv_texte)));
+        cliquable *l = labels_rv::cree(
+            mod, QStringLiteral("%1(%2)").arg(b == geo_jour::matin ? u"lrv" : u"lrvd").arg(i), rv,
+            texte::car(L, 27, 27) == QLatin1String("1"));
 
         const geo_jour::place_rv pl =
             geo_jour::place(G, b, g::echelle_page, texte::car(L, 8, 12), texte::car(L, 14, 18));

@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <array>
 
+#include "enreg.h"
+
 namespace g {
 
 // Current staff member: 0 when none (also in the "#GENE#" start mode).
@@ -54,6 +56,8 @@ inline QString cle_note;
 inline int x_note = 0;
 inline int y_note = 0;
 inline QString texte_note;
+// The note record buffer: after a save of the note editor, the note as written.
+inline Enreg enreg_rv2{fiche_rv::longueur};
 
 // Holidays of the last year computed.
 inline QString liste_feries;

@@ -1,0 +1,71 @@
+#include "labels_rv.h"
+
+#include "shared/ecran.h"
+#include "shared/enreg.h"
+#include "shared/texte.h"
+
+namespace labels_rv {
+
+namespace {
+// A stored text as shown on a label: blanks trimmed, each line break one line.
+QString texte_label(const QString &t)
+{
+    QString s = texte::trim_blancs(t);
+    s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    s.replace(u'\r', u'\n');
+    return s;
+}
+} // namespace
+
+QLabel *modele(QWidget *page, const QString &nom, bool retour_ligne)
+{
+    auto *lab = new QLabel(page);
+    lab->setObjectName(nom);
+    lab->setGeometry(ecran::geo(0, 0, 615, 285));
+    lab->setTextFormat(Qt::PlainText);
+    lab->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lab->setWordWrap(retour_ligne);
+    lab->setFont(ecran::police(QStringLiteral("MS Sans Serif"), 8.25));
+    lab->setAutoFillBackground(true);
+    QPalette p = lab->palette();
+    p.setColor(QPalette::Window, ecran::couleur(0xC0C0FF));
+    p.setColor(QPalette::WindowText, ecran::couleur(ecran::coul_texte_fenetre));
+    lab->setPalette(p);
+    lab->hide();
+    return lab;
+}
+
+cliquable *cree(const QLabel *modele, const QString &nom, const Enreg &rv, bool cadre)
+{
+    auto *l = new cliquable(modele->parentWidget());
+    l->setObjectName(nom);
+    l->setTextFormat(Qt::PlainText);
+    l->setAlignment(modele->alignment());
+    l->setWordWrap(modele->wordWrap());
+    l->setFont(modele->font());
+    l->setAutoFillBackground(true);
+    l->setIndent(3);
+    if (cadre) {
+        l->setFrameShape(QFrame::Box);
+        l->setLineWidth(1);
+    }
+    QPalette p = modele->palette();
+    p.setColor(QPalette::Window, ecran::couleur(rv.entier(fiche_rv::rv_couleur)));
+    l->setPalette(p);
+    l->setText(texte_label(rv.texte(fiche_rv::rv_texte)));
+    return l;
+}
+
+void retire(QVector<QPointer<cliquable>> &labels)
+{
+    for (const QPointer<cliquable> &l : std::as_const(labels)) {
+        if (l) {
+            l->hide();
+            l->setObjectName(QString());
+            l->deleteLater();
+        }
+    }
+    labels = {nullptr};
+}
+
+} // namespace labels_rv

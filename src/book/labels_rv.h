@@ -1,0 +1,28 @@
+#pragma once
+// The appointment labels that the diary's day and week pages share: the hidden
+// template of a label array and the labels made from it.
+#include <QPointer>
+#include <QString>
+#include <QVector>
+
+#include "book/cliquable.h"
+
+class Enreg;
+class QWidget;
+
+namespace labels_rv {
+
+// Element 0 of a label array: hidden, 615 x 285 twips at the page's top-left,
+// background 0xC0C0FF, window-text colour, "MS Sans Serif" 8.25 pt, left-aligned.
+QLabel *modele(QWidget *page, const QString &nom, bool retour_ligne);
+
+// A label of the appointment `rv` made from the template, on the template's page:
+// opaque in the appointment's colour, its text trimmed with its line breaks, a
+// single border when `cadre`. Geometry is left to the caller.
+cliquable *cree(const QLabel *modele, const QString &nom, const Enreg &rv, bool cadre);
+
+// Removes every label of a drawing. A label whose click is being handled is still
+// on the call stack: it is hidden now and deleted once its handler has returned.
+void retire(QVector<QPointer<cliquable>> &labels);
+
+} // namespace labels_rv

@@ -1,0 +1,273 @@
+#include "vue_semaine.h"
+
+#include <QFontMetrics>
+#include <QFrame>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+
+#include "book/geo_semaine.h"
+#include "book/journee.h"
+#include "book/labels_rv.h"
+#include "book/pemro1.h"
+#include "entry/note_semaine.h"
+#include "entry/saisnote.h"
+#include "entry/sauve_rv.h"
+#include "shared/ecran.h"
+#include "shared/enreg.h"
+#include "shared/evenements.h"
+#include "shared/fichiers.h"
+#include "shared/globales.h"
+#include "shared/icc.h"
+#include "shared/texte.h"
+
+namespace {
+std::function<void(QWidget *)> &saisnote_actif()
+{
+    static std::function<void(QWidget *)> f = ouvre_saisnote;
+    return f;
+}
+
+const QColor k_gris(0xC0, 0xC0, 0xC0);
+const QString k_sans_serif = QStringLiteral("MS Sans Serif");
+
+// A thin horizontal line of the page, in the window-text colour.
+void trait(QWidget *page, int x1, int x2, int y)
+{
+    auto *l = new QFrame(page);
+    l->setObjectName(QStringLiteral("Line4"));
+    l->setGeometry(ecran::px(x1), ecran::px(y), ecran::px(x2 - x1), 1);
+    l->setAutoFillBackground(true);
+    QPalette p = l->palette();
+    p.setColor(QPalette::Window, ecran::couleur(ecran::coul_texte_fenetre));
+    l->setPalette(p);
+}
+
+void fond(QWidget *w, QPalette::ColorRole role, qint32 couleur)
+{
+    QPalette p = w->palette();
+    p.setColor(role, ecran::couleur(couleur));
+    w->setPalette(p);
+}
+} // namespace
+
+void vue_semaine::remplace_saisnote(std::function<void(QWidget *)> ouvre)
+{
+    saisnote_actif() = ouvre ? std::move(ouvre) : std::function<void(QWidget *)>(ouvre_saisnote);
+}
+
+vue_semaine::vue_semaine(pemro1 *fenetre) : QObject(fenetre), m_fenetre(fenetre)
+{
+    setObjectName(QStringLiteral("vue_semaine"));
+    QWidget *gauche = fenetre->pageg(1);
+    QWidget *droite = fenetre->paged(1);
+
+    for (int k = 0; k < 7; ++k) {
+        QWidget *page = geo_semaine::a_droite(k) ? droite : gauche;
+        const QRect e = geo_semaine::entete(k);
+        auto *titre = new QLabel(page);
+        titre->setObjectName(QStringLiteral("njours(%1)").arg(k));
+        titre->setGeometry(ecran::geo(e.x(), e.y(), e.width(), e.height()));
+        titre->setTextFormat(Qt::PlainText);
+        titre->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        titre->setFont(ecran::police(k_sans_serif, 9.75));
+        titre->setAutoFillBackground(true);
+        fond(titre, QPalette::Window, 0xFFFFFF);
+        m_njours[size_t(k)] = titre;
+
+        // The day box: the window background inside a thin grey edge.
+        const QRect b = geo_semaine::boite(k);
+        auto *boite = new QFrame(page);
+        boite->setObjectName(QStringLiteral("pages(%1)").arg(k));
+        boite->setGeometry(ecran::geo(b.x(), b.y(), b.width(), b.height()));
+        boite->setFrameShape(QFrame::Box);
+        boite->setLineWidth(1);
+        boite->setAutoFillBackground(true);
+        fond(boite, QPalette::Window, ecran::coul_fond_fenetre);
+        fond(boite, QPalette::WindowText, 0xD8D8D8);
+        boite->installEventFilter(this);
+        m_pages[size_t(k)] = boite;
+
+        m_modeles[size_t(k)] = labels_rv::modele(boite, QStringLiteral("lrv%1(0)").arg(k), false);
+        m_labels[size_t(k)] = {nullptr};
+    }
+    for (int y : {360, 3030, 5700, 8370})
+        trait(gauche, 210, 6330, y);
+    for (int y : {3030, 5700})
+        trait(droite, 240, 6360, y);
+    trait(droite, 330, 6450, 8310);
+
+    Text3 = new QPlainTextEdit(droite);
+    Text3->setObjectName(QStringLiteral("Text3"));
+    Text3->setGeometry(ecran::geo(420, 8550, 5805, 2115));
+    Text3->setFont(ecran::police(k_sans_serif, 12));
+    // The note is written in the note editor that a click opens, never here.
+    Text3->setReadOnly(true);
+    Text3->setFocusPolicy(Qt::NoFocus);
+    Text3->setTextInteractionFlags(Qt::NoTextInteraction);
+    Text3->viewport()->setCursor(Qt::PointingHandCursor);
+    fond(Text3, QPalette::Base, 0xC0FFFF);
+    fond(Text3, QPalette::Text, ecran::coul_texte_fenetre);
+    Text3->viewport()->installEventFilter(this);
+
+    picture4 = coin_page(gauche, "picture4", ecran::geo(0, 10710, 285, 345),
+                               icc::lib().coin_g(), QStringLiteral("Journée Précédente"));
+    Picture5 = coin_page(droite, "Picture5", ecran::geo(6360, 10680, 315, 285),
+                               icc::lib().coin_d(), QStringLiteral("Journée suivante"));
+    connect(picture4, &cliquable::clique, this, [this] { tourne(-7); });
+    connect(Picture5, &cliquable::clique, this, [this] { tourne(7); });
+}
+
+QLabel *vue_semaine::lrv(int k, int i) const
+{
+    if (k < 0 || k > 6)
+        return nullptr;
+    if (i == 0)
+        return m_modeles[size_t(k)];
+    const auto &l = m_labels[size_t(k)];
+    return i > 0 && i < l.size() ? l.at(i).data() : nullptr;
+}
+
+void vue_semaine::decod_semaine()
+{
+    if (!g::date_courante.isValid())
+        g::date_courante = QDateTime::currentDateTime();
+    // The Monday of the week, with the time of day the current date carried.
+    const QDateTime lundi(note_semaine::lundi(g::date_courante.date()), g::date_courante.time());
+    g::date_courante = lundi;
+    geo_semaine::pose_semaine(g::geo_page, g::heure_debut, g::heure_fin);
+    for (int k = 0; k < 7; ++k) {
+        affiche_nom_jour(k);
+        dessine_semaine(k);
+        jour_s(k);
+        m_dates[size_t(k)] = g::date_courante.date();
+        g::date_courante = g::date_courante.addDays(1);
+    }
+    g::date_courante = lundi;
+    g::cle_note = note_semaine::cle(lundi.date());
+    lit_note();
+}
+
+void vue_semaine::lit_note()
+{
+    Text3->clear();
+    ouvre_notes(); // stays open
+    const note_semaine::trouvee t = note_semaine::cherche(canaux::canal(canaux::notes), g::cle_note);
+    if (t.index > 0)
+        Text3->setPlainText(rv_fichier::texte_affiche(t.enreg.texte(fiche_rv::rv_texte)));
+}
+
+void vue_semaine::affiche_nom_jour(int k)
+{
+    if (k >= 0 && k < 7)
+        m_njours[size_t(k)]->setText(ecran::date_longue(g::date_courante.date()));
+}
+
+void vue_semaine::dessine_semaine(int k)
+{
+    g::base_page = geo_jour::matin;
+    g::echelle_page = geo_jour::calcule(g::geo_page, geo_jour::matin);
+    m_geo = g::geo_page;
+    m_grilles = true;
+    if (k >= 0 && k < 7)
+        m_pages[size_t(k)]->update();
+}
+
+void vue_semaine::dessine_grille(QPainter &p) const
+{
+    const QFont f = ecran::police(QStringLiteral("Arial"), 9);
+    const QFontMetrics fm(f);
+    p.setFont(f);
+    p.setPen(QPen(k_gris, 1));
+    const double x1 = m_geo[6] / 15.0, x2 = (m_geo[6] + m_geo[7]) / 15.0;
+    const double droite = geo_semaine::droite_numero(m_geo) / 15.0;
+    for (const geo_semaine::ligne_heure &l : geo_semaine::lignes(m_geo)) {
+        const double y = l.y / 15.0;
+        p.drawLine(QPointF(x1, y), QPointF(x2, y));
+        const QString n = QString::number(l.heure);
+        p.drawText(QPointF(droite - fm.horizontalAdvance(n), geo_semaine::haut_numero(l.y) / 15.0 + fm.ascent()), n);
+    }
+}
+
+void vue_semaine::jour_s(int k)
+{
+    if (k < 0 || k > 6)
+        return;
+    charge_journee();
+    auto &labels = m_labels[size_t(k)];
+    labels_rv::retire(labels);
+
+    FichierEnreg &f = canaux::canal(canaux::rv);
+    for (int i = 1; i <= g::nb_rv_jour && i < g::tab_rv_jour.size(); ++i) {
+        const QString &L = g::tab_rv_jour.at(i);
+        const Enreg rv = f.lit(qint64(texte::valeur_entier(texte::car(L, 20, 25))) + 1);
+        cliquable *l = labels_rv::cree(m_modeles[size_t(k)], QStringLiteral("lrv%1(%2)").arg(k).arg(i), rv,
+                                       texte::car(L, 27, 27) == QLatin1String("1"));
+        const QRect r = geo_semaine::label(g::geo_page, g::echelle_page, texte::car(L, 8, 12), texte::car(L, 14, 18));
+        l->setGeometry(ecran::geo(r.x(), r.y(), r.width(), r.height()));
+        connect(l, &cliquable::clique, this, [this, k] { choisit_jour(k); });
+        l->show();
+        labels.append(l);
+    }
+}
+
+void vue_semaine::choisit_jour(int k)
+{
+    const QDate d = dates_semaine(k);
+    if (!d.isValid())
+        return;
+    g::date_courante = QDateTime(d, g::date_courante.time());
+    m_fenetre->sel_onglet(0);
+}
+
+void vue_semaine::tourne(int jours)
+{
+    g::date_courante = g::date_courante.addDays(jours);
+    m_fenetre->sel_onglet(1);
+}
+
+void vue_semaine::clic_note()
+{
+    if (!m_garde.accepte(Text3))
+        return;
+    g::cle_note = note_semaine::cle(g::date_courante.date());
+    g::x_note = Text3->x() * 15 + 7910;
+    g::y_note = Text3->y() * 15 - 1370;
+    saisnote_actif()(m_fenetre);
+    laisse_evenements();
+    Text3->setPlainText(texte::trim_blancs(g::texte_note).isEmpty()
+                            ? QString()
+                            : rv_fichier::texte_affiche(g::enreg_rv2.texte(fiche_rv::rv_texte)));
+}
+
+bool vue_semaine::eventFilter(QObject *o, QEvent *e)
+{
+    if (Text3 && o == Text3->viewport()) {
+        if (e->type() == QEvent::MouseButtonRelease) {
+            auto *m = static_cast<QMouseEvent *>(e);
+            if (m->button() == Qt::LeftButton && Text3->viewport()->rect().contains(m->position().toPoint()))
+                clic_note();
+            return true;
+        }
+        return QObject::eventFilter(o, e);
+    }
+    for (int k = 0; k < 7; ++k) {
+        if (o != m_pages[size_t(k)])
+            continue;
+        if (e->type() == QEvent::Paint && m_grilles) {
+            // The grid is drawn from the page table at every repaint of the box.
+            QPainter p(static_cast<QWidget *>(o));
+            dessine_grille(p);
+            break;
+        }
+        if (e->type() == QEvent::MouseButtonRelease) {
+            auto *m = static_cast<QMouseEvent *>(e);
+            if (m->button() == Qt::LeftButton && m_pages[size_t(k)]->rect().contains(m->position().toPoint()))
+                choisit_jour(k);
+            return true;
+        }
+        break;
+    }
+    return QObject::eventFilter(o, e);
+}

@@ -1,0 +1,74 @@
+#pragma once
+// The week view of the diary: the seven days Monday to Sunday of the week that
+// holds the current date, four day boxes on the left page and three on the right,
+// each with its long-date heading, its hour grid and one coloured label per
+// appointment; below Sunday the week note. A click on a day or on one of its
+// labels opens the day view of that day; the page corners turn the weeks.
+#include <QDate>
+#include <QObject>
+#include <QPointer>
+#include <QVector>
+#include <array>
+#include <functional>
+
+#include "book/cliquable.h"
+#include "book/geo_jour.h"
+#include "shared/temps.h"
+
+class QLabel;
+class QPainter;
+class QPlainTextEdit;
+class QWidget;
+class pemro1;
+
+class vue_semaine : public QObject
+{
+    Q_OBJECT
+public:
+    explicit vue_semaine(pemro1 *fenetre);
+
+    // The whole view for the week of date_courante; leaves date_courante on that
+    // week's Monday.
+    void decod_semaine();
+    // The long date of date_courante as the heading of day k.
+    void affiche_nom_jour(int k);
+    // The hour grid of day box k from the page table; sets the scale.
+    void dessine_semaine(int k);
+    // The appointments of date_courante as labels of day k.
+    void jour_s(int k);
+
+    QLabel *njours(int k) const { return m_njours.at(size_t(k)); }
+    QWidget *pages(int k) const { return m_pages.at(size_t(k)); }
+    // Label i of day k (0: the hidden template), null when absent.
+    QLabel *lrv(int k, int i) const;
+    int nb_labels(int k) const { return int(m_labels.at(size_t(k)).size()) - 1; }
+    QDate dates_semaine(int k) const { return k >= 0 && k < 8 ? m_dates.at(size_t(k)) : QDate(); }
+
+    QPlainTextEdit *Text3 = nullptr; // the week note
+    cliquable *picture4 = nullptr;   // previous week
+    cliquable *Picture5 = nullptr;   // next week
+
+    // The way the note editor is opened (tests put a stand-in here).
+    static void remplace_saisnote(std::function<void(QWidget *)> ouvre);
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override;
+
+private:
+    void dessine_grille(QPainter &p) const;
+    void choisit_jour(int k);
+    void tourne(int jours);
+    void clic_note();
+    void lit_note();
+
+    pemro1 *m_fenetre;
+    std::array<QLabel *, 7> m_njours{};
+    std::array<QWidget *, 7> m_pages{};
+    std::array<QLabel *, 7> m_modeles{};
+    // Labels 1..n of each day (index 0 stands for the template).
+    std::array<QVector<QPointer<cliquable>>, 7> m_labels;
+    std::array<QDate, 8> m_dates{};
+    table_geo m_geo{}; // the block the grids were drawn from
+    bool m_grilles = false;
+    garde_clic m_garde;
+};

@@ -1,0 +1,199 @@
+#include "saisnote.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+
+#include "entry/note_semaine.h"
+#include "entry/sauve_rv.h"
+#include "shared/ecran.h"
+#include "shared/evenements.h"
+#include "shared/fichiers.h"
+#include "shared/globales.h"
+#include "shared/icc.h"
+#include "shared/mini_97.h"
+#include "shared/texte.h"
+
+namespace {
+const QString k_confirmation = QStringLiteral("Confirmez l'annulation de cette note ?");
+
+// The Effacer button's own 40 x 40 picture: a grey waste bin with its lid.
+QPixmap image_corbeille()
+{
+    const qreal dpr = qApp ? qApp->devicePixelRatio() : 1.0;
+    QPixmap im(QSize(40, 40) * dpr);
+    im.setDevicePixelRatio(dpr);
+    im.fill(Qt::transparent);
+    QPainter p(&im);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor bord(0x40, 0x44, 0x4C);
+    QLinearGradient metal(8, 0, 32, 0);
+    metal.setColorAt(0, QColor(0xB8, 0xBE, 0xC8));
+    metal.setColorAt(0.45, QColor(0xF2, 0xF4, 0xF7));
+    metal.setColorAt(1, QColor(0x8C, 0x93, 0x9E));
+    // Body, narrowing towards the bottom.
+    QPainterPath corps;
+    corps.moveTo(9, 12);
+    corps.lineTo(31, 12);
+    corps.lineTo(28.5, 36);
+    corps.lineTo(11.5, 36);
+    corps.closeSubpath();
+    p.setPen(QPen(bord, 1.4));
+    p.setBrush(metal);
+    p.drawPath(corps);
+    p.setPen(QPen(bord, 1.3, Qt::SolidLine, Qt::RoundCap));
+    for (double x : {15.0, 20.0, 25.0})
+        p.drawLine(QPointF(x, 15.5), QPointF(x + (x - 20) * 0.12, 33));
+    // Lid and handle.
+    p.setBrush(metal);
+    p.setPen(QPen(bord, 1.4));
+    p.drawRoundedRect(QRectF(6.5, 7.5, 27, 4.5), 1.5, 1.5);
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(QRectF(16, 4, 8, 3.5), 1.2, 1.2);
+    return im;
+}
+} // namespace
+
+void ouvre_saisnote(QWidget *parent)
+{
+    saisnote w(parent);
+    w.exec();
+}
+
+saisnote::saisnote(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_fond(note_semaine::fond_defaut),
+      m_texte(note_semaine::texte_defaut)
+{
+    setObjectName(QStringLiteral("saisnote"));
+    setFixedSize(ecran::px(6240), ecran::px(3540));
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, ecran::couleur(ecran::coul_fond_fenetre));
+    setPalette(p);
+
+    Text1 = new QPlainTextEdit(this);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setGeometry(ecran::geo(240, 420, 5805, 2115));
+    Text1->setFont(ecran::police(QStringLiteral("MS Sans Serif"), 12));
+    Text1->setTabChangesFocus(true);
+    Text1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+
+    bt_annul = bouton_image(this, QStringLiteral("bt_annul"), image_corbeille(), QStringLiteral("Effacer"), 4800, 2670,
+                            675, 615);
+    bt_annul->setToolTip(QStringLiteral("Effacer ce mémo"));
+    bt_ok = bouton_image(this, QStringLiteral("bt_ok"), icc::lib().bt_okk(0), QStringLiteral("Valider"), 5490, 2670,
+                         585, 585);
+    bt_ok->setToolTip(QStringLiteral("Valider le mémo"));
+    connect(bt_ok, &QPushButton::clicked, this, &saisnote::clic_ok);
+    connect(bt_annul, &QPushButton::clicked, this, &saisnote::clic_annul);
+
+    // At x_note, y_note from the top-left corner of the caller's window (the
+    // screen's without one), as the book lies on the screen that shows it.
+    QPoint origine;
+    if (parent)
+        origine = parent->window()->mapToGlobal(QPoint(0, 0));
+    else if (const QScreen *s = QGuiApplication::primaryScreen())
+        origine = s->geometry().topLeft();
+    move(origine + QPoint(ecran::px(g::x_note), ecran::px(g::y_note)));
+
+    charge();
+    Text1->setFocus();
+}
+
+void saisnote::pose_couleurs(qint32 fond, qint32 texte)
+{
+    m_fond = fond;
+    m_texte = texte;
+    QPalette p = Text1->palette();
+    p.setColor(QPalette::Base, ecran::couleur(fond));
+    p.setColor(QPalette::Text, ecran::couleur(texte));
+    Text1->setPalette(p);
+}
+
+void saisnote::charge()
+{
+    pose_couleurs(note_semaine::fond_defaut, note_semaine::texte_defaut);
+    ouvre_notes();
+    g::num_note = 0;
+    const note_semaine::trouvee t = note_semaine::cherche(canaux::canal(canaux::notes), g::cle_note);
+    if (t.index > 0) {
+        Text1->setPlainText(rv_fichier::texte_affiche(t.enreg.texte(fiche_rv::rv_texte)));
+        pose_couleurs(t.enreg.entier(fiche_rv::rv_couleur), t.enreg.entier(fiche_rv::rv_cadre));
+        g::num_note = t.index;
+    }
+    canaux::ferme(canaux::notes);
+    Text1->moveCursor(QTextCursor::End);
+}
+
+void saisnote::clic_ok()
+{
+    if (!m_garde.accepte(bt_ok))
+        return;
+    sauve();
+}
+
+void saisnote::sauve()
+{
+    // A click that comes while this save lets events run must not write again.
+    if (m_sauve_en_cours || m_sortie)
+        return;
+    m_sauve_en_cours = true;
+    g::texte_note = rv_fichier::texte_stocke(Text1->toPlainText());
+    const int existante = g::num_note;
+    if (!g::texte_note.isEmpty() || existante > 0) {
+        ouvre_notes();
+        FichierEnreg &f = canaux::canal(canaux::notes);
+        if (existante > 0) {
+            g::enreg_rv2 = note_semaine::reecrit(f, existante, g::texte_note, m_fond, m_texte);
+        } else {
+            int n = 0;
+            g::enreg_rv2 = note_semaine::ajoute(f, g::cle_note, g::texte_note, m_fond, m_texte, &n);
+            g::num_note = n;
+        }
+    }
+    g::num_note = 0;
+    canaux::ferme(canaux::notes);
+    laisse_evenements();
+    m_sauve_en_cours = false;
+    m_sortie = true;
+    accept();
+}
+
+void saisnote::clic_annul()
+{
+    if (m_sauve_en_cours || m_sortie)
+        return;
+    if (mini_97::question(this, 4, k_confirmation) != mini_97::reponse_valider)
+        return;
+    Text1->clear();
+    laisse_evenements();
+    sauve();
+}
+
+void saisnote::paintEvent(QPaintEvent *e)
+{
+    QDialog::paintEvent(e);
+    QPainter p(this);
+    p.setPen(QPen(ecran::couleur(0x0000FF), 1));
+    p.setBrush(Qt::NoBrush);
+    // The red frame, kept inside the window on its right-hand side.
+    p.drawRect(ecran::geo(60, 30, 6195, 3495).intersected(rect().adjusted(0, 0, -1, -1)));
+}
+
+void saisnote::keyPressEvent(QKeyEvent *e)
+{
+    e->accept(); // neither Escape nor Enter closes the editor
+}
+
+void saisnote::closeEvent(QCloseEvent *e)
+{
+    if (!m_sortie)
+        e->ignore();
+}
+
+void saisnote::reject() {}
