@@ -234,7 +234,9 @@ void vue_semaine::clic_note()
     g::cle_note = note_semaine::cle(g::date_courante.date());
     g::x_note = Text3->x() * 15 + 7910;
     g::y_note = Text3->y() * 15 - 1370;
+    m_fenetre->setEnabled(false);
     saisnote_actif()(m_fenetre);
+    m_fenetre->setEnabled(true);
     laisse_evenements();
     Text3->setPlainText(texte::trim_blancs(g::texte_note).isEmpty()
                             ? QString()

@@ -1,0 +1,267 @@
+#include <QtTest>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "agenda_support.h"
+#include "book/pemro1.h"
+#include "book/vue_jour.h"
+#include "book/vue_semaine.h"
+#include "entry/note_semaine.h"
+#include "entry/saisnote.h"
+#include "shared/ecran.h"
+#include "shared/globales.h"
+
+namespace {
+const QDate k_lundi(2015, 1, 5);
+
+// Appends a note to staff member 1's note file.
+void ajoute_note(const QString &cle, const QString &texte)
+{
+    FichierEnreg f;
+    f.ouvre(QStringLiteral("qo_a0001.wdo"), fiche_rv::longueur);
+    note_semaine::ajoute(f, cle, texte, note_semaine::fond_defaut, note_semaine::texte_defaut);
+}
+
+QStringList labels_du_jour(vue_semaine *s, int k)
+{
+    QStringList n;
+    for (const QLabel *l : s->pages(k)->findChildren<QLabel *>())
+        if (l->isVisibleTo(s->pages(k)))
+            n << l->objectName() + u'=' + l->text();
+    n.sort();
+    return n;
+}
+} // namespace
+
+class TestVueSemaine : public QObject
+{
+    Q_OBJECT
+private slots:
+    void cleanup() { vue_semaine::remplace_saisnote(nullptr); }
+
+    void semaine_d_un_dimanche()
+    {
+        DossierTravail d;
+        prepare_agenda(d);
+        const QDate mercredi = k_lundi.addDays(2);
+        ajoute_rv(1, mercredi, QStringLiteral("09H00"), QStringLiteral("10H30"), QStringLiteral("  Mme Durand\r\ncoupe "),
+                  0xC0FFC0, 1);
+        ajoute_rv(1, mercredi, QStringLiteral("09H00"), QStringLiteral("10H30"), QStringLiteral("<b>double</b>"), 0xFF);
+        ajoute_rv(1, k_lundi.addDays(6), QStringLiteral("14H00"), QStringLiteral("15H00"), QStringLiteral("dimanche"),
+                  ecran::coul_fond_fenetre);
+        ajoute_rv(1, k_lundi.addDays(7), QStringLiteral("14H00"), QStringLiteral("15H00"), QStringLiteral("suivante"), 0xFF);
+        ajoute_rv(2, mercredi, QStringLiteral("11H00"), QStringLiteral("12H00"), QStringLiteral("autre collab"), 0xFF);
+        g::date_courante = QDateTime(k_lundi.addDays(6), QTime(9, 0)); // Sunday 11 January
+        pemro1 w;
+        QVERIFY(w.chargement());
+        g::date_courante = QDateTime(k_lundi.addDays(6), QTime(9, 0));
+        w.sel_click_d(1);
+        w.sel_onglet(1);
+        vue_semaine *s = w.semaine();
+        QCOMPARE(g::date_courante, QDateTime(k_lundi, QTime(9, 0)));
+        QCOMPARE(s->njours(0)->text(), QStringLiteral("Lundi 05 janvier 2015"));
+        QCOMPARE(s->njours(6)->text(), QStringLiteral("Dimanche 11 janvier 2015"));
+        for (int k = 0; k < 7; ++k) {
+            QCOMPARE(s->dates_semaine(k), k_lundi.addDays(k));
+            QCOMPARE(s->pages(k)->parentWidget(), k < 4 ? w.pageg(1) : w.paged(1));
+        }
+        QCOMPARE(s->njours(4)->parentWidget(), w.paged(1));
+
+        // Wednesday: two labels at the same place, in their colours, the first boxed.
+        QCOMPARE(labels_du_jour(s, 2), (QStringList{QStringLiteral("lrv2(1)=Mme Durand\ncoupe"),
+                                                    QStringLiteral("lrv2(2)=<b>double</b>")}));
+        QLabel *l = s->lrv(2, 1);
+        QCOMPARE(l->parentWidget(), s->pages(2));
+        QCOMPARE(l->geometry(), ecran::geo(845, 500, 5210, 263));
+        QCOMPARE(s->lrv(2, 2)->geometry(), l->geometry());
+        QCOMPARE(l->palette().color(QPalette::Window), ecran::couleur(0xC0FFC0));
+        QCOMPARE(l->frameShape(), QFrame::Box);
+        QCOMPARE(s->lrv(2, 2)->frameShape(), QFrame::NoFrame);
+        QCOMPARE(s->lrv(2, 2)->textFormat(), Qt::PlainText);
+        QVERIFY(!l->wordWrap());
+        QCOMPARE(labels_du_jour(s, 6), QStringList{QStringLiteral("lrv6(1)=dimanche")});
+        QCOMPARE(s->lrv(6, 1)->palette().color(QPalette::Window), ecran::couleur(ecran::coul_fond_fenetre));
+        for (int k : {0, 1, 3, 4, 5})
+            QVERIFY(labels_du_jour(s, k).isEmpty());
+        QCOMPARE(s->lrv(2, 0)->isVisibleTo(s->pages(2)), false);
+
+        // The next week and back: every label of the drawing before is gone.
+        QTest::mouseClick(s->Picture5, Qt::LeftButton);
+        QCOMPARE(g::date_courante.date(), k_lundi.addDays(7));
+        QCOMPARE(s->njours(0)->text(), QStringLiteral("Lundi 12 janvier 2015"));
+        QVERIFY(labels_du_jour(s, 2).isEmpty());
+        QCOMPARE(labels_du_jour(s, 0), QStringList{QStringLiteral("lrv0(1)=suivante")});
+        QTest::mouseClick(s->picture4, Qt::LeftButton);
+        QTest::mouseClick(s->picture4, Qt::LeftButton);
+        QCOMPARE(g::date_courante.date(), k_lundi.addDays(-7));
+        for (int k = 0; k < 7; ++k)
+            QVERIFY(labels_du_jour(s, k).isEmpty());
+        QCOMPARE(s->picture4->toolTip(), QStringLiteral("Journée Précédente"));
+        QCOMPARE(s->Picture5->toolTip(), QStringLiteral("Journée suivante"));
+    }
+
+    void clic_vers_la_journee()
+    {
+        DossierTravail d;
+        prepare_agenda(d);
+        const QDate jeudi = k_lundi.addDays(3);
+        ajoute_rv(1, jeudi, QStringLiteral("10H00"), QStringLiteral("11H00"), QStringLiteral("jeudi"), 0xFF);
+        g::date_courante = QDateTime(k_lundi.addDays(1), QTime(9, 0));
+        pemro1 w;
+        QVERIFY(w.chargement());
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        vue_semaine *s = w.semaine();
+
+        // A label of Thursday.
+        w.sel_click_d(1);
+        w.sel_onglet(1);
+        QTest::mouseClick(s->lrv(3, 1), Qt::LeftButton);
+        QCOMPARE(g::date_courante.date(), jeudi);
+        QVERIFY(w.pageg(0)->isVisible() && !w.pageg(1)->isVisible());
+        QCOMPARE(w.jour()->Label2->text(), QStringLiteral("Jeudi"));
+        QCOMPARE(w.jour()->lrv(1)->text(), QStringLiteral("jeudi"));
+        // The tabs stay as they were: Semaine on the left edge.
+        QVERIFY(w.ongletg(1)->isVisible());
+
+        // A free place of Sunday's box, and a place of Thursday's box beside its label.
+        w.sel_onglet(1);
+        QTest::mouseClick(s->pages(6), Qt::LeftButton, {}, QPoint(200, 100));
+        QCOMPARE(g::date_courante.date(), k_lundi.addDays(6));
+        QCOMPARE(w.jour()->Label2->text(), QStringLiteral("Dimanche"));
+        w.sel_onglet(1);
+        QTest::mouseClick(s->pages(3), Qt::LeftButton, {}, QPoint(20, 60));
+        QCOMPARE(g::date_courante.date(), jeudi);
+        QVERIFY(w.pageg(0)->isVisible());
+    }
+
+    void note_de_la_semaine()
+    {
+        DossierTravail d;
+        prepare_agenda(d);
+        ajoute_note(QStringLiteral("SE:150112"), QStringLiteral("la semaine d'après"));
+        ajoute_note(QStringLiteral("SE:150105xx"), QStringLiteral("  Commander la couleur\r\nformation  "));
+        ajoute_note(QStringLiteral("SE:150105"), QStringLiteral("jamais montrée"));
+        g::date_courante = QDateTime(k_lundi.addDays(4), QTime(9, 0));
+        pemro1 w;
+        QVERIFY(w.chargement());
+        w.sel_onglet(1);
+        vue_semaine *s = w.semaine();
+        QCOMPARE(s->Text3->toPlainText(), QStringLiteral("Commander la couleur\nformation"));
+        QCOMPARE(g::cle_note, QStringLiteral("SE:150105"));
+        QCOMPARE(s->Text3->palette().color(QPalette::Base), ecran::couleur(0xC0FFFF));
+        QVERIFY(canaux::canal(canaux::notes).ouvert()); // stays open after the drawing
+
+        // A week without a note shows an empty box.
+        QTest::mouseClick(s->picture4, Qt::LeftButton);
+        QVERIFY(s->Text3->toPlainText().isEmpty());
+        QTest::mouseClick(s->Picture5, Qt::LeftButton);
+
+        // A click on the box hands key and place to the editor, then shows the
+        // note as stored (cut at 402 characters) or an empty box.
+        QString cle;
+        int x = 0, y = 0;
+        QString saisi(450, u'a');
+        vue_semaine::remplace_saisnote([&](QWidget *) {
+            cle = g::cle_note;
+            x = g::x_note;
+            y = g::y_note;
+            g::texte_note = saisi;
+            g::enreg_rv2 = fiche_rv::vierge();
+            g::enreg_rv2.setTexte(fiche_rv::rv_texte, saisi);
+        });
+        QTest::mouseClick(s->Text3->viewport(), Qt::LeftButton);
+        QCOMPARE(cle, QStringLiteral("SE:150105"));
+        QCOMPARE(x, 8330);
+        QCOMPARE(y, 7180);
+        QCOMPARE(s->Text3->toPlainText(), QString(402, u'a'));
+
+        // Half a second later the box takes a click again.
+        QTest::qWait(550);
+        saisi = QStringLiteral("   ");
+        QTest::mouseClick(s->Text3->viewport(), Qt::LeftButton);
+        QVERIFY(s->Text3->toPlainText().isEmpty());
+    }
+
+    void clic_repete_sur_la_note()
+    {
+        DossierTravail d;
+        prepare_agenda(d);
+        g::date_courante = QDateTime(k_lundi, QTime(9, 0));
+        pemro1 w;
+        QVERIFY(w.chargement());
+        w.sel_onglet(1);
+        int fois = 0;
+        vue_semaine::remplace_saisnote([&](QWidget *) {
+            ++fois;
+            g::texte_note.clear();
+        });
+        QElapsedTimer t;
+        t.start();
+        QTest::mouseClick(w.semaine()->Text3->viewport(), Qt::LeftButton);
+        QTest::mouseClick(w.semaine()->Text3->viewport(), Qt::LeftButton);
+        // The second click only showed the hourglass for two seconds.
+        QCOMPARE(fois, 1);
+        QVERIFY(t.elapsed() >= 2000);
+    }
+
+    void fichier_de_25_mo()
+    {
+        DossierTravail d;
+        prepare_agenda(d);
+        // 51,200 appointments over 800 days, 64 a day, then one of the shown week.
+        const int n = 51200;
+        QByteArray f(512, '\0');
+        f.reserve(qsizetype(n + 2) * 512);
+        Enreg rv = fiche_rv::vierge();
+        for (int i = 0; i < n; ++i) {
+            rv.setTexte(fiche_rv::rv_cle, QDate(2013, 1, 1).addDays(i / 64).toString(QStringLiteral("yyMMdd"))
+                                              + QStringLiteral(":10H00:10H30"));
+            f += rv.octets();
+        }
+        f[466] = char(n & 0xFF);
+        f[467] = char(n >> 8 & 0xFF);
+        d.ecrit(QStringLiteral("qo_r0001.wdo"), f);
+        ajoute_rv(1, QDate(2016, 1, 1), QStringLiteral("09H00"), QStringLiteral("10H00"), QStringLiteral("fin"), 0xFF);
+        g::date_courante = QDateTime(QDate(2016, 1, 1), QTime(9, 0));
+        pemro1 w;
+        QVERIFY(w.chargement());
+        QElapsedTimer t;
+        t.start();
+        w.sel_onglet(1);
+        qDebug() << "week of a 25 MB file drawn in" << t.elapsed() << "ms";
+        QVERIFY(t.elapsed() < 3000);
+        QVERIFY(w.semaine()->lrv(4, 1)); // Friday 1 January 2016
+        QCOMPARE(w.semaine()->lrv(4, 1)->text(), QStringLiteral("fin"));
+    }
+
+    void ouverture_reelle_de_l_editeur()
+    {
+        DossierTravail d;
+        prepare_agenda(d);
+        g::date_courante = QDateTime(k_lundi, QTime(9, 0));
+        pemro1 w;
+        QVERIFY(w.chargement());
+        w.sel_click_d(1);
+        w.sel_onglet(1);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        vue_semaine *s = w.semaine();
+        bool actif = false;
+        QTimer::singleShot(100, [&] {
+            auto *n = qobject_cast<saisnote *>(QApplication::activeModalWidget());
+            QVERIFY(n);
+            actif = n->isEnabled() && n->Text1->isEnabled();
+            n->Text1->setPlainText(QStringLiteral("  Inventaire  "));
+            QTest::mouseClick(n->bt_ok, Qt::LeftButton);
+        });
+        QTest::mouseClick(s->Text3->viewport(), Qt::LeftButton);
+        QVERIFY(actif);
+        QVERIFY(w.isEnabled());
+        QCOMPARE(s->Text3->toPlainText(), QStringLiteral("Inventaire"));
+    }
+};
+
+QTEST_MAIN(TestVueSemaine)
+#include "tst_vue_semaine.moc"
