@@ -206,6 +206,9 @@ void vue_semaine::jour_s(int k)
                                        texte::car(L, 27, 27) == QLatin1String("1"));
         const QRect r = geo_semaine::label(g::geo_page, g::echelle_page, texte::car(L, 8, 12), texte::car(L, 14, 18));
         l->setGeometry(ecran::geo(r.x(), r.y(), r.width(), r.height()));
+        // A label lower than one line of text shows the middle of its first line.
+        if (l->height() < QFontMetrics(l->font()).height() + 2 && !l->text().contains(u'\n'))
+            l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         connect(l, &cliquable::clique, this, [this, k] { choisit_jour(k); });
         l->show();
         labels.append(l);
