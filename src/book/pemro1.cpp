@@ -18,6 +18,7 @@
 #include "book/vue_jour.h"
 #include "book/vue_semaine.h"
 #include "entry/pemoutils.h"
+#include "entry/sms.h"
 #include "shared/cadre.h"
 #include "shared/ecran.h"
 #include "shared/enreg.h"
@@ -203,8 +204,8 @@ bool pemro1::chargement()
     if (g::chaine_retour.startsWith(QLatin1String("#GENE#")))
         Timer2->start(200);
 
-    // 11. SMS files: opened by the SMS module's opener; unavailable until then.
-    g::sms_ok = false;
+    // 11. SMS files.
+    ouvre_sms();
 
     // 12.
     laisse_evenements();

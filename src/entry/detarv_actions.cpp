@@ -13,6 +13,8 @@
 #include "carte_rv.h"
 #include "detarv.h"
 #include "sauve_rv.h"
+#include "sms.h"
+#include "verifsmss.h"
 #include "shared/date_97.h"
 #include "shared/ecran.h"
 #include "shared/enreg.h"
@@ -128,6 +130,12 @@ void detarv::sauve_rv()
     s.client = Label14->text();
     s.mobile = Text2->text();
     g::cle_sms = rv_fichier::ecrit(f, num, s, g::duree_rv);
+
+    // The reminder, when reminders are on; the SMS manager then shows the
+    // messages of this mobile number.
+    if (g::sms_ok && !g::cle_sms.isEmpty()
+        && sms::met_en_file({s.jour, s.heure_debut, s.minute_debut, s.mobile, g::cle_sms}))
+        ouvre_verifsmss(this);
 }
 
 void detarv::clic_valid()
@@ -162,6 +170,8 @@ void detarv::clic_annul()
     rv_fichier::efface(canaux::canal(canaux::rv), g::num_rv);
     laisse_evenements();
     g::num_rv = 0;
+    if (g::sms_ok)
+        annule_sms(Label8->text());
     sortie();
 }
 

@@ -1,0 +1,262 @@
+#include "verifsmss.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPainter>
+#include <QPushButton>
+#include <QSet>
+#include <QStyledItemDelegate>
+#include <QTableWidget>
+#include <array>
+
+#include "shared/cadre.h"
+#include "shared/ecran.h"
+#include "shared/globales.h"
+#include "shared/icc.h"
+#include "shared/mini_97.h"
+#include "shared/texte.h"
+#include "sms.h"
+
+namespace {
+
+const QString k_arial = QStringLiteral("Arial");
+constexpr qint32 k_fond_entete = 0xC0E0FF;
+constexpr qint32 k_texte_aide = 0x0040C0;
+constexpr qint32 k_cadre = 0x0080FF;
+constexpr int k_lignes = 51;           // rows as laid out, header included
+constexpr int k_lignes_max_fixe = 40;  // beyond this many messages the grid grows
+constexpr int k_haut_ligne = 600;      // twips
+constexpr int k_haut_entete = 330;
+constexpr int k_larg_barre = 280;      // the vertical scroll bar
+constexpr int k_role_image = Qt::UserRole;
+
+// The mark column: the item's picture centred in its cell.
+class DelegueMarque : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter *p, const QStyleOptionViewItem &o, const QModelIndex &i) const override
+    {
+        QStyledItemDelegate::paint(p, o, i);
+        const QPixmap im = i.data(k_role_image).value<QPixmap>();
+        if (im.isNull())
+            return;
+        const QSize s = im.deviceIndependentSize().toSize();
+        p->drawPixmap(QRect(QPoint(), s).translated(o.rect.center() - QRect(QPoint(), s).center()), im);
+    }
+};
+
+QLabel *aide(QWidget *parent, const QString &nom, QRect r, const QString &texte)
+{
+    auto *l = new QLabel(texte, parent);
+    l->setObjectName(nom);
+    l->setGeometry(r);
+    l->setWordWrap(true);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, ecran::couleur(k_texte_aide));
+    l->setPalette(p);
+    return l;
+}
+
+} // namespace
+
+void ouvre_verifsmss(QWidget *parent)
+{
+    verifsmss w(parent);
+    w.exec();
+}
+
+verifsmss::verifsmss(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
+    using ecran::geo;
+    setObjectName(QStringLiteral("verifsmss"));
+    setWindowTitle(QStringLiteral("Gestionnaire de SMS"));
+    setFont(ecran::police(k_arial, 12));
+    QPalette p = palette();
+    p.setColor(QPalette::Window, Qt::white);
+    setPalette(p);
+    setAutoFillBackground(true);
+
+    g1 = new QTableWidget(k_lignes - 1, 8, this);
+    g1->setObjectName(QStringLiteral("g1"));
+    g1->setGeometry(geo(150, 270, 14955, 8745));
+    g1->setFont(ecran::police(k_arial, 12));
+    g1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    g1->setSelectionMode(QAbstractItemView::NoSelection);
+    g1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    g1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    g1->setItemDelegateForColumn(col_marque, new DelegueMarque(g1));
+    g1->verticalHeader()->hide();
+    g1->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    g1->verticalHeader()->setDefaultSectionSize(ecran::px(k_haut_ligne));
+    QHeaderView *entete = g1->horizontalHeader();
+    entete->setFixedHeight(ecran::px(k_haut_entete));
+    entete->setSectionResizeMode(QHeaderView::Fixed);
+    entete->setHighlightSections(false);
+    entete->setSectionsClickable(false);
+    entete->setStyleSheet(QStringLiteral("QHeaderView::section { background-color: %1; border: none; "
+                                         "border-right: 1px solid #c0c0c0; border-bottom: 1px solid #c0c0c0; }")
+                              .arg(ecran::couleur(k_fond_entete).name()));
+    // Columns 4 to 7 hold no picture or text to see: the row's values.
+    for (int c = 4; c < 8; ++c)
+        g1->setColumnHidden(c, true);
+    connect(g1, &QTableWidget::cellDoubleClicked, this, [this](int ligne, int colonne) { double_clic(ligne + 1, colonne); });
+
+    Label1 = aide(this, QStringLiteral("Label1"), geo(150, 9630, 1875, 975),
+                  QStringLiteral("Cliquez deux fois pour annuler le message"));
+    Label2 = aide(this, QStringLiteral("Label2"), geo(3360, 9630, 1905, 975),
+                  QStringLiteral("Cliquez deux fois pour modifier le message "));
+    Shape1 = new QFrame(this);
+    Shape1->setObjectName(QStringLiteral("Shape1"));
+    Shape1->setGeometry(geo(7380, 9750, 5565, 675));
+    Shape1->setStyleSheet(QStringLiteral("QFrame#Shape1 { border: 1px solid %1; }").arg(ecran::couleur(k_cadre).name()));
+    Label3 = new QLabel(QStringLiteral("Messages en attente d'envoi"), this);
+    Label3->setObjectName(QStringLiteral("Label3"));
+    Label3->setGeometry(geo(7590, 9900, 5205, 375));
+    Label3->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+
+    Image1 = bouton_image(this, QStringLiteral("Image1"), icc::lib().btc(11), QStringLiteral("Fin"), 14040, 9330, 1095,
+                          1095);
+    connect(Image1, &QPushButton::clicked, this, &verifsmss::clic_fin);
+
+    List1 = new QListWidget(this);
+    List1->setObjectName(QStringLiteral("List1"));
+    List1->hide();
+
+    chargement();
+}
+
+void verifsmss::chargement()
+{
+    plein_ecran(this);
+    g1->setUpdatesEnabled(false);
+
+    ouvre_sms();
+    const QList<sms::Message> messages = sms::messages_du_numero(texte::car(g::cle_sms, 1, 10));
+    List1->clear();
+    for (const sms::Message &m : messages) {
+        auto *i = new QListWidgetItem(m.ligne, List1);
+        i->setData(Qt::UserRole, m.k);
+    }
+
+    const int n = List1->count();
+    g1->setRowCount((n > k_lignes_max_fixe ? n + 3 : k_lignes) - 1);
+
+    const int larg_message = 14955 - k_larg_barre - 3600;
+    const std::array<int, 4> largeurs{600, 1500, 1500, larg_message};
+    const std::array<QString, 4> titres{QString(), QStringLiteral("Date"), QStringLiteral("Heure"), QStringLiteral("Message")};
+    for (int c = 0; c < 4; ++c) {
+        g1->setColumnWidth(c, ecran::px(largeurs[size_t(c)]));
+        g1->setHorizontalHeaderItem(c, new QTableWidgetItem(titres[size_t(c)]));
+    }
+
+    // Several messages at the same minute: the first keeps its tick, the others
+    // are marked for cancellation.
+    QSet<std::pair<QString, QString>> vus;
+    for (int r = 1; r <= n; ++r) {
+        const QListWidgetItem *i = List1->item(r - 1);
+        const QString ligne = i->text();
+        ecrit(r, col_date, texte::car(ligne, 80, 89));
+        ecrit(r, col_heure, texte::car(ligne, 93, 97));
+        ecrit(r, col_message, texte::car(ligne, 100, 249));
+        ecrit(r, col_numero, QString::number(i->data(Qt::UserRole).toLongLong()));
+        const std::pair<QString, QString> moment{cellule(r, col_date), cellule(r, col_heure)};
+        pose_marque(r, vus.contains(moment));
+        vus.insert(moment);
+    }
+    g1->setUpdatesEnabled(true);
+}
+
+int verifsmss::lignes() const
+{
+    return g1->rowCount() + 1;
+}
+
+QString verifsmss::cellule(int r, int c) const
+{
+    const QTableWidgetItem *i = r >= 1 ? g1->item(r - 1, c) : g1->horizontalHeaderItem(c);
+    return i ? i->text() : QString();
+}
+
+bool verifsmss::croix(int r) const
+{
+    const QTableWidgetItem *i = g1->item(r - 1, col_marque);
+    return i && i->data(k_role_image).value<QPixmap>().cacheKey() == icc::lib().bt_okk(1).cacheKey();
+}
+
+void verifsmss::ecrit(int r, int c, const QString &t)
+{
+    QTableWidgetItem *i = g1->item(r - 1, c);
+    if (!i) {
+        i = new QTableWidgetItem;
+        i->setFlags(Qt::ItemIsEnabled);
+        i->setTextAlignment(c == col_message ? Qt::AlignLeft | Qt::AlignVCenter : Qt::Alignment(Qt::AlignCenter));
+        g1->setItem(r - 1, c, i);
+    }
+    i->setText(t);
+}
+
+void verifsmss::pose_marque(int r, bool annule)
+{
+    ecrit(r, col_marque, {});
+    g1->item(r - 1, col_marque)->setData(k_role_image, icc::lib().bt_okk(annule ? 1 : 0));
+    ecrit(r, col_etat, annule ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void verifsmss::double_clic(int r, int c)
+{
+    if (r < 1 || r >= lignes() || cellule(r, col_date).isEmpty())
+        return;
+    if (c == col_marque) {
+        pose_marque(r, texte::valeur(cellule(r, col_etat)) == 0);
+        return;
+    }
+    const qint64 k = qint64(texte::valeur(cellule(r, col_numero)));
+    const QString message = texte::car(sms::lit_ligne(k), 100, 249);
+    if (mini_97::question(this, mini_97::mode_saisie, QStringLiteral("Modification du message ?|") + message)
+            != mini_97::reponse_valider
+        || g::dlg_texte.isEmpty())
+        return;
+    sms::modifie_message(k, g::dlg_texte);
+    ecrit(r, col_message, g::dlg_texte);
+}
+
+void verifsmss::clic_fin()
+{
+    for (int r = 1; r < lignes(); ++r)
+        if (cellule(r, col_etat) == QLatin1String("1"))
+            sms::annule_message(qint64(texte::valeur(cellule(r, col_numero))));
+    m_sortie = true;
+    accept();
+}
+
+void verifsmss::reject() {}
+
+void verifsmss::keyPressEvent(QKeyEvent *e)
+{
+    e->accept(); // neither Escape nor Enter closes the window
+}
+
+void verifsmss::closeEvent(QCloseEvent *e)
+{
+    if (!m_sortie)
+        e->ignore();
+}
+
+void verifsmss::paintEvent(QPaintEvent *e)
+{
+    QDialog::paintEvent(e);
+    // The red pointers from the two hints towards the mark and message columns.
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Qt::red, 2));
+    const auto pt = [](int x, int y) { return QPoint(ecran::px(x), ecran::px(y)); };
+    p.drawLine(pt(480, 9510), pt(330, 9060));
+    p.drawLine(pt(4140, 9480), pt(4410, 9150));
+}

@@ -1,0 +1,61 @@
+#pragma once
+// The SMS manager: the queued messages of one mobile number (the first 10
+// characters of g::cle_sms), with a mark each (keep or cancel), the messages
+// sent at the same minute as an earlier one marked for cancellation; a double
+// click flips a mark or edits a message, "Fin" cancels the marked messages.
+#include <QDialog>
+
+class QFrame;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QTableWidget;
+
+// Shows the SMS manager modally.
+void ouvre_verifsmss(QWidget *parent);
+
+class verifsmss : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit verifsmss(QWidget *parent = nullptr);
+
+    // Grid columns.
+    static constexpr int col_marque = 0;
+    static constexpr int col_date = 1;
+    static constexpr int col_heure = 2;
+    static constexpr int col_message = 3;
+    static constexpr int col_numero = 6; // the message number k
+    static constexpr int col_etat = 7;   // "0" keep, "1" cancel
+
+    // Grid row r (0 = the fixed header row, r >= 1 the messages) is row r - 1 of
+    // g1, whose header is the fixed row. The number of rows, header included:
+    int lignes() const;
+    QString cellule(int r, int c) const;
+    // Whether row r shows the cross (cancel) rather than the tick.
+    bool croix(int r) const;
+
+    void double_clic(int r, int c);
+    void clic_fin();
+
+    QTableWidget *g1;
+    QLabel *Label1, *Label2, *Label3;
+    QFrame *Shape1;
+    QPushButton *Image1;
+    QListWidget *List1;
+
+public slots:
+    void reject() override; // "Fin" is the only way out
+
+protected:
+    void keyPressEvent(QKeyEvent *e) override;
+    void closeEvent(QCloseEvent *e) override;
+    void paintEvent(QPaintEvent *e) override;
+
+private:
+    void chargement();
+    void ecrit(int r, int c, const QString &t);
+    void pose_marque(int r, bool annule);
+
+    bool m_sortie = false;
+};
