@@ -16,6 +16,7 @@
 #include "entry/controles.h"
 #include "entry/pemoutils.h"
 #include "entry/reglages.h"
+#include "entry/sms.h"
 #include "shared/ecran.h"
 #include "shared/evenements.h"
 #include "shared/globales.h"
@@ -188,9 +189,8 @@ private slots:
     {
         DossierTravail d;
         QDir().mkpath(dossier_sms());
+        QVERIFY(ouvre_sms());
         FichierEnreg &f = canaux::canal(canaux::sms_init);
-        QVERIFY(f.ouvre(dossier_sms() + QStringLiteral("winit20v.wdo"), fiche_init20::longueur));
-        g::sms_ok = true;
         auto enreg = [&f](int k) { return f.lit(k).octets(); };
         {
             // A fresh settings file: off, same day, 0 minutes, no template.
@@ -243,8 +243,17 @@ private slots:
         ajoute_rv(1, jour, QStringLiteral("09H30"), QStringLiteral("10H15"), QStringLiteral("Coupe"), 0);
         const int efface = ajoute_rv(1, jour, QStringLiteral("11H00"), QStringLiteral("11H30"), QStringLiteral("x"), 0);
         const int blanc = ajoute_rv(1, jour, QStringLiteral("14H00"), QStringLiteral("15H00"), QStringLiteral("Soin"), 0);
+        // The first appointment has a queued reminder, as has another one.
+        QDir().mkpath(dossier_sms());
+        const QString cle_sms = QStringLiteral("0611223344150305") + QStringLiteral("0930");
+        auto ligne = [](const QString &cle) { return QString(49, u' ') + cle; };
+        QVERIFY(ajoute_sms(ligne(cle_sms)));
+        QVERIFY(ajoute_sms(ligne(QStringLiteral("06112233441503051100"))));
         {
             FichierEnreg &f = canaux::canal(canaux::rv);
+            Enreg r = f.lit(2);
+            r.setTexte(fiche_rv::rv_cle_sms, cle_sms);
+            f.ecrit(2, r);
             Enreg e = f.lit(efface + 1);
             e.setTexte(fiche_rv::rv_cle, QStringLiteral("----------"));
             f.ecrit(efface + 1, e);
@@ -288,6 +297,10 @@ private slots:
         QCOMPARE(apres.mid(512, 20), QByteArray(20, '-'));
         QCOMPARE(apres.mid(532), avant.mid(532)); // only the key changed, the count too stays
         QCOMPARE(w.List1->count(), 1);
+        // Its reminder is cancelled, the other one stays queued.
+        const QByteArray file = d.lit(QStringLiteral("trelvo/wmesanev.wdo"));
+        QCOMPARE(file.mid(512, 502), QByteArray("**").leftJustified(502, ' '));
+        QCOMPARE(file.mid(1024 + 49, 20), QByteArray("06112233441503051100"));
 
         // The blank key is cancelled the same way.
         repond("btc(2)");

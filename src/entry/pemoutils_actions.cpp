@@ -13,6 +13,7 @@
 #include "controles.h"
 #include "pemoutils.h"
 #include "reglages.h"
+#include "sms.h"
 #include "shared/cadre.h"
 #include "shared/ecran.h"
 #include "shared/enreg.h"
@@ -29,11 +30,7 @@ const QString k_jours[7] = {QStringLiteral("Dimanche"), QStringLiteral("Lundi"),
                             QStringLiteral("Mercredi"), QStringLiteral("Jeudi"),    QStringLiteral("Vendredi"),
                             QStringLiteral("Samedi")};
 
-// Records of the SMS settings file (open since the SMS files were opened).
-QString lit_init20(int k)
-{
-    return canaux::canal(canaux::sms_init).lit(k).texte(fiche_init20::i20_texte);
-}
+// A record of the SMS settings file (open since the SMS files were opened).
 void ecrit_init20(int k, const QString &t)
 {
     Enreg e(fiche_init20::longueur);
@@ -114,15 +111,12 @@ void pemoutils::chargement()
 
 void pemoutils::charge_sms()
 {
-    const reglages::ParamSms p = reglages::lit_param_sms(lit_init20(reglages::k_enreg_param_sms));
+    const reglages::ParamSms p = reglages::lit_param_sms(sms::lit_param());
     Check1->setChecked(p.actif);
     Combo3->setCurrentIndex(p.choix >= 0 && p.choix < Combo3->count() ? p.choix : 0);
     Text1->setText(QString::number(p.minutes));
 
-    std::array<QString, reglages::k_nb_pieces> pieces;
-    for (int k = 0; k < reglages::k_nb_pieces; ++k)
-        pieces[size_t(k)] = lit_init20(reglages::k_enreg_param_sms + 1 + k);
-    const QString modele = reglages::vers_boite(reglages::joint_modele(pieces));
+    const QString modele = reglages::vers_boite(texte::trim_blancs(sms::lit_modele()));
     if (modele != Text2->toPlainText()) {
         m_charge = true; // a stored template is shown whole
         Text2->setPlainText(modele);
@@ -223,7 +217,11 @@ void pemoutils::annule_entree(int k)
     const QString cle = f.lit(k + 1).texte(fiche_rv::rv_cle);
     if (mini_97::question(this, 4, reglages::question_annulation(cle)) != mini_97::reponse_valider)
         return;
+    const Enreg e = f.lit(k + 1);
     reglages::annule_rv(f, k);
+    // A cancelled appointment gets no reminder: its queued messages are
+    // cancelled as when the appointment window deletes it.
+    annule_sms(e.texte(fiche_rv::rv_cle_sms));
     liste_rv();
 }
 

@@ -79,14 +79,6 @@ QString valeur_param_sms(bool actif, int choix, const QString &minutes)
     return v;
 }
 
-QString joint_modele(const std::array<QString, k_nb_pieces> &pieces)
-{
-    QString t;
-    for (const QString &p : pieces)
-        t += texte::cadre_texte(p, 20);
-    return texte::trim_blancs(t);
-}
-
 std::array<QString, k_nb_pieces> pieces_modele(const QString &modele)
 {
     QString t = texte::trim_blancs(modele);

@@ -50,9 +50,7 @@ inline constexpr int k_enreg_param_sms = 1100;
 inline constexpr int k_nb_pieces = 10;   // records 1101 to 1110
 inline constexpr int k_max_modele = 150; // what the template box takes
 
-// The template from its ten 20-character pieces, blanks trimmed; and its ten
-// pieces from a template, blanks trimmed first.
-QString joint_modele(const std::array<QString, k_nb_pieces> &pieces);
+// The ten 20-character pieces of a template, blanks trimmed first.
 std::array<QString, k_nb_pieces> pieces_modele(const QString &modele);
 // Characters of a template as the sending module counts them: a line break is
 // two (carriage return and line feed).
