@@ -1,3 +1,377 @@
 #include "pemror.h"
 
-void ouvre_pemror(QWidget *) {}
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QStyledItemDelegate>
+#include <QTableWidget>
+
+#include "book/cliquable.h"
+#include "entry/detarv.h"
+#include "shared/cadre.h"
+#include "shared/ecran.h"
+#include "shared/fichiers.h"
+#include "shared/globales.h"
+#include "shared/icc.h"
+#include "shared/mini_97.h"
+#include "shared/texte.h"
+
+namespace {
+const QString k_arial = QStringLiteral("Arial");
+constexpr qint32 k_bleu_texte = 0x0040C0;
+constexpr int k_role_bande = Qt::UserRole + 1; // the cell picture, drawn at its bottom left
+constexpr int k_col_cle = 8;
+constexpr int k_nb_colonnes = 10;
+constexpr int k_hauteur_ligne = 285; // twips
+
+const QString k_message_court =
+    QStringLiteral("Vous devez préciser un crière de recherche d'au poins trois lettres !");
+
+void sans_client(QWidget *) { g::chaine_retour.clear(); }
+
+std::function<void(QWidget *)> &detarv_actif()
+{
+    static std::function<void(QWidget *)> f = ouvre_detarv;
+    return f;
+}
+
+std::function<void(QWidget *)> &lit_cli_actif()
+{
+    static std::function<void(QWidget *)> f = sans_client;
+    return f;
+}
+
+// The grid's cells draw their picture first, then their text over it.
+class cellule_bande : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter *p, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        const QPixmap bande = index.data(k_role_bande).value<QPixmap>();
+        if (!bande.isNull()) {
+            p->save();
+            p->setClipRect(option.rect);
+            const int h = int(bande.deviceIndependentSize().height());
+            p->drawPixmap(option.rect.left(), option.rect.bottom() + 1 - h, bande);
+            p->restore();
+        }
+        QStyledItemDelegate::paint(p, option, index);
+    }
+};
+
+// A straight stroke between two points given in twips.
+class trait : public QWidget
+{
+public:
+    trait(QWidget *parent, QPoint de, QPoint a, qint32 couleur, int largeur)
+        : QWidget(parent), m_couleur(ecran::couleur(couleur)), m_largeur(largeur)
+    {
+        const QPoint p1(ecran::px(de.x()), ecran::px(de.y()));
+        const QPoint p2(ecran::px(a.x()), ecran::px(a.y()));
+        const QRect r = QRect(p1, p2).normalized().adjusted(-largeur, -largeur, largeur, largeur);
+        setGeometry(r);
+        m_de = p1 - r.topLeft();
+        m_a = p2 - r.topLeft();
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(m_couleur, m_largeur, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(m_de, m_a);
+    }
+
+private:
+    QColor m_couleur;
+    int m_largeur;
+    QPoint m_de, m_a;
+};
+
+QLabel *etiquette(QWidget *parent, const QString &nom, QRect r, const QString &t)
+{
+    auto *l = new QLabel(parent);
+    l->setObjectName(nom);
+    l->setGeometry(r);
+    l->setTextFormat(Qt::PlainText);
+    l->setText(t);
+    l->setWordWrap(true);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    l->setFont(ecran::police(k_arial, 11.25));
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, ecran::couleur(k_bleu_texte));
+    l->setPalette(p);
+    return l;
+}
+
+QString css_couleur(qint32 c) { return ecran::couleur(c).name(); }
+
+// The four shown columns; the width of "Rendez-vous" is what the others leave.
+const struct {
+    const char *titre;
+    int largeur;
+    Qt::Alignment cellule;
+} k_colonnes[] = {{"Date", 1500, Qt::AlignCenter},
+                  {"Heure", 1200, Qt::AlignCenter},
+                  {"Rendez-vous", 0, Qt::AlignLeft | Qt::AlignVCenter},
+                  {"Coll", 1500, Qt::AlignLeft | Qt::AlignVCenter}};
+} // namespace
+
+void ouvre_pemror(QWidget *parent)
+{
+    const int collab = g::num_collab;
+    {
+        pemror w(parent);
+        w.exec();
+    }
+    // The search moved the appointment handle to other staff members' files:
+    // back to the book's own before anything else can use it.
+    g::num_collab = collab;
+    ouvre_rv();
+}
+
+void pemror::remplace_detarv(std::function<void(QWidget *)> ouvre)
+{
+    detarv_actif() = ouvre ? std::move(ouvre) : std::function<void(QWidget *)>(ouvre_detarv);
+}
+
+void pemror::remplace_lit_cli(std::function<void(QWidget *)> ouvre)
+{
+    lit_cli_actif() = ouvre ? std::move(ouvre) : std::function<void(QWidget *)>(sans_client);
+}
+
+pemror::pemror(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+{
+    setObjectName(QStringLiteral("pemror"));
+    setFont(ecran::police(k_arial, 12));
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    setPalette(pal);
+    setAutoFillBackground(true);
+    setFixedSize(ecran::px(k_zone_largeur), ecran::px(k_zone_hauteur));
+
+    Label3 = etiquette(this, QStringLiteral("Label3"), ecran::geo(360, 120, 14625, 315),
+                       QStringLiteral("Aprés avoir effectué votre recherche, cliquez deux fois sur un rendez-vous "
+                                      "affiché pour le modifier ou le supprimer"));
+
+    g1 = new QTableWidget(nb_lignes, k_nb_colonnes, this);
+    g1->setObjectName(QStringLiteral("g1"));
+    g1->setGeometry(ecran::geo(330, 480, 14685, 9015));
+    g1->setFont(ecran::police(k_arial, 11.25));
+    g1->horizontalHeader()->setFont(ecran::police(k_arial, 11.25));
+    g1->verticalHeader()->hide();
+    g1->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    g1->verticalHeader()->setDefaultSectionSize(ecran::px(k_hauteur_ligne));
+    g1->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    g1->horizontalHeader()->setHighlightSections(false);
+    g1->horizontalHeader()->setSectionsClickable(false);
+    g1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    g1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    g1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    g1->setSelectionMode(QAbstractItemView::SingleSelection);
+    g1->setWordWrap(false);
+    g1->setItemDelegate(new cellule_bande(g1));
+    for (int c = 4; c < k_nb_colonnes; ++c)
+        g1->setColumnHidden(c, true); // column 8 holds each row's key, never shown
+    g1->setStyleSheet(QStringLiteral("QTableWidget { gridline-color: %1; background: white; }"
+                                     "QHeaderView::section { background: %2; border: none;"
+                                     " border-right: 1px solid %1; border-bottom: 1px solid %1; }")
+                          .arg(css_couleur(0xE0E0E0), css_couleur(0xC0E0FF)));
+    connect(g1, &QTableWidget::cellDoubleClicked, this, [this](int r, int) { double_clic(r); });
+
+    Shape1 = new QFrame(this);
+    Shape1->setObjectName(QStringLiteral("Shape1"));
+    Shape1->setGeometry(ecran::geo(360, 9720, 3765, 1095));
+    Shape1->setStyleSheet(QStringLiteral("QFrame#Shape1 { border: 3px solid %1; border-radius: 12px; }")
+                              .arg(css_couleur(k_bleu_texte)));
+    Label2 = etiquette(this, QStringLiteral("Label2"), ecran::geo(570, 9840, 1995, 885),
+                       QStringLiteral("Cache les rendez- vous dont la date est dépassée"));
+    oui[0] = new cliquable(this);
+    oui[0]->setObjectName(QStringLiteral("oui(0)"));
+    oui[0]->setGeometry(ecran::geo(2760, 10140, 1125, 300));
+    oui[0]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    oui[0]->setCursor(Qt::PointingHandCursor);
+    connect(oui[0], &cliquable::clique, this, [this] { clic_oui(0); });
+    Check1[0] = new QCheckBox(this);
+    Check1[0]->setObjectName(QStringLiteral("Check1(0)"));
+    Check1[0]->setGeometry(ecran::geo(390, 10140, 285, 270));
+    Check1[0]->setChecked(true);
+    Check1[0]->hide();
+
+    btcli = bouton_image(this, QStringLiteral("btcli"), icc::lib().btc(5), QStringLiteral("Clients"), 9840, 9720,
+                         1095, 1095);
+    Label1 = etiquette(this, QStringLiteral("Label1"), ecran::geo(11070, 9750, 1155, 495),
+                       QStringLiteral("Critère de recherche"));
+    Line1 = new trait(this, QPoint(12390, 10230), QPoint(12120, 9990), 0x0000FF, 3);
+    Line1->setObjectName(QStringLiteral("Line1"));
+    Text1 = new QLineEdit(this);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setGeometry(ecran::geo(11070, 10320, 1515, 435));
+    btc_rech = bouton_image(this, QStringLiteral("btc_rech"), icc::lib().recher(), QStringLiteral("Recher."), 12780,
+                            9720, 1095, 1095);
+    btc_fin = bouton_image(this, QStringLiteral("btc_fin"), icc::lib().btc(11), QStringLiteral("Fin"), 13950, 9720,
+                           1095, 1095);
+    connect(btc_rech, &QPushButton::clicked, this, [this] { clic_rech(); });
+    connect(btcli, &QPushButton::clicked, this, [this] { clic_cli(); });
+    connect(btc_fin, &QPushButton::clicked, this, [this] { fin(); });
+    connect(Text1, &QLineEdit::returnPressed, this, [this] { clic_rech(); });
+    Shape1->lower();
+    setTabOrder(Text1, g1);
+    Text1->setFocus();
+
+    centre_haut(this);
+    vide_tableau();
+    analyse_switch();
+}
+
+void pemror::vide_tableau()
+{
+    g1->setUpdatesEnabled(false);
+    g1->clearContents();
+    g1->setRowCount(nb_lignes);
+    g1->setCurrentCell(-1, -1);
+    int autres = 0;
+    for (int c = 0; c < 4; ++c) {
+        auto *tete = new QTableWidgetItem(QString::fromUtf8(k_colonnes[c].titre));
+        tete->setTextAlignment(Qt::AlignCenter);
+        g1->setHorizontalHeaderItem(c, tete);
+        if (c != 2) {
+            g1->setColumnWidth(c, ecran::px(k_colonnes[c].largeur));
+            autres += k_colonnes[c].largeur;
+        }
+    }
+    g1->setColumnWidth(2, ecran::px(14685 - 280 - autres));
+    for (int r = 0; r < g1->rowCount(); ++r)
+        cree_ligne(r);
+    g1->scrollToTop();
+    g1->setUpdatesEnabled(true);
+}
+
+// The empty cells of table row r (grid row r + 1): odd grid rows of the first
+// fifty take the cyan band, even ones the cream band.
+void pemror::cree_ligne(int r)
+{
+    for (int c = 0; c < 4; ++c) {
+        auto *it = new QTableWidgetItem;
+        it->setTextAlignment(k_colonnes[c].cellule);
+        if (r < nb_bandes)
+            it->setData(k_role_bande, icc::lib().lisbar(r % 2 == 0 ? 4 : 3));
+        g1->setItem(r, c, it);
+    }
+}
+
+void pemror::affiche_tableau()
+{
+    vide_tableau();
+    g1->setUpdatesEnabled(false);
+    const QStringList &lignes = m_recherche.lignes();
+    if (lignes.size() > g1->rowCount()) {
+        // More matches than rows: the grid grows, so that none is left out.
+        const int avant = g1->rowCount();
+        g1->setRowCount(int(lignes.size()));
+        for (int r = avant; r < g1->rowCount(); ++r)
+            cree_ligne(r);
+    }
+    for (int r = 0; r < lignes.size(); ++r) {
+        const QString &l = lignes.at(r);
+        g1->item(r, 0)->setText(recherche::col_date(l));
+        g1->item(r, 1)->setText(recherche::col_heure(l));
+        g1->item(r, 2)->setText(recherche::col_texte(l));
+        g1->item(r, 3)->setText(recherche::nom_collab(recherche::collab(l)));
+        g1->setItem(r, k_col_cle, new QTableWidgetItem(recherche::cle(l)));
+    }
+    g1->setUpdatesEnabled(true);
+}
+
+void pemror::analyse_switch()
+{
+    for (size_t i = 0; i < Check1.size(); ++i) {
+        const QPixmap p = icc::lib().oui(Check1[i]->isChecked() ? 1 : 0);
+        if (p.isNull())
+            oui[i]->setText(Check1[i]->isChecked() ? QStringLiteral("Oui") : QStringLiteral("Non"));
+        else
+            oui[i]->setPixmap(p);
+    }
+}
+
+void pemror::recherche_rv()
+{
+    m_recherche.texte = g::texte_commun;
+    m_recherche.client = g::num_client;
+    m_recherche.date_min = recherche::borne_date(Check1[0]->isChecked(), QDate::currentDate());
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    m_recherche.cherche_tout();
+    QGuiApplication::restoreOverrideCursor();
+    affiche_tableau();
+}
+
+void pemror::clic_rech()
+{
+    if (texte::trim_blancs(Text1->text()).size() < 3) {
+        mini_97::question(this, 0, k_message_court);
+        return;
+    }
+    g::num_client = 0;
+    g::texte_commun = recherche::texte_filtre(Text1->text());
+    recherche_rv();
+}
+
+void pemror::clic_cli()
+{
+    g::num_client = 0;
+    lit_cli_actif()(this);
+    g::num_client = texte::valeur_entier(texte::car_depuis(g::chaine_retour, 82));
+    g::texte_commun = recherche::texte_filtre(Text1->text());
+    recherche_rv();
+}
+
+void pemror::double_clic(int ligne)
+{
+    const QTableWidgetItem *it = g1->item(ligne, k_col_cle);
+    if (!it || texte::trim_blancs(it->text()).isEmpty())
+        return;
+    const QString cle = it->text();
+    const QDate jour = recherche::date(cle);
+    if (!jour.isValid())
+        return; // a damaged key: its appointment would be saved on another day
+    const int client = g::num_client;
+    g::num_collab = recherche::collab(cle);
+    ouvre_rv();
+    g::num_rv = recherche::numero(cle);
+    g::date_courante = QDateTime(jour, QTime(0, 0));
+    detarv_actif()(this);
+    g::num_client = client;
+    g::texte_commun = recherche::texte_filtre(Text1->text());
+    recherche_rv();
+}
+
+void pemror::clic_oui(size_t i)
+{
+    Check1[i]->setChecked(!Check1[i]->isChecked());
+    analyse_switch();
+}
+
+void pemror::fin()
+{
+    m_sortie = true;
+    accept();
+}
+
+void pemror::reject() {}
+
+void pemror::closeEvent(QCloseEvent *e)
+{
+    if (m_sortie)
+        QDialog::closeEvent(e);
+    else
+        e->ignore();
+}

@@ -1,6 +1,73 @@
 #pragma once
-// The search of appointments over every staff member's file.
-class QWidget;
+// The search of appointments over every staff member's file: by a piece of their
+// text, by their client, or both, optionally without the past ones. A double
+// click on a result opens it in the appointment window.
+#include <QDialog>
+#include <array>
+#include <functional>
 
-// Opens the search modally; returns when it has closed.
+#include "book/recherche.h"
+
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+class cliquable;
+
+// Opens the search modally; returns when it has closed, with the current staff
+// member as it was before (the appointment handle reopened on its file).
 void ouvre_pemror(QWidget *parent);
+
+class pemror : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit pemror(QWidget *parent = nullptr);
+
+    static constexpr int nb_lignes = 200; // result rows of the grid before it grows
+    static constexpr int nb_bandes = 50;  // striped rows
+
+    // Scans the 20 appointment files and rebuilds the results and the grid.
+    void recherche_rv();
+    // Empties and formats the grid; fills it from the results.
+    void vide_tableau();
+    void affiche_tableau();
+    // Each switch picture from its check box.
+    void analyse_switch();
+
+    // The results of the last search, sorted.
+    const QStringList &resultats() const { return m_recherche.lignes(); }
+
+    // The way the appointment window and the client list are opened (tests put
+    // stand-ins here; an empty function restores the real window).
+    static void remplace_detarv(std::function<void(QWidget *)> ouvre);
+    static void remplace_lit_cli(std::function<void(QWidget *)> ouvre);
+
+    QLabel *Label3, *Label2, *Label1;
+    QTableWidget *g1;
+    QFrame *Shape1;
+    std::array<cliquable *, 1> oui{};
+    std::array<QCheckBox *, 1> Check1{};
+    QPushButton *btcli, *btc_rech, *btc_fin;
+    QWidget *Line1;
+    QLineEdit *Text1;
+
+public slots:
+    void reject() override; // the window leaves only through btc_fin
+
+protected:
+    void closeEvent(QCloseEvent *e) override;
+
+private:
+    void cree_ligne(int r);
+    void clic_rech();
+    void clic_cli();
+    void double_clic(int ligne);
+    void clic_oui(size_t i);
+    void fin();
+
+    recherche m_recherche;
+    bool m_sortie = false;
+};

@@ -19,6 +19,8 @@ inline int num_rv = 0;
 inline int heure_clic = 0;
 // The current client (the appointment's client, the card to edit, the search filter).
 inline int num_client = 0;
+// The text of the last appointment search, lower-cased.
+inline QString texte_commun;
 
 // Day hours and standard appointment length, from PEMRO:HEURE.
 inline int heure_debut = 0;

@@ -54,6 +54,7 @@ icc::icc(qreal dpr)
     pose(QStringLiteral("palette_hex"), 0, icc_dessin::palette_hex(dpr));
     pose(QStringLiteral("reliure"), 0, icc_dessin::reliure(dpr));
     pose(QStringLiteral("outils"), 0, icc_dessin::outils(dpr));
+    pose(QStringLiteral("recher"), 0, face_recherche(dpr));
     pose(QStringLiteral("onglet_g"), 0, onglet(false, dpr));
     pose(QStringLiteral("onglet_d"), 0, onglet(true, dpr));
     pose(QStringLiteral("coin_g"), 0, coin(false, dpr));
@@ -81,6 +82,7 @@ QPixmap icc::oui(int i) const { return image(QStringLiteral("oui"), i); }
 QPixmap icc::bt_okk(int i) const { return image(QStringLiteral("bt_okk"), i); }
 QPixmap icc::reliure() const { return image(QStringLiteral("reliure")); }
 QPixmap icc::outils() const { return image(QStringLiteral("outils")); }
+QPixmap icc::recher() const { return image(QStringLiteral("recher")); }
 QPixmap icc::onglet_g() const { return image(QStringLiteral("onglet_g")); }
 QPixmap icc::onglet_d() const { return image(QStringLiteral("onglet_d")); }
 QPixmap icc::coin_g() const { return image(QStringLiteral("coin_g")); }

@@ -35,6 +35,7 @@ public:
     // Pictures of single windows.
     QPixmap reliure() const;       // ring binder of the main window, 60 x 768
     QPixmap outils() const;        // tools button, 32 x 32
+    QPixmap recher() const;        // search button face Recher. of the search, 73 x 73
     // Left tab shape 37 x 120: the tab sticks out to the left (rounded outer
     // corners, dark outline) and is transparent inside, so that the label's
     // background colour fills it; around the shape the picture is opaque white

@@ -285,6 +285,28 @@ void dossier_plus(QPainter &p)
     p.drawLine(c - QPointF(0, 6), c + QPointF(0, 6));
 }
 
+// A magnifying glass over a page of lines.
+void loupe(QPainter &p)
+{
+    p.setPen(QPen(QColor(120, 120, 120), 1));
+    p.setBrush(degrade(2, 44, QColor(255, 255, 252), QColor(232, 228, 215)));
+    p.drawRect(QRectF(3, 3, 28, 36));
+    p.setPen(QPen(QColor(120, 160, 210), 1.5));
+    for (int l = 0; l < 6; ++l)
+        p.drawLine(QPointF(7, 10 + 5 * l), QPointF(27, 10 + 5 * l));
+    QPainterPath manche;
+    manche.moveTo(34, 34);
+    manche.lineTo(44, 44);
+    trait(p, manche, QColor(120, 70, 30), 5);
+    const QPointF c(26, 25);
+    QRadialGradient verre(c - QPointF(3, 3), 11);
+    verre.setColorAt(0, QColor(235, 248, 255, 170));
+    verre.setColorAt(1, QColor(150, 200, 240, 170));
+    p.setBrush(verre);
+    p.setPen(QPen(QColor(40, 60, 90), 3));
+    p.drawEllipse(c, 10, 10);
+}
+
 // The common button face: a raised rounded plate, the icon, the caption.
 QImage face(const Icone &icone, const QString &legende, qreal dpr)
 {
@@ -328,6 +350,11 @@ QImage face_btc(int i, qreal dpr)
 QImage face_btx(int i, qreal dpr)
 {
     return i == 6 ? face(dossier_plus, QStringLiteral("Créer"), dpr) : QImage();
+}
+
+QImage face_recherche(qreal dpr)
+{
+    return face(loupe, QStringLiteral("Recher."), dpr);
 }
 
 QImage marque(int i, qreal dpr)

@@ -21,6 +21,7 @@ QFont police_romaine(int pixels);
 // Button faces (73 x 73) and small pictures.
 QImage face_btc(int i, qreal dpr);   // 2 3 5 8 9 10 11 12 17 18 150; null otherwise
 QImage face_btx(int i, qreal dpr);   // 6; null otherwise
+QImage face_recherche(qreal dpr);  // search button of the search window
 QImage marque(int i, qreal dpr);     // bt_okk: 0 tick, 1 cross
 QImage outils(qreal dpr);            // tools button
 

@@ -1,0 +1,194 @@
+#include <QtTest>
+
+#include "agenda_support.h"
+#include "book/recherche.h"
+#include "shared/globales.h"
+
+namespace {
+QString cle_de(const QDate &jour, const QString &debut = QStringLiteral("09H30"))
+{
+    return jour.toString(QStringLiteral("yyMMdd")) + u':' + debut + QStringLiteral(":10H30  ");
+}
+
+// Appends an appointment with a client to a staff member's file; returns its number.
+int ajoute(int collab, const QDate &jour, const QString &debut, const QString &texte, int client = 0)
+{
+    const int n = ajoute_rv(collab, jour, debut, QStringLiteral("23H00"), texte, 0xFF);
+    FichierEnreg f;
+    f.ouvre(nom_fichier_collab(QStringLiteral("qo_r"), collab), fiche_rv::longueur);
+    Enreg e = f.lit(n + 1);
+    e.setEntier(fiche_rv::rv_client, client);
+    f.ecrit(n + 1, e);
+    return n;
+}
+
+// Overwrites the key of appointment n of a staff member's file.
+void marque(int collab, int n, const QString &cle)
+{
+    FichierEnreg f;
+    f.ouvre(nom_fichier_collab(QStringLiteral("qo_r"), collab), fiche_rv::longueur);
+    Enreg e = f.lit(n + 1);
+    e.setTexte(fiche_rv::rv_cle, cle);
+    f.ecrit(n + 1, e);
+}
+
+// Staff number and appointment number of each result.
+QStringList resultats(const recherche &r)
+{
+    QStringList l;
+    for (const QString &ligne : r.lignes())
+        l << QStringLiteral("%1/%2").arg(recherche::collab(ligne)).arg(recherche::numero(ligne));
+    return l;
+}
+} // namespace
+
+class TestRecherche : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void filtres_data()
+    {
+        QTest::addColumn<QString>("cle");
+        QTest::addColumn<QString>("texte_rv");
+        QTest::addColumn<int>("client_rv");
+        QTest::addColumn<QString>("saisie");
+        QTest::addColumn<int>("client");
+        QTest::addColumn<bool>("cache_passes");
+        QTest::addColumn<bool>("garde");
+        const QDate auj = QDate::currentDate();
+        const QString ici = cle_de(auj);
+        QTest::newRow("Coupe") << ici << "Mme Durand Coupe" << 0 << "cou" << 0 << true << true;
+        QTest::newRow("COUPE") << ici << "COUPE homme" << 0 << "  Cou " << 0 << true << true;
+        QTest::newRow("coupé") << ici << "coupé" << 0 << "COU" << 0 << true << true;
+        QTest::newRow("absent") << ici << "Brushing" << 0 << "cou" << 0 << true << false;
+        QTest::newRow("texte vide") << ici << "Brushing" << 0 << "" << 0 << true << true;
+        QTest::newRow("10 tirets") << QStringLiteral("----------") << "Coupe" << 0 << "cou" << 0 << false << false;
+        QTest::newRow("20 tirets") << QString(20, u'-') << "Coupe" << 0 << "" << 0 << false << false;
+        QTest::newRow("20 blancs") << QString(20, u' ') << "Coupe" << 0 << "" << 0 << false << false;
+        QTest::newRow("hier caché") << cle_de(auj.addDays(-1)) << "Coupe" << 0 << "" << 0 << true << false;
+        QTest::newRow("hier montré") << cle_de(auj.addDays(-1)) << "Coupe" << 0 << "" << 0 << false << true;
+        QTest::newRow("aujourd'hui tôt") << cle_de(auj, QStringLiteral("00H05")) << "x" << 0 << "" << 0 << true << true;
+        QTest::newRow("client égal") << ici << "Coupe" << 12 << "" << 12 << true << true;
+        QTest::newRow("autre client") << ici << "Coupe" << 13 << "" << 12 << true << false;
+        QTest::newRow("tous clients") << ici << "Coupe" << 13 << "" << 0 << true << true;
+        QTest::newRow("client et texte") << ici << "Brushing" << 12 << "cou" << 12 << true << false;
+    }
+    void filtres()
+    {
+        QFETCH(QString, cle);
+        QFETCH(QString, texte_rv);
+        QFETCH(int, client_rv);
+        QFETCH(QString, saisie);
+        QFETCH(int, client);
+        QFETCH(bool, cache_passes);
+        recherche r;
+        r.texte = recherche::texte_filtre(saisie);
+        r.client = client;
+        r.date_min = recherche::borne_date(cache_passes, QDate::currentDate());
+        QTEST(r.garde(cle, texte_rv, client_rv), "garde");
+    }
+
+    void ligne_et_colonnes()
+    {
+        const QString l = recherche::ligne_rech(QStringLiteral("150305:09H30:10H15  "), 4, 27,
+                                                QStringLiteral("  Mme Durand\r\ncoupe\rbrushing\nfin  "));
+        QCOMPARE(l.left(24), QStringLiteral("150305:09H30:|04|000027|"));
+        QCOMPARE(l.mid(24, 75), QString(75, u' '));
+        QCOMPARE(l.mid(99), QStringLiteral("Mme Durand coupe brushing fin"));
+        QCOMPARE(recherche::col_date(l), QStringLiteral("05-03-2015"));
+        QCOMPARE(recherche::col_heure(l), QStringLiteral("09H30"));
+        QCOMPARE(recherche::col_texte(l), QStringLiteral("Mme Durand coupe brushing fin "));
+        QCOMPARE(recherche::cle(l), l.left(100));
+        QCOMPARE(recherche::collab(l), 4);
+        QCOMPARE(recherche::numero(l), 27);
+        QCOMPARE(recherche::date(l), QDate(2015, 3, 5));
+        QVERIFY(!recherche::date(QStringLiteral("15AB05:09H30:|04|000027|")).isValid());
+        QVERIFY(!recherche::date(QStringLiteral("151305:09H30:|04|000027|")).isValid());
+
+        g::tab_collab_num = {};
+        g::tab_collab_num[4] = QStringLiteral("04 : Julie Bernard");
+        QCOMPARE(recherche::nom_collab(4), QStringLiteral("Julie Bernard"));
+        QCOMPARE(recherche::nom_collab(5), QString());
+    }
+
+    // The scan over the twenty files: order, deleted records, the past, the client.
+    void parcours_des_fichiers()
+    {
+        DossierTravail d;
+        const QDate auj = QDate::currentDate();
+        const QDate demain = auj.addDays(1);
+        ajoute(11, demain, QStringLiteral("09H30"), QStringLiteral("Coupe 11a"));    // 11/1
+        ajoute(2, demain, QStringLiteral("09H30"), QStringLiteral("Coupe 2a"), 12);  // 2/1
+        ajoute(11, demain, QStringLiteral("09H00"), QStringLiteral("coupe 11b"));    // 11/2
+        ajoute(2, auj.addDays(-1), QStringLiteral("18H00"), QStringLiteral("COUPE hier"), 12); // 2/2
+        ajoute(2, auj, QStringLiteral("07H00"), QStringLiteral("Brushing"), 12);     // 2/3
+        const int efface = ajoute(5, demain, QStringLiteral("10H00"), QStringLiteral("Coupe effacée"));
+        marque(5, efface, QStringLiteral("----------"));
+        const int deplace = ajoute(5, demain, QStringLiteral("11H00"), QStringLiteral("Coupe déplacée"));
+        marque(5, deplace, QString(20, u' '));
+        const int annule = ajoute(5, demain, QStringLiteral("12H00"), QStringLiteral("Coupe annulée"));
+        marque(5, annule, QString(20, u'-'));
+        ajoute(20, demain, QStringLiteral("08H00"), QStringLiteral("Permanente"));
+
+        recherche r;
+        r.texte = QStringLiteral("cou");
+        r.date_min = recherche::borne_date(true, auj);
+        r.cherche_tout();
+        QCOMPARE(resultats(r), (QStringList{"11/2", "2/1", "11/1"}));
+        QVERIFY(canaux::canal(canaux::rv).chemin().endsWith(QLatin1String("qo_r0020.wdo")));
+        QCOMPARE(g::nb_rv, 1);
+        for (int u = 1; u <= 20; ++u)
+            QVERIFY(d.existe(nom_fichier_collab(QStringLiteral("qo_r"), u)));
+
+        r.date_min = recherche::borne_date(false, auj);
+        r.cherche_tout();
+        QCOMPARE(resultats(r), (QStringList{"2/2", "11/2", "2/1", "11/1"}));
+
+        r.texte.clear();
+        r.client = 12;
+        r.cherche_tout();
+        QCOMPARE(resultats(r), (QStringList{"2/2", "2/3", "2/1"}));
+
+        r.client = 0;
+        r.cherche_tout();
+        QCOMPARE(r.lignes().size(), 6);
+        QVERIFY(std::is_sorted(r.lignes().begin(), r.lignes().end()));
+    }
+
+    // Damaged counts: a negative one reads as empty, one beyond the records
+    // present stops at the end of the file.
+    void comptes_abimes()
+    {
+        DossierTravail d;
+        const QDate demain = QDate::currentDate().addDays(1);
+        ajoute(3, demain, QStringLiteral("09H00"), QStringLiteral("Coupe"));
+        ajoute(4, demain, QStringLiteral("09H00"), QStringLiteral("Coupe"));
+        for (auto [u, compte] : {std::pair{3, -7}, std::pair{4, 100000}}) {
+            FichierEnreg f;
+            f.ouvre(nom_fichier_collab(QStringLiteral("qo_r"), u), fiche_rv::longueur);
+            Enreg tete = f.lit(1);
+            tete.setEntier(fiche_rv::rv_nombre, compte);
+            f.ecrit(1, tete);
+        }
+        recherche r;
+        r.cherche_tout();
+        QCOMPARE(resultats(r), QStringList{"4/1"});
+        QCOMPARE(d.lit(QStringLiteral("qo_r0004.wdo")).size(), 2 * 512);
+    }
+
+    void dossier_neuf()
+    {
+        DossierTravail d;
+        recherche r;
+        r.cherche_tout();
+        QVERIFY(r.lignes().isEmpty());
+        for (int u = 1; u <= 20; ++u)
+            QCOMPARE(d.lit(nom_fichier_collab(QStringLiteral("qo_r"), u)).size(), 0);
+        QVERIFY(!d.existe(QStringLiteral("qo_r0000.wdo")));
+        QVERIFY(!d.existe(QStringLiteral("qo_r0021.wdo")));
+    }
+};
+
+QTEST_MAIN(TestRecherche)
+#include "tst_recherche.moc"
