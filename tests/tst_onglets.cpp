@@ -20,7 +20,8 @@ Ensemble visibles(const pemro1 &w, bool droite)
     return e;
 }
 
-// Closes whatever modal window a tab opens (the board, the search).
+// Closes whatever modal window a tab opens (the board, the search): through
+// its exit button when it has one, since those windows refuse other closes.
 void ferme_les_modales(QObject *contexte)
 {
     auto *t = new QTimer(contexte);
@@ -28,8 +29,11 @@ void ferme_les_modales(QObject *contexte)
         QWidget *m = QApplication::activeModalWidget();
         if (!m)
             return;
-        // The board leaves only through its exit button.
-        if (auto *fin = m->findChild<QAbstractButton *>(QStringLiteral("command1")))
+        // The board and the search leave only through their exit buttons.
+        auto *fin = m->findChild<QAbstractButton *>(QStringLiteral("command1"));
+        if (!fin)
+            fin = m->findChild<QAbstractButton *>(QStringLiteral("btc_fin"));
+        if (fin)
             fin->click();
         else
             m->close();
