@@ -10,6 +10,7 @@
 #include "book/cliquable.h"
 #include "book/collab.h"
 #include "book/pemror.h"
+#include "clients/ges_cli.h"
 #include "shared/globales.h"
 #include "shared/icc.h"
 
@@ -226,6 +227,35 @@ private slots:
         clic(w.btc_rech);
         QCOMPARE(g::num_client, 0);
         QCOMPARE(w.resultats().size(), 2);
+    }
+
+    // The real client list: the client picked on it filters the search.
+    void liste_des_clients()
+    {
+        DossierTravail d;
+        prepare(d);
+        ouvre_client();
+        cree_client();
+        Enreg c = lit_client(2);
+        c.setTexte(fiche_client::cli_nom, QStringLiteral("Dupont"));
+        c.setTexte(fiche_client::cli_ville, QStringLiteral("Paris"));
+        ecrit_client(2, c);
+        ajoute(4, k_demain, QStringLiteral("09H30"), QStringLiteral("Coupe"), 2);
+        ajoute(11, k_demain, QStringLiteral("09H30"), QStringLiteral("Coupe"), 1);
+        pemror::remplace_lit_cli(nullptr);
+        pemror w;
+        w.show();
+        QTimer::singleShot(0, [] {
+            QWidget *m = QApplication::activeModalWidget();
+            QVERIFY(m && m->objectName() == QLatin1String("lit_cli"));
+            for (auto *l : m->findChildren<cliquable *>(QRegularExpression(QStringLiteral("^zlis\\("))))
+                if (l->text().startsWith(QLatin1String("Dupont")))
+                    QTest::mouseClick(l, Qt::LeftButton, {}, QPoint(5, 5));
+        });
+        clic(w.btcli);
+        QCOMPARE(g::num_client, 2);
+        QCOMPARE(w.resultats().size(), 1);
+        QCOMPARE(ligne(w, 0).at(3), QStringLiteral("Julie Bernard"));
     }
 
     // The window leaves only through Fin; the book's own staff member and file

@@ -13,6 +13,8 @@
 #include <QTableWidget>
 
 #include "book/cliquable.h"
+#include "clients/ges_cli.h"
+#include "clients/lit_cli.h"
 #include "entry/detarv.h"
 #include "shared/cadre.h"
 #include "shared/ecran.h"
@@ -33,8 +35,6 @@ constexpr int k_hauteur_ligne = 285; // twips
 const QString k_message_court =
     QStringLiteral("Vous devez préciser un crière de recherche d'au poins trois lettres !");
 
-void sans_client(QWidget *) { g::chaine_retour.clear(); }
-
 std::function<void(QWidget *)> &detarv_actif()
 {
     static std::function<void(QWidget *)> f = ouvre_detarv;
@@ -43,7 +43,7 @@ std::function<void(QWidget *)> &detarv_actif()
 
 std::function<void(QWidget *)> &lit_cli_actif()
 {
-    static std::function<void(QWidget *)> f = sans_client;
+    static std::function<void(QWidget *)> f = ouvre_lit_cli;
     return f;
 }
 
@@ -146,7 +146,7 @@ void pemror::remplace_detarv(std::function<void(QWidget *)> ouvre)
 
 void pemror::remplace_lit_cli(std::function<void(QWidget *)> ouvre)
 {
-    lit_cli_actif() = ouvre ? std::move(ouvre) : std::function<void(QWidget *)>(sans_client);
+    lit_cli_actif() = ouvre ? std::move(ouvre) : std::function<void(QWidget *)>(ouvre_lit_cli);
 }
 
 pemror::pemror(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
@@ -329,7 +329,7 @@ void pemror::clic_cli()
 {
     g::num_client = 0;
     lit_cli_actif()(this);
-    g::num_client = texte::valeur_entier(texte::car_depuis(g::chaine_retour, 82));
+    g::num_client = numero_reponse_client(g::chaine_retour);
     g::texte_commun = recherche::texte_filtre(Text1->text());
     recherche_rv();
 }
