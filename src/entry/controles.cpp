@@ -17,9 +17,15 @@ void pose_fond(QWidget *w, QPalette::ColorRole role, qint32 couleur)
 QLabel *etiquette(QWidget *parent, const QString &nom, int left, int top, int width, int height,
                   const QString &texte, const QFont &police, Qt::Alignment a)
 {
+    return etiquette(parent, nom, ecran::geo(left, top, width, height), texte, police, a);
+}
+
+QLabel *etiquette(QWidget *parent, const QString &nom, QRect r, const QString &texte, const QFont &police,
+                  Qt::Alignment a)
+{
     auto *l = new QLabel(parent);
     l->setObjectName(nom);
-    l->setGeometry(ecran::geo(left, top, width, height));
+    l->setGeometry(r);
     l->setTextFormat(Qt::PlainText);
     l->setText(texte);
     l->setFont(police);

@@ -10,7 +10,10 @@ namespace controles {
 // Sets one colour role of a widget's palette to a stored colour.
 void pose_fond(QWidget *w, QPalette::ColorRole role, qint32 couleur);
 
-// A plain-text label (twips), its font and alignment.
+// A plain-text label at a pixel rectangle, its font and alignment.
+QLabel *etiquette(QWidget *parent, const QString &nom, QRect r, const QString &texte, const QFont &police,
+                  Qt::Alignment a = Qt::AlignLeft | Qt::AlignTop);
+// The same placed in twips.
 QLabel *etiquette(QWidget *parent, const QString &nom, int left, int top, int width, int height,
                   const QString &texte, const QFont &police, Qt::Alignment a = Qt::AlignLeft | Qt::AlignTop);
 

@@ -22,6 +22,7 @@
 #include "shared/globales.h"
 #include "shared/icc.h"
 #include "shared/magasins.h"
+#include "entry/controles.h"
 #include "shared/mini_97.h"
 #include "shared/texte.h"
 
@@ -32,25 +33,8 @@ constexpr qint32 k_fond_bande = 0xC0E0FF;
 constexpr qint32 k_fond_saisie = 0xC0FFFF;
 constexpr qint32 k_texte_aide = 0x0040C0;
 
-void pose_fond(QWidget *w, QPalette::ColorRole role, qint32 c)
-{
-    QPalette p = w->palette();
-    p.setColor(role, ecran::couleur(c));
-    w->setPalette(p);
-}
-
-QLabel *etiquette(QWidget *parent, const QString &nom, QRect r, const QString &texte, const QFont &f,
-                  Qt::Alignment a = Qt::AlignLeft | Qt::AlignTop)
-{
-    auto *l = new QLabel(parent);
-    l->setObjectName(nom);
-    l->setGeometry(r);
-    l->setTextFormat(Qt::PlainText);
-    l->setText(texte);
-    l->setFont(f);
-    l->setAlignment(a);
-    return l;
-}
+using controles::etiquette;
+using controles::pose_fond;
 
 QLabel *bande(QWidget *parent, const QString &nom, QRect r, qint32 c)
 {
