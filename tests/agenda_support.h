@@ -6,7 +6,7 @@
 #include <QTableView>
 #include <QString>
 
-#include "shared/enreg.h"
+#include "shared/core/enreg.h"
 #include "shared/fichiers.h"
 #include "shared/magasins.h"
 #include "testsupport.h"

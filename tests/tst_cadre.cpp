@@ -3,8 +3,8 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include "shared/cadre.h"
-#include "shared/ecran.h"
+#include "shared/kit/cadre.h"
+#include "shared/kit/ecran.h"
 
 class TestCadre : public QObject
 {

@@ -6,7 +6,7 @@
 #include "agenda_support.h"
 #include "book/pemro1.h"
 #include "book/vue_semaine.h"
-#include "entry/note_semaine.h"
+#include "entry/core/note_semaine.h"
 #include "entry/saisnote.h"
 #include "shared/globales.h"
 

@@ -1,7 +1,7 @@
 #include <QtTest>
 
-#include "entry/carte_rv.h"
-#include "shared/enreg.h"
+#include "entry/core/carte_rv.h"
+#include "shared/core/enreg.h"
 #include "shared/fichiers.h"
 #include "testsupport.h"
 

@@ -7,12 +7,12 @@
 #include <QTableView>
 
 #include "book/pemro1.h"
-#include "shared/ecran.h"
-#include "shared/evenements.h"
+#include "shared/kit/ecran.h"
+#include "shared/kit/evenements.h"
 #include "shared/fichiers.h"
 #include "shared/globales.h"
 #include "shared/magasins.h"
-#include "shared/texte.h"
+#include "shared/core/texte.h"
 #include "testsupport.h"
 
 // Start-up in a working folder as the host program leaves it, and the two ways out.

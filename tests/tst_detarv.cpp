@@ -10,13 +10,13 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "entry/carte_rv.h"
+#include "entry/core/carte_rv.h"
 #include "entry/detarv.h"
-#include "shared/ecran.h"
-#include "shared/enreg.h"
+#include "shared/kit/ecran.h"
+#include "shared/core/enreg.h"
 #include "shared/fichiers.h"
 #include "shared/globales.h"
-#include "shared/icc.h"
+#include "shared/kit/icc.h"
 #include "shared/magasins.h"
 #include "testsupport.h"
 

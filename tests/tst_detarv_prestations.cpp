@@ -9,12 +9,12 @@
 #include <QTableWidget>
 
 #include "entry/detarv.h"
-#include "entry/prestations.h"
-#include "shared/ecran.h"
-#include "shared/enreg.h"
+#include "entry/core/prestations.h"
+#include "shared/kit/ecran.h"
+#include "shared/core/enreg.h"
 #include "shared/fichiers.h"
 #include "shared/globales.h"
-#include "shared/texte.h"
+#include "shared/core/texte.h"
 #include "testsupport.h"
 
 #include <functional>

@@ -9,12 +9,12 @@
 #include <QTableView>
 #include <functional>
 
-#include "shared/ch_coul.h"
-#include "shared/date_97.h"
-#include "shared/ecran.h"
-#include "shared/icc.h"
+#include "shared/kit/ch_coul.h"
+#include "shared/kit/date_97.h"
+#include "shared/kit/ecran.h"
+#include "shared/kit/icc.h"
 #include "shared/globales.h"
-#include "shared/mini_97.h"
+#include "shared/kit/mini_97.h"
 #include "testsupport.h"
 
 namespace {

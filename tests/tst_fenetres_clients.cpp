@@ -8,10 +8,10 @@
 #include <functional>
 
 #include "clients/cclifa.h"
-#include "clients/ges_cli.h"
+#include "clients/core/ges_cli.h"
 #include "clients/lit_cli.h"
 #include "shared/globales.h"
-#include "shared/texte.h"
+#include "shared/core/texte.h"
 #include "testsupport.h"
 
 namespace {

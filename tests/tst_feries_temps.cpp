@@ -1,9 +1,9 @@
 #include <QtTest>
 
-#include "shared/evenements.h"
-#include "shared/feries.h"
+#include "shared/kit/evenements.h"
+#include "shared/core/feries.h"
 #include "shared/globales.h"
-#include "shared/temps.h"
+#include "shared/kit/attente.h"
 
 class TestFeriesTemps : public QObject
 {

@@ -1,6 +1,6 @@
 #include <QtTest>
 
-#include "shared/enreg.h"
+#include "shared/core/enreg.h"
 #include "shared/fichiers.h"
 #include "shared/globales.h"
 #include "testsupport.h"

@@ -1,6 +1,6 @@
 #include <QtTest>
 
-#include "book/geo_jour.h"
+#include "book/core/geo_jour.h"
 
 namespace {
 struct Jour {

@@ -1,7 +1,7 @@
 #include <QtTest>
 
-#include "book/geo_semaine.h"
-#include "entry/note_semaine.h"
+#include "book/core/geo_semaine.h"
+#include "entry/core/note_semaine.h"
 
 namespace {
 struct Semaine {

@@ -1,8 +1,8 @@
 #include <QtTest>
 
-#include "clients/ges_cli.h"
-#include "clients/liste_clients.h"
-#include "shared/texte.h"
+#include "clients/core/ges_cli.h"
+#include "clients/core/liste_clients.h"
+#include "shared/core/texte.h"
 #include "testsupport.h"
 
 namespace {

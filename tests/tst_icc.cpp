@@ -2,9 +2,9 @@
 
 #include <QPainter>
 
-#include "shared/horloge_zones.h"
-#include "shared/icc.h"
-#include "shared/icc_dessin.h"
+#include "shared/core/horloge_zones.h"
+#include "shared/kit/icc.h"
+#include "shared/kit/icc_dessin.h"
 
 namespace {
 QRect zone_px(const horloge::zone &z)

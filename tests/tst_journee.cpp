@@ -1,7 +1,7 @@
 #include <QtTest>
 
-#include "book/journee.h"
-#include "shared/enreg.h"
+#include "book/core/journee.h"
+#include "shared/core/enreg.h"
 #include "shared/fichiers.h"
 #include "shared/globales.h"
 #include "testsupport.h"

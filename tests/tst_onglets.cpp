@@ -4,7 +4,7 @@
 
 #include "agenda_support.h"
 #include "book/pemro1.h"
-#include "shared/ecran.h"
+#include "shared/kit/ecran.h"
 #include "shared/fichiers.h"
 #include "shared/globales.h"
 

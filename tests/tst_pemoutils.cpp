@@ -13,14 +13,14 @@
 
 #include "agenda_support.h"
 #include "book/pemro1.h"
-#include "entry/controles.h"
+#include "shared/kit/controles.h"
 #include "entry/pemoutils.h"
-#include "entry/reglages.h"
-#include "entry/sms.h"
-#include "shared/ecran.h"
-#include "shared/evenements.h"
+#include "entry/core/reglages.h"
+#include "entry/core/sms.h"
+#include "shared/kit/ecran.h"
+#include "shared/kit/evenements.h"
 #include "shared/globales.h"
-#include "shared/icc.h"
+#include "shared/kit/icc.h"
 
 // The settings window driven as a user would: what it stores, the cancellation
 // of appointment records, and how it takes the main window's place.

@@ -5,14 +5,14 @@
 #include <QTableWidget>
 
 #include "agenda_support.h"
-#include "book/cliquable.h"
-#include "book/collab.h"
+#include "shared/kit/cliquable.h"
+#include "book/core/collab.h"
 #include "book/pemro1.h"
 #include "book/pemro11.h"
-#include "book/pemro11_journee.h"
+#include "book/core/pemro11_journee.h"
 #include "book/saisiuti.h"
-#include "shared/ecran.h"
-#include "shared/evenements.h"
+#include "shared/kit/ecran.h"
+#include "shared/kit/evenements.h"
 #include "shared/globales.h"
 #include "shared/magasins.h"
 

@@ -7,12 +7,12 @@
 #include <QTableWidget>
 
 #include "agenda_support.h"
-#include "book/cliquable.h"
-#include "book/collab.h"
+#include "shared/kit/cliquable.h"
+#include "book/core/collab.h"
 #include "book/pemror.h"
-#include "clients/ges_cli.h"
+#include "clients/core/ges_cli.h"
 #include "shared/globales.h"
-#include "shared/icc.h"
+#include "shared/kit/icc.h"
 
 namespace {
 const QDate k_demain = QDate::currentDate().addDays(1);

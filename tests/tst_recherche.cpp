@@ -1,7 +1,7 @@
 #include <QtTest>
 
 #include "agenda_support.h"
-#include "book/recherche.h"
+#include "book/core/recherche.h"
 #include "shared/globales.h"
 
 namespace {

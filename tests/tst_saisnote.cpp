@@ -4,9 +4,9 @@
 
 #include "agenda_support.h"
 #include "entry/saisnote.h"
-#include "shared/ecran.h"
+#include "shared/kit/ecran.h"
 #include "shared/globales.h"
-#include "shared/mini_97.h"
+#include "shared/kit/mini_97.h"
 
 namespace {
 const QString k_notes = QStringLiteral("qo_a0003.wdo");

@@ -7,8 +7,8 @@
 #include <QPushButton>
 
 #include "entry/detarv.h"
-#include "entry/sms.h"
-#include "shared/enreg.h"
+#include "entry/core/sms.h"
+#include "shared/core/enreg.h"
 #include "shared/fichiers.h"
 #include "shared/globales.h"
 #include "testsupport.h"

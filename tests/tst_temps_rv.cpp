@@ -1,7 +1,7 @@
 #include <QtTest>
 
-#include "entry/horloge.h"
-#include "entry/temps_rv.h"
+#include "entry/core/horloge.h"
+#include "entry/core/temps_rv.h"
 
 // The time rules of the appointment window and the clock's geometry.
 class TestTempsRv : public QObject

@@ -1,7 +1,7 @@
 #include <QtTest>
 
-#include "shared/enreg.h"
-#include "shared/texte.h"
+#include "shared/core/enreg.h"
+#include "shared/core/texte.h"
 
 class TestTexte : public QObject
 {

@@ -7,12 +7,12 @@
 #include <QPushButton>
 #include <QTableWidget>
 
-#include "entry/sms.h"
+#include "entry/core/sms.h"
 #include "entry/verifsmss.h"
-#include "shared/enreg.h"
+#include "shared/core/enreg.h"
 #include "shared/fichiers.h"
 #include "shared/globales.h"
-#include "shared/icc.h"
+#include "shared/kit/icc.h"
 #include "testsupport.h"
 
 // The SMS manager driven as a user would, on a queue of messages.

@@ -6,10 +6,10 @@
 #include "book/pemro1.h"
 #include "book/vue_annee.h"
 #include "book/vue_jour.h"
-#include "shared/ecran.h"
-#include "shared/evenements.h"
+#include "shared/kit/ecran.h"
+#include "shared/kit/evenements.h"
 #include "shared/globales.h"
-#include "shared/icc.h"
+#include "shared/kit/icc.h"
 #include "shared/magasins.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include "agenda_support.h"
 #include "book/pemro1.h"
 #include "book/vue_jour.h"
-#include "shared/ecran.h"
+#include "shared/kit/ecran.h"
 #include "shared/globales.h"
 #include "shared/magasins.h"
 

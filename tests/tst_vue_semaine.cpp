@@ -7,9 +7,9 @@
 #include "book/pemro1.h"
 #include "book/vue_jour.h"
 #include "book/vue_semaine.h"
-#include "entry/note_semaine.h"
+#include "entry/core/note_semaine.h"
 #include "entry/saisnote.h"
-#include "shared/ecran.h"
+#include "shared/kit/ecran.h"
 #include "shared/globales.h"
 
 namespace {

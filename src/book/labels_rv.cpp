@@ -1,8 +1,8 @@
-#include "labels_rv.h"
+#include "book/labels_rv.h"
 
-#include "shared/ecran.h"
-#include "shared/enreg.h"
-#include "shared/texte.h"
+#include "shared/kit/ecran.h"
+#include "shared/core/enreg.h"
+#include "shared/core/texte.h"
 
 namespace labels_rv {
 

@@ -5,7 +5,7 @@
 #include <QString>
 #include <QVector>
 
-#include "book/cliquable.h"
+#include "shared/kit/cliquable.h"
 
 class Enreg;
 class QWidget;

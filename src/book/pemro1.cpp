@@ -1,4 +1,4 @@
-#include "pemro1.h"
+#include "book/pemro1.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
@@ -11,23 +11,23 @@
 #include <QShortcut>
 #include <QTimer>
 
-#include "book/cliquable.h"
-#include "book/collab.h"
+#include "shared/kit/cliquable.h"
+#include "book/core/collab.h"
 #include "book/saisiuti.h"
 #include "book/vue_annee.h"
 #include "book/vue_jour.h"
 #include "book/vue_semaine.h"
 #include "entry/pemoutils.h"
-#include "entry/sms.h"
-#include "shared/cadre.h"
-#include "shared/ecran.h"
-#include "shared/enreg.h"
-#include "shared/evenements.h"
+#include "entry/core/sms.h"
+#include "shared/kit/cadre.h"
+#include "shared/kit/ecran.h"
+#include "shared/core/enreg.h"
+#include "shared/kit/evenements.h"
 #include "shared/fichiers.h"
 #include "shared/globales.h"
-#include "shared/icc.h"
+#include "shared/kit/icc.h"
 #include "shared/magasins.h"
-#include "shared/texte.h"
+#include "shared/core/texte.h"
 
 
 

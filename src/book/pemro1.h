@@ -4,7 +4,7 @@
 #include <array>
 #include <functional>
 
-#include "book/cliquable.h"
+#include "shared/kit/cliquable.h"
 #include "book/saisiuti.h"
 
 class QLabel;

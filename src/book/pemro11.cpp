@@ -1,4 +1,4 @@
-#include "pemro11.h"
+#include "book/pemro11.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -7,17 +7,17 @@
 #include <QPainterPath>
 #include <QPushButton>
 
-#include "book/cliquable.h"
+#include "shared/kit/cliquable.h"
 #include "entry/detarv.h"
-#include "shared/cadre.h"
-#include "shared/date_97.h"
-#include "shared/ecran.h"
-#include "shared/evenements.h"
+#include "shared/kit/cadre.h"
+#include "shared/kit/date_97.h"
+#include "shared/kit/ecran.h"
+#include "shared/kit/evenements.h"
 #include "shared/globales.h"
-#include "shared/icc.h"
+#include "shared/kit/icc.h"
 #include "shared/magasins.h"
-#include "shared/mini_97.h"
-#include "shared/texte.h"
+#include "shared/kit/mini_97.h"
+#include "shared/core/texte.h"
 
 namespace {
 const QString k_arial = QStringLiteral("Arial");

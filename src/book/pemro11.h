@@ -8,7 +8,7 @@
 #include <QVector>
 #include <functional>
 
-#include "book/pemro11_journee.h"
+#include "book/core/pemro11_journee.h"
 
 class QLabel;
 class QPushButton;

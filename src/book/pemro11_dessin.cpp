@@ -5,11 +5,11 @@
 #include <QPainter>
 
 #include "book/pemro11.h"
-#include "shared/ecran.h"
-#include "shared/enreg.h"
+#include "shared/kit/ecran.h"
+#include "shared/core/enreg.h"
 #include "shared/fichiers.h"
 #include "shared/globales.h"
-#include "shared/texte.h"
+#include "shared/core/texte.h"
 
 namespace {
 const QString k_arial = QStringLiteral("Arial");

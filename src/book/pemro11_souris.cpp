@@ -5,14 +5,14 @@
 #include <QMouseEvent>
 
 #include "book/pemro11.h"
-#include "shared/ecran.h"
-#include "shared/enreg.h"
-#include "shared/evenements.h"
+#include "shared/kit/ecran.h"
+#include "shared/core/enreg.h"
+#include "shared/kit/evenements.h"
 #include "shared/fichiers.h"
 #include "shared/globales.h"
 #include "shared/magasins.h"
-#include "shared/mini_97.h"
-#include "shared/texte.h"
+#include "shared/kit/mini_97.h"
+#include "shared/core/texte.h"
 
 pemro11::mode pemro11::mode_courant()
 {

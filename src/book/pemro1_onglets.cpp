@@ -1,19 +1,19 @@
 // The diary tabs of the main window and the tab switch.
-#include "pemro1.h"
+#include "book/pemro1.h"
 
 #include <QTimer>
 
-#include "book/cliquable.h"
+#include "shared/kit/cliquable.h"
 #include "book/pemro11.h"
 #include "book/pemror.h"
 #include "book/vue_annee.h"
 #include "book/vue_jour.h"
-#include "shared/ecran.h"
-#include "shared/evenements.h"
+#include "shared/kit/ecran.h"
+#include "shared/kit/evenements.h"
 #include "shared/fichiers.h"
 #include "shared/globales.h"
-#include "shared/icc.h"
-#include "shared/texte.h"
+#include "shared/kit/icc.h"
+#include "shared/core/texte.h"
 
 namespace {
 // Tab colours, red in the low byte: day, week, year, board, search, exit, then

@@ -1,5 +1,5 @@
 // The week and year views of the main window.
-#include "pemro1.h"
+#include "book/pemro1.h"
 
 #include "book/vue_annee.h"
 #include "book/vue_semaine.h"

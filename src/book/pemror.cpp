@@ -1,4 +1,4 @@
-#include "pemror.h"
+#include "book/pemror.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -12,17 +12,17 @@
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 
-#include "book/cliquable.h"
-#include "clients/ges_cli.h"
+#include "shared/kit/cliquable.h"
+#include "clients/core/ges_cli.h"
 #include "clients/lit_cli.h"
 #include "entry/detarv.h"
-#include "shared/cadre.h"
-#include "shared/ecran.h"
+#include "shared/kit/cadre.h"
+#include "shared/kit/ecran.h"
 #include "shared/fichiers.h"
 #include "shared/globales.h"
-#include "shared/icc.h"
-#include "shared/mini_97.h"
-#include "shared/texte.h"
+#include "shared/kit/icc.h"
+#include "shared/kit/mini_97.h"
+#include "shared/core/texte.h"
 
 namespace {
 const QString k_arial = QStringLiteral("Arial");

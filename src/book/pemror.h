@@ -6,7 +6,7 @@
 #include <array>
 #include <functional>
 
-#include "book/recherche.h"
+#include "book/core/recherche.h"
 
 class QCheckBox;
 class QFrame;

@@ -1,4 +1,4 @@
-#include "saisiuti.h"
+#include "book/saisiuti.h"
 
 #include <QCloseEvent>
 #include <QHeaderView>
@@ -10,12 +10,12 @@
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 
-#include "shared/cadre.h"
-#include "shared/ecran.h"
+#include "shared/kit/cadre.h"
+#include "shared/kit/ecran.h"
 #include "shared/globales.h"
-#include "shared/icc.h"
-#include "shared/mini_97.h"
-#include "shared/texte.h"
+#include "shared/kit/icc.h"
+#include "shared/kit/mini_97.h"
+#include "shared/core/texte.h"
 
 namespace {
 constexpr int k_lignes = 20;

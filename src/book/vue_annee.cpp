@@ -1,4 +1,4 @@
-#include "vue_annee.h"
+#include "book/vue_annee.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -8,14 +8,14 @@
 #include <limits>
 
 #include "book/pemro1.h"
-#include "shared/ch_coul.h"
-#include "shared/ecran.h"
-#include "shared/evenements.h"
-#include "shared/feries.h"
+#include "shared/kit/ch_coul.h"
+#include "shared/kit/ecran.h"
+#include "shared/kit/evenements.h"
+#include "shared/core/feries.h"
 #include "shared/globales.h"
-#include "shared/icc.h"
+#include "shared/kit/icc.h"
 #include "shared/magasins.h"
-#include "shared/texte.h"
+#include "shared/core/texte.h"
 
 namespace annee {
 

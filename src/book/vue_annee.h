@@ -9,8 +9,8 @@
 #include <QVector>
 #include <optional>
 
-#include "book/cliquable.h"
-#include "shared/temps.h"
+#include "shared/kit/cliquable.h"
+#include "shared/kit/attente.h"
 
 class QLabel;
 class QTableWidget;

@@ -1,4 +1,4 @@
-#include "vue_jour.h"
+#include "book/vue_jour.h"
 
 #include <QCalendarWidget>
 #include <QFontMetrics>
@@ -7,18 +7,18 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "book/cliquable.h"
-#include "book/journee.h"
+#include "shared/kit/cliquable.h"
+#include "book/core/journee.h"
 #include "book/labels_rv.h"
 #include "book/pemro1.h"
 #include "entry/detarv.h"
-#include "shared/ecran.h"
-#include "shared/enreg.h"
-#include "shared/evenements.h"
+#include "shared/kit/ecran.h"
+#include "shared/core/enreg.h"
+#include "shared/kit/evenements.h"
 #include "shared/fichiers.h"
 #include "shared/globales.h"
-#include "shared/icc.h"
-#include "shared/texte.h"
+#include "shared/kit/icc.h"
+#include "shared/core/texte.h"
 
 namespace {
 std::function<void(QWidget *)> &detarv_actif()

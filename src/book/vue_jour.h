@@ -7,8 +7,8 @@
 #include <QVector>
 #include <functional>
 
-#include "book/cliquable.h"
-#include "book/geo_jour.h"
+#include "shared/kit/cliquable.h"
+#include "book/core/geo_jour.h"
 
 class QFrame;
 class QLabel;

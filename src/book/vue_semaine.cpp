@@ -1,4 +1,4 @@
-#include "vue_semaine.h"
+#include "book/vue_semaine.h"
 
 #include <QFontMetrics>
 #include <QFrame>
@@ -7,20 +7,20 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 
-#include "book/geo_semaine.h"
-#include "book/journee.h"
+#include "book/core/geo_semaine.h"
+#include "book/core/journee.h"
 #include "book/labels_rv.h"
 #include "book/pemro1.h"
-#include "entry/note_semaine.h"
+#include "entry/core/note_semaine.h"
 #include "entry/saisnote.h"
-#include "entry/sauve_rv.h"
-#include "shared/ecran.h"
-#include "shared/enreg.h"
-#include "shared/evenements.h"
+#include "entry/core/sauve_rv.h"
+#include "shared/kit/ecran.h"
+#include "shared/core/enreg.h"
+#include "shared/kit/evenements.h"
 #include "shared/fichiers.h"
 #include "shared/globales.h"
-#include "shared/icc.h"
-#include "shared/texte.h"
+#include "shared/kit/icc.h"
+#include "shared/core/texte.h"
 
 namespace {
 std::function<void(QWidget *)> &saisnote_actif()

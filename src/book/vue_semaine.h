@@ -11,9 +11,9 @@
 #include <array>
 #include <functional>
 
-#include "book/cliquable.h"
-#include "book/geo_jour.h"
-#include "shared/temps.h"
+#include "shared/kit/cliquable.h"
+#include "book/core/geo_jour.h"
+#include "shared/kit/attente.h"
 
 class QLabel;
 class QPainter;

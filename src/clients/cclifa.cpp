@@ -1,4 +1,4 @@
-#include "cclifa.h"
+#include "clients/cclifa.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -8,15 +8,15 @@
 #include <QPushButton>
 #include <QValidator>
 
-#include "book/cliquable.h"
-#include "ges_cli.h"
-#include "images_sexe.h"
-#include "shared/cadre.h"
-#include "shared/ecran.h"
+#include "shared/kit/cliquable.h"
+#include "clients/core/ges_cli.h"
+#include "clients/images_sexe.h"
+#include "shared/kit/cadre.h"
+#include "shared/kit/ecran.h"
 #include "shared/globales.h"
-#include "shared/icc.h"
-#include "shared/mini_97.h"
-#include "shared/texte.h"
+#include "shared/kit/icc.h"
+#include "shared/kit/mini_97.h"
+#include "shared/core/texte.h"
 
 using namespace fiche_client;
 

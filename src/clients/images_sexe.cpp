@@ -1,4 +1,4 @@
-#include "images_sexe.h"
+#include "clients/images_sexe.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,4 +1,4 @@
-#include "lit_cli.h"
+#include "clients/lit_cli.h"
 
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -6,15 +6,15 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "book/cliquable.h"
-#include "ges_cli.h"
-#include "shared/cadre.h"
-#include "shared/ecran.h"
-#include "shared/evenements.h"
+#include "shared/kit/cliquable.h"
+#include "clients/core/ges_cli.h"
+#include "shared/kit/cadre.h"
+#include "shared/kit/ecran.h"
+#include "shared/kit/evenements.h"
 #include "shared/globales.h"
-#include "shared/icc.h"
-#include "shared/mini_97.h"
-#include "shared/texte.h"
+#include "shared/kit/icc.h"
+#include "shared/kit/mini_97.h"
+#include "shared/core/texte.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <QDialog>
 #include <QList>
 
-#include "liste_clients.h"
+#include "clients/core/liste_clients.h"
 
 class QLabel;
 class QLineEdit;

@@ -1,4 +1,4 @@
-#include "clavv.h"
+#include "entry/clavv.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -6,10 +6,10 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 
-#include "clavv_image.h"
-#include "controles.h"
-#include "shared/cadre.h"
-#include "shared/ecran.h"
+#include "entry/clavv_image.h"
+#include "shared/kit/controles.h"
+#include "shared/kit/cadre.h"
+#include "shared/kit/ecran.h"
 #include "shared/globales.h"
 
 namespace {

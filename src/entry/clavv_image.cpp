@@ -1,10 +1,10 @@
-#include "clavv_image.h"
+#include "entry/clavv_image.h"
 
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 
-#include "shared/ecran.h"
+#include "shared/kit/ecran.h"
 
 namespace {
 const QColor k_encre(0x33, 0x33, 0x33);

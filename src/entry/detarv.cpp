@@ -1,4 +1,4 @@
-#include "detarv.h"
+#include "entry/detarv.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -11,20 +11,20 @@
 #include <QPushButton>
 #include <QTableWidget>
 
-#include "clients/ges_cli.h"
-#include "horloge.h"
-#include "sauve_rv.h"
-#include "temps_rv.h"
-#include "shared/cadre.h"
-#include "shared/ecran.h"
-#include "shared/enreg.h"
+#include "clients/core/ges_cli.h"
+#include "entry/core/horloge.h"
+#include "entry/core/sauve_rv.h"
+#include "entry/core/temps_rv.h"
+#include "shared/kit/cadre.h"
+#include "shared/kit/ecran.h"
+#include "shared/core/enreg.h"
 #include "shared/fichiers.h"
 #include "shared/globales.h"
-#include "shared/icc.h"
+#include "shared/kit/icc.h"
 #include "shared/magasins.h"
-#include "entry/controles.h"
-#include "shared/mini_97.h"
-#include "shared/texte.h"
+#include "shared/kit/controles.h"
+#include "shared/kit/mini_97.h"
+#include "shared/core/texte.h"
 
 namespace {
 const QString k_sans_serif = QStringLiteral("MS Sans Serif");

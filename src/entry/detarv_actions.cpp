@@ -10,21 +10,21 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 
-#include "carte_rv.h"
-#include "detarv.h"
-#include "sauve_rv.h"
-#include "sms.h"
-#include "verifsmss.h"
-#include "shared/date_97.h"
-#include "shared/ecran.h"
-#include "shared/enreg.h"
-#include "shared/evenements.h"
+#include "entry/core/carte_rv.h"
+#include "entry/detarv.h"
+#include "entry/core/sauve_rv.h"
+#include "entry/core/sms.h"
+#include "entry/verifsmss.h"
+#include "shared/kit/date_97.h"
+#include "shared/kit/ecran.h"
+#include "shared/core/enreg.h"
+#include "shared/kit/evenements.h"
 #include "shared/fichiers.h"
 #include "shared/globales.h"
-#include "shared/icc.h"
-#include "shared/mini_97.h"
-#include "shared/texte.h"
-#include "temps_rv.h"
+#include "shared/kit/icc.h"
+#include "shared/kit/mini_97.h"
+#include "shared/core/texte.h"
+#include "entry/core/temps_rv.h"
 
 bool detarv::eventFilter(QObject *o, QEvent *e)
 {

@@ -3,10 +3,10 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
-#include "clavv.h"
-#include "detarv.h"
+#include "entry/clavv.h"
+#include "entry/detarv.h"
 #include "shared/globales.h"
-#include "shared/texte.h"
+#include "shared/core/texte.h"
 
 bool detarv::saisie_tactile(QObject *o)
 {

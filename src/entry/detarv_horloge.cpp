@@ -8,13 +8,13 @@
 #include <QPainter>
 #include <QPainterPath>
 
-#include "detarv.h"
-#include "horloge.h"
-#include "shared/ecran.h"
+#include "entry/detarv.h"
+#include "entry/core/horloge.h"
+#include "shared/kit/ecran.h"
 #include "shared/globales.h"
-#include "shared/icc.h"
-#include "shared/texte.h"
-#include "temps_rv.h"
+#include "shared/kit/icc.h"
+#include "shared/core/texte.h"
+#include "entry/core/temps_rv.h"
 
 namespace {
 // The picture of a half-day button: the text on a white ground, the letters an

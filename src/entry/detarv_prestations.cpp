@@ -9,16 +9,16 @@
 #include <QTableWidget>
 
 #include "clients/cclifa.h"
-#include "clients/ges_cli.h"
-#include "clients/liste_clients.h"
+#include "clients/core/ges_cli.h"
+#include "clients/core/liste_clients.h"
 #include "clients/lit_cli.h"
-#include "detarv.h"
-#include "prestations.h"
-#include "shared/ecran.h"
+#include "entry/detarv.h"
+#include "entry/core/prestations.h"
+#include "shared/kit/ecran.h"
 #include "shared/fichiers.h"
 #include "shared/globales.h"
-#include "shared/icc.h"
-#include "shared/texte.h"
+#include "shared/kit/icc.h"
+#include "shared/core/texte.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The settings window: its controls, laid out in twips.
-#include "pemoutils.h"
+#include "entry/pemoutils.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -11,12 +11,12 @@
 #include <QPushButton>
 #include <QTableWidget>
 
-#include "controles.h"
-#include "shared/cadre.h"
-#include "shared/ecran.h"
-#include "shared/icc.h"
-#include "shared/mini_97.h"
-#include "shared/texte.h"
+#include "shared/kit/controles.h"
+#include "shared/kit/cadre.h"
+#include "shared/kit/ecran.h"
+#include "shared/kit/icc.h"
+#include "shared/kit/mini_97.h"
+#include "shared/core/texte.h"
 
 using controles::etiquette;
 using controles::pose_fond;

@@ -10,19 +10,19 @@
 #include <QPlainTextEdit>
 #include <QTableWidget>
 
-#include "controles.h"
-#include "pemoutils.h"
-#include "reglages.h"
-#include "sms.h"
-#include "shared/cadre.h"
-#include "shared/ecran.h"
-#include "shared/enreg.h"
+#include "shared/kit/controles.h"
+#include "entry/pemoutils.h"
+#include "entry/core/reglages.h"
+#include "entry/core/sms.h"
+#include "shared/kit/cadre.h"
+#include "shared/kit/ecran.h"
+#include "shared/core/enreg.h"
 #include "shared/fichiers.h"
 #include "shared/globales.h"
-#include "shared/icc.h"
+#include "shared/kit/icc.h"
 #include "shared/magasins.h"
-#include "shared/mini_97.h"
-#include "shared/texte.h"
+#include "shared/kit/mini_97.h"
+#include "shared/core/texte.h"
 
 namespace {
 constexpr qint32 k_fond_entete = 0xC0E0FF;

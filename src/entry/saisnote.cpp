@@ -1,4 +1,4 @@
-#include "saisnote.h"
+#include "entry/saisnote.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -9,15 +9,15 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include "entry/note_semaine.h"
-#include "entry/sauve_rv.h"
-#include "shared/ecran.h"
-#include "shared/evenements.h"
+#include "entry/core/note_semaine.h"
+#include "entry/core/sauve_rv.h"
+#include "shared/kit/ecran.h"
+#include "shared/kit/evenements.h"
 #include "shared/fichiers.h"
 #include "shared/globales.h"
-#include "shared/icc.h"
-#include "shared/mini_97.h"
-#include "shared/texte.h"
+#include "shared/kit/icc.h"
+#include "shared/kit/mini_97.h"
+#include "shared/core/texte.h"
 
 namespace {
 const QString k_confirmation = QStringLiteral("Confirmez l'annulation de cette note ?");

@@ -9,7 +9,7 @@
 // The window closes only by saving: Valider, or a confirmed Effacer.
 #include <QDialog>
 
-#include "shared/temps.h"
+#include "shared/kit/attente.h"
 
 class QPlainTextEdit;
 class QPushButton;

@@ -1,4 +1,4 @@
-#include "verifsmss.h"
+#include "entry/verifsmss.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -13,13 +13,13 @@
 #include <QTableWidget>
 #include <array>
 
-#include "shared/cadre.h"
-#include "shared/ecran.h"
+#include "shared/kit/cadre.h"
+#include "shared/kit/ecran.h"
 #include "shared/globales.h"
-#include "shared/icc.h"
-#include "shared/mini_97.h"
-#include "shared/texte.h"
-#include "sms.h"
+#include "shared/kit/icc.h"
+#include "shared/kit/mini_97.h"
+#include "shared/core/texte.h"
+#include "entry/core/sms.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <array>
 
-#include "enreg.h"
+#include "shared/core/enreg.h"
 
 namespace g {
 

@@ -1,0 +1,138 @@
+#include "book/core/pemro11_journee.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "shared/core/enreg.h"
+#include "shared/core/parcours.h"
+#include "shared/core/temps.h"
+#include "shared/core/texte.h"
+
+namespace planning {
+
+geometrie calcule(int nb_collab, int heure_debut, int heure_fin)
+{
+    geometrie g;
+    g.nb_collab = std::clamp(nb_collab, 0, 20);
+    if (g.nb_collab > 0)
+        g.larg_col = int(texte::arrondi(double(largeur) / g.nb_collab));
+    g.nb_heures = heure_fin - heure_debut;
+    if (g.nb_heures > 0)
+        g.haut_heure = int(texte::arrondi(double(hauteur) / g.nb_heures));
+    for (int i = 1; i <= g.nb_collab; ++i)
+        g.pos_col[size_t(i)] = qint32(i) * g.larg_col;
+    return g;
+}
+
+QString ligne(const RendezVous &rv, int num_texte)
+{
+    return rv.ligne_jour() + QStringLiteral("#JJ#") + QString::number(num_texte).rightJustified(6, u'0') + u':'
+           + rv.debut;
+}
+
+QString texte_survol(const RendezVous &rv)
+{
+    QString t = texte::trim_blancs(rv.texte);
+    t.replace(u'\r', u' ');
+    t.replace(u'\n', u' ');
+    return rv.debut + QString(15, u' ') + t;
+}
+
+QString texte_case(const QString &rv_texte)
+{
+    const QString t = texte::trim_blancs(rv_texte);
+    QString s;
+    s.reserve(t.size() + 8);
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        if (t.at(i) == u'\r') {
+            s += QStringLiteral(". ");
+            ++i; // the line feed that follows
+        } else {
+            s += t.at(i);
+        }
+    }
+    return s;
+}
+
+Resultat<QList<RendezVous>> charge(FichierEnreg &f, const QDate &jour, qint64 *nb_rv)
+{
+    const Resultat<Enreg> tete = f.lit(1);
+    if (!tete)
+        return tete.echec();
+    const qint32 n = std::max<qint32>(0, tete->entier(fiche_rv::rv_nombre));
+    if (nb_rv)
+        *nb_rv = n;
+    const QByteArray cle = cle_jour(jour).toLatin1();
+    QList<RendezVous> liste;
+    Parcours p(f, 2, qint64(n) + 1);
+    while (p.suivant()) {
+        if (cle_du_jour(p.octets() + fiche_rv::rv_cle.offset, cle))
+            liste.append(RendezVous::depuis(p.octets(), p.numero() - 1));
+    }
+    if (!p.statut())
+        return p.statut().echec();
+    return liste;
+}
+
+rv_ligne valeurs(const RendezVous &rv, int num_texte, int heure_debut)
+{
+    rv_ligne r;
+    r.debut = rv.debut_centiemes / 100.0f - float(heure_debut);
+    r.fin = rv.fin_centiemes / 100.0f - float(heure_debut);
+    r.num_rv = int(rv.numero);
+    r.couleur = rv.couleur;
+    r.num_texte = num_texte;
+    return r;
+}
+
+namespace {
+int y_de(const geometrie &g, float heures)
+{
+    return y0 + int(texte::arrondi(double(float(g.haut_heure) * heures)));
+}
+} // namespace
+
+place_case place(const geometrie &g, int i, int collab, const rv_ligne &r)
+{
+    const int gauche = g.gauche(i), droite = g.droite(i);
+    const int haut = y_de(g, r.debut), bas = y_de(g, r.fin);
+    place_case c;
+    c.z = {collab, gauche + 270, haut, droite - 30, bas, r.num_rv, r.num_texte};
+    c.boite = QRect(QPoint(gauche + 270, haut), QPoint(droite - 60, bas - 45));
+    c.ombre_bas = QRect(QPoint(gauche + 300, bas - 45), QPoint(droite - 30, bas - 15));
+    c.ombre_droite = QRect(QPoint(droite - 60, haut + 60), QPoint(droite - 30, bas - 15));
+    return c;
+}
+
+QVector<ligne_texte> coupe(const QString &t, const geometrie &g, int i, const rv_ligne &r, int haut_ligne,
+                           const std::function<int(const QString &)> &largeur_texte)
+{
+    QVector<ligne_texte> lignes;
+    int ytext = y_de(g, r.debut) - y0;
+    const int yend = y_de(g, r.fin) - y0;
+    const int xtext = g.pos_col[size_t(i - 1)] + 280;
+    const int limite = g.larg_col - 400;
+    QString courante;
+    qsizetype pris = 0;
+    while (ytext < yend - 200 && pris < t.size()) {
+        courante += t.at(pris++);
+        if (courante.size() > 1 && largeur_texte(courante) > limite) {
+            lignes.append({courante.left(courante.size() - 1), xtext + 100, ytext + y0});
+            courante = courante.right(1);
+            ytext += haut_ligne;
+        }
+    }
+    if (pris == t.size() && !texte::trim_blancs(courante).isEmpty())
+        lignes.append({courante, xtext + 100, ytext + y0});
+    return lignes;
+}
+
+int heure_sous(int y, const geometrie &g, int heure_debut)
+{
+    if (g.haut_heure <= 0)
+        return std::clamp(heure_debut, 0, 23);
+    const int h = int(std::floor(double(y - y0) / g.haut_heure)) + heure_debut;
+    return std::clamp(h, 0, 23);
+}
+
+} // namespace planning

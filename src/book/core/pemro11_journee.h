@@ -1,0 +1,96 @@
+#pragma once
+// The staff day board without its window: the board's geometry, its per-staff
+// day loader with the extended day line and the hover texts, where a box and its
+// shadow go, how a box's text is wrapped and which hour a drop points at.
+// Every position is in twips of the drawing surface p1.
+#include <QDate>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+#include <array>
+#include <functional>
+
+#include "shared/core/rendez_vous.h"
+#include "shared/core/resultat.h"
+
+class FichierEnreg;
+
+namespace planning {
+
+inline constexpr int largeur = 15000; // board width
+inline constexpr int hauteur = 8000;  // board height
+inline constexpr int x0 = 100;        // x origin
+inline constexpr int y0 = 1000;       // y origin: the first hour line
+
+struct geometrie {
+    int nb_collab = 0;
+    int larg_col = 0;   // 0 without staff
+    int nb_heures = 0;
+    int haut_heure = 0; // 0 when the closing hour is not after the opening hour
+    std::array<qint32, 21> pos_col{};
+    // Column i (1 to nb_collab) spans x0 + pos_col[i - 1] to x0 + pos_col[i].
+    int gauche(int i) const { return x0 + pos_col[size_t(i - 1)]; }
+    int droite(int i) const { return x0 + pos_col[size_t(i)]; }
+};
+geometrie calcule(int nb_collab, int heure_debut, int heure_fin);
+
+// The day line of the appointment followed by "#JJ#", the hover text number in
+// six digits, ":" and the start as written in the key (09H30).
+QString ligne(const RendezVous &rv, int num_texte);
+// The start as written in the key, 15 spaces, then the text trimmed with every
+// carriage return and every line feed made one space.
+QString texte_survol(const RendezVous &rv);
+// The text drawn in a box: trimmed, each carriage return and the character after
+// it made ". ".
+QString texte_case(const QString &rv_texte);
+
+// The appointments of `jour` in the appointment file `f`, in file order. `nb_rv`
+// receives the count of record 1. The header is never written.
+Resultat<QList<RendezVous>> charge(FichierEnreg &f, const QDate &jour, qint64 *nb_rv = nullptr);
+
+// What the drawing takes of an appointment.
+struct rv_ligne {
+    float debut = 0; // hours after the opening hour
+    float fin = 0;
+    int num_rv = 0;
+    qint32 couleur = 0;
+    int num_texte = 0;
+};
+rv_ligne valeurs(const RendezVous &rv, int num_texte, int heure_debut);
+
+// A hit box: the column's staff number, the rectangle (bounds included), the
+// appointment number and its hover text number.
+struct zone {
+    int collab = 0;
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    int num_rv = 0;
+    int num_texte = 0;
+    bool contient(int x, int y) const { return x1 <= x && x <= x2 && y1 <= y && y <= y2; }
+};
+
+// Where one appointment of column i goes: its hit box, the filled box and the two
+// shadow strips (rectangles with both corners included, as drawn).
+struct place_case {
+    zone z;
+    QRect boite;
+    QRect ombre_bas;
+    QRect ombre_droite;
+};
+place_case place(const geometrie &g, int i, int collab, const rv_ligne &r);
+
+// The lines of a box's text, each at its top-left corner: wrapped at the column
+// width minus 400, one line height apart, only while a line's top stays more than
+// 200 above the end of the appointment.
+struct ligne_texte {
+    QString texte;
+    int x = 0;
+    int y = 0;
+};
+QVector<ligne_texte> coupe(const QString &t, const geometrie &g, int i, const rv_ligne &r, int haut_ligne,
+                           const std::function<int(const QString &)> &largeur_texte);
+
+// The start hour given to an appointment dropped at height y, kept within 0 to 23.
+int heure_sous(int y, const geometrie &g, int heure_debut);
+
+} // namespace planning

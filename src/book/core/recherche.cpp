@@ -1,0 +1,148 @@
+#include "book/core/recherche.h"
+
+#include <algorithm>
+
+#include "shared/core/enreg.h"
+#include "shared/core/chemins.h"
+#include "shared/core/contexte.h"
+#include "shared/core/parcours.h"
+#include "shared/core/rendez_vous.h"
+#include "shared/core/texte.h"
+
+namespace {
+const QByteArray k_efface("------");
+
+// The date test on the first six bytes of a key, against the bound as bytes.
+bool date_ok(QByteArrayView jour, QByteArrayView borne)
+{
+    return jour != QByteArrayView(k_efface) && jour.compare(borne) >= 0;
+}
+
+// The text on one line: every line break (carriage return and line feed, or
+// either alone) becomes one space.
+QString une_ligne(const QString &t)
+{
+    QString s;
+    s.reserve(t.size());
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        const QChar c = t.at(i);
+        if (c == u'\r') {
+            s += u' ';
+            if (i + 1 < t.size() && t.at(i + 1) == u'\n')
+                ++i;
+        } else if (c == u'\n') {
+            s += u' ';
+        } else {
+            s += c;
+        }
+    }
+    return s;
+}
+} // namespace
+
+QString recherche::borne_date(bool cache_passes, const QDate &aujourdhui)
+{
+    return cache_passes ? aujourdhui.toString(QStringLiteral("yyMMdd")) : QStringLiteral("000000");
+}
+
+QString recherche::texte_filtre(const QString &saisie)
+{
+    return texte::trim_blancs(saisie).toLower();
+}
+
+bool recherche::garde(const QString &cle, const QString &texte_rv, int client_rv) const
+{
+    return date_ok(texte::encode(cle.left(6)), texte::encode(date_min)) && (client == 0 || client_rv == client)
+           && (texte.isEmpty() || texte_rv.toLower().contains(texte));
+}
+
+QString recherche::ligne_rech(const QString &cle, int collab, int num, const QString &texte_rv)
+{
+    QString l = texte::cadre_texte(cle.left(13), 13);
+    l += u'|' + QString::number(collab).rightJustified(2, u'0') + u'|' + QString::number(num).rightJustified(6, u'0')
+         + u'|';
+    l = texte::cadre_texte(l, debut_texte - 1);
+    return l + une_ligne(texte::trim_blancs(texte_rv));
+}
+
+const QStringList &recherche::lignes() const
+{
+    if (!m_trie) {
+        std::sort(m_lignes.begin(), m_lignes.end());
+        m_trie = true;
+    }
+    return m_lignes;
+}
+
+Resultat<qint64> recherche::parcourt(FichierEnreg &f, int collab)
+{
+    const Resultat<Enreg> tete = f.lit(1);
+    if (!tete)
+        return tete.echec();
+    const qint32 nombre = tete->entier(fiche_rv::rv_nombre);
+    const QByteArray borne = texte::encode(date_min);
+    Parcours p(f, 2, qint64(std::max(0, nombre)) + 1);
+    while (p.suivant()) {
+        if (!date_ok(p.octets(fiche_rv::rv_cle).first(6), borne))
+            continue;
+        if (client != 0 && p.entier(fiche_rv::rv_client) != client)
+            continue;
+        const QString t = p.texte(fiche_rv::rv_texte);
+        if (!texte.isEmpty() && !t.toLower().contains(texte))
+            continue;
+        const RendezVous rv = RendezVous::depuis(p.octets(), p.numero() - 1);
+        m_lignes.append(ligne_rech(rv.cle, collab, int(rv.numero), rv.texte));
+        m_trie = false;
+    }
+    if (!p.statut())
+        return p.statut().echec();
+    return qint64(nombre);
+}
+
+QList<Echec> recherche::cherche_tout(ContexteLivre &ctx)
+{
+    vide();
+    QList<Echec> echecs;
+    FichierEnreg &f = ctx.fichiers.rv;
+    for (int u = premier_collab; u <= dernier_collab; ++u) {
+        Statut s = f.ouvre(nom_fichier_collab(QStringLiteral("qo_r"), u), fiche_rv::longueur);
+        if (s) {
+            const Resultat<qint64> n = parcourt(f, u);
+            ctx.nb_rv = n.valeur_ou(0);
+            s = n.statut();
+        }
+        if (!s)
+            echecs.append(s.echec());
+    }
+    return echecs;
+}
+
+QString recherche::col_date(const QString &ligne)
+{
+    using texte::car;
+    return car(ligne, 5, 6) + u'-' + car(ligne, 3, 4) + QStringLiteral("-20") + car(ligne, 1, 2);
+}
+
+QString recherche::col_heure(const QString &ligne) { return texte::car(ligne, 8, 12); }
+QString recherche::col_texte(const QString &ligne) { return texte::car_depuis(ligne, debut_texte) + u' '; }
+QString recherche::cle(const QString &ligne) { return texte::car(ligne, 1, debut_texte); }
+int recherche::collab(const QString &ligne) { return texte::valeur_entier(texte::car(ligne, 15, 16)); }
+int recherche::numero(const QString &ligne) { return texte::valeur_entier(texte::car(ligne, 18, 23)); }
+
+QDate recherche::date(const QString &ligne)
+{
+    const QString jour = texte::car(ligne, 1, 6);
+    for (QChar c : jour)
+        if (!c.isDigit())
+            return {};
+    if (jour.size() != 6)
+        return {};
+    return QDate(2000 + jour.left(2).toInt(), jour.mid(2, 2).toInt(), jour.mid(4, 2).toInt());
+}
+
+QString recherche::nom_collab(const ContexteLivre &ctx, int num)
+{
+    if (num < 0 || num >= int(ctx.tab_collab_num.size()))
+        return {};
+    return texte::car_depuis(ctx.tab_collab_num[size_t(num)], 6);
+}

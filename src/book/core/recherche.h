@@ -1,0 +1,80 @@
+#pragma once
+// The rules of the appointment search, without a window: which records of the
+// staff members' appointment files match, the result line of each match, the
+// results sorted as text (date, start, staff number, appointment number) and the
+// pieces of a result line that the result grid shows.
+//
+// The result line `ligne_rech` (characters from 1): 1-13 the start of the key
+// (date "yymmdd", ":", start hour, "H", start minutes, ":"), "|", the staff
+// number in two digits, "|", the appointment number in six digits, "|", spaces
+// up to character 99, then from character 100 the appointment's text trimmed, on
+// one line.
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+#include "shared/core/resultat.h"
+
+class ContexteLivre;
+class FichierEnreg;
+
+class recherche
+{
+public:
+    static constexpr int premier_collab = 1;
+    static constexpr int dernier_collab = 20;
+    static constexpr int debut_texte = 100; // where the text starts in a result line
+
+    // The filters. `texte` is compared lower-cased with the lower-cased text of
+    // each appointment (empty: every text); `client` 0 takes every client; records
+    // whose date "yymmdd" comes before `date_min` (as text) are left out.
+    QString texte;
+    int client = 0;
+    QString date_min = QStringLiteral("000000");
+
+    // The lower date bound: today's "yymmdd" when past appointments are hidden.
+    static QString borne_date(bool cache_passes, const QDate &aujourdhui);
+    // The search text as the filter takes it: blanks trimmed, lower case.
+    static QString texte_filtre(const QString &saisie);
+
+    // Whether an appointment with this key, text and client matches the filters.
+    // Deleted appointments never do: dashed keys are skipped, and blanked keys
+    // come before any date.
+    bool garde(const QString &cle, const QString &texte_rv, int client_rv) const;
+
+    // The result line of appointment `num` of staff member `collab`.
+    static QString ligne_rech(const QString &cle, int collab, int num, const QString &texte_rv);
+
+    // Empties the results.
+    void vide()
+    {
+        m_lignes.clear();
+        m_trie = true;
+    }
+    // Adds the matches of an open appointment file (count in record 1) of staff
+    // member `collab`; returns the count read.
+    Resultat<qint64> parcourt(FichierEnreg &f, int collab);
+    // Reopens the book's appointment file on the file of each staff member 1 to
+    // 20 in turn (a missing file is created empty) and adds its matches; nb_rv
+    // keeps the count of the last one. The file is left on the last staff
+    // member's. Answers the files that could not be read (their matches are
+    // missing; the others' are there).
+    QList<Echec> cherche_tout(ContexteLivre &ctx);
+    // The results, sorted as text.
+    const QStringList &lignes() const;
+
+    // Pieces of a result line.
+    static QString col_date(const QString &ligne);  // "05-03-2015"
+    static QString col_heure(const QString &ligne); // "09H30"
+    static QString col_texte(const QString &ligne); // the text and one space
+    static QString cle(const QString &ligne);       // characters 1 to 100
+    static int collab(const QString &ligne);
+    static int numero(const QString &ligne);
+    static QDate date(const QString &ligne); // invalid when the key holds no date
+    // The staff member's name: characters 6 on of the staff line of that number.
+    static QString nom_collab(const ContexteLivre &ctx, int num);
+
+private:
+    mutable QStringList m_lignes;
+    mutable bool m_trie = true;
+};

@@ -1,0 +1,145 @@
+#include "entry/core/reglages.h"
+
+#include <QRegularExpression>
+#include <algorithm>
+
+#include "shared/core/enreg.h"
+#include "shared/core/parcours.h"
+#include "shared/core/rendez_vous.h"
+#include "shared/core/texte.h"
+
+namespace reglages {
+
+using texte::car;
+
+QString valeur_heure(const std::array<QString, 3> &heures, const QString &duree)
+{
+    static constexpr int defauts[3] = {7, 12, 19};
+    QString v;
+    for (int j = 0; j < 3; ++j) {
+        int h = texte::valeur_entier(heures[size_t(j)]);
+        if (h < 0 || h > 23)
+            h = defauts[j];
+        v += texte::deux_chiffres(h) + u':';
+    }
+    return v + texte::cadre_texte(duree.left(3), 3);
+}
+
+int heure_de(const QString &valeur, int a, int defaut)
+{
+    const QString t = texte::trim_blancs(car(valeur, a, a + 1));
+    static const QRegularExpression chiffres(QStringLiteral("^[0-9]+$"));
+    if (!chiffres.match(t).hasMatch())
+        return defaut;
+    const int h = t.toInt();
+    return h <= 23 ? h : defaut;
+}
+
+QString valeur_horl(const QString &style, const QString &heures, const QString &minutes)
+{
+    return style + QStringLiteral("    |H|") + heures + QStringLiteral("          +|M|") + minutes;
+}
+
+bool couleur_horl(const QString &valeur, const QString &marque, QString *texte)
+{
+    const qsizetype p = valeur.indexOf(marque);
+    if (p < 0)
+        return false;
+    *texte = texte::trim_blancs(valeur.mid(p + 3, 10));
+    return true;
+}
+
+int decalage(const QString &jours_decal, int i)
+{
+    return texte::valeur_entier(car(jours_decal, 2 * i + 1, 2 * i + 2));
+}
+
+QString valeur_decalage(const std::array<QString, 7> &cellules)
+{
+    QString v(34, QLatin1Char(' '));
+    for (int i = 0; i < 7; ++i)
+        v.replace(2 * i, 2, (QString::number(texte::valeur_entier(cellules[size_t(i)])) + u' ').left(2));
+    return v;
+}
+
+ParamSms lit_param_sms(const QString &enreg)
+{
+    ParamSms p;
+    p.actif = texte::valeur_entier(car(enreg, 1, 2)) != 0;
+    p.choix = texte::valeur_entier(car(enreg, 5, 5));
+    p.minutes = texte::valeur(car(enreg, 10, 20));
+    return p;
+}
+
+QString valeur_param_sms(bool actif, int choix, const QString &minutes)
+{
+    QString v(20, QLatin1Char(' '));
+    v.replace(0, 2, actif ? QStringLiteral("1 ") : QStringLiteral("0 "));
+    v[4] = choix < 0 ? QLatin1Char('-') : QString::number(choix).at(0);
+    v.replace(9, 11, texte::cadre_texte(QString::number(texte::valeur_entier(minutes)), 11));
+    return v;
+}
+
+std::array<QString, k_nb_pieces> pieces_modele(const QString &modele)
+{
+    QString t = texte::trim_blancs(modele);
+    std::array<QString, k_nb_pieces> pieces;
+    for (QString &p : pieces) {
+        p = texte::cadre_texte(t.left(20), 20);
+        t = t.mid(20);
+    }
+    return pieces;
+}
+
+int longueur_modele(const QString &texte_boite)
+{
+    return int(texte_boite.size() + texte_boite.count(QLatin1Char('\n')));
+}
+
+QString vers_fichier(const QString &texte_boite)
+{
+    QString t = texte_boite;
+    return t.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+}
+
+QString vers_boite(const QString &texte_fichier)
+{
+    QString t = texte_fichier;
+    return t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+Resultat<QList<LigneRv>> liste_rv(FichierEnreg &f)
+{
+    const Resultat<Enreg> tete = f.lit(1);
+    if (!tete)
+        return tete.echec();
+    QList<LigneRv> lignes;
+    Parcours p(f, 2, qint64(std::max<qint32>(0, tete->entier(fiche_rv::rv_nombre))) + 1);
+    while (p.suivant()) {
+        if (cle_effacee(p.octets() + fiche_rv::rv_cle.offset))
+            continue;
+        const RendezVous rv = RendezVous::depuis(p.octets(), p.numero() - 1);
+        lignes.append({rv.cle + rv.texte, int(rv.numero)});
+    }
+    if (!p.statut())
+        return p.statut().echec();
+    return lignes;
+}
+
+QString question_annulation(const QString &cle)
+{
+    return QStringLiteral("Confirmez l'annulation du rendez vous '") + cle + QStringLiteral("' ?");
+}
+
+Statut annule_rv(FichierEnreg &f, int k)
+{
+    if (k < 1)
+        return Echec{Echec::Quoi::ecriture, f.nom(), QStringLiteral("rendez-vous %1 absent").arg(k)};
+    Resultat<Enreg> e = f.lit(k + 1);
+    if (!e)
+        return e.statut();
+    e->setTexte(fiche_rv::rv_cle, k_annule);
+    return f.ecrit(k + 1, *e);
+}
+
+} // namespace reglages

@@ -1,0 +1,80 @@
+#pragma once
+// The book's settings as stored: the day hours (PEMRO:HEURE), the clock style and
+// hand colours (PEMRO:HORL), the weekday send-day offsets (DCA:JOUR:PLA), the
+// reminder settings and template of the SMS settings file, and the cancellation
+// of appointment records. Pure rules; the settings window sits on top of them.
+#include <QList>
+#include <QString>
+#include <array>
+
+#include "shared/core/resultat.h"
+
+class FichierEnreg;
+
+namespace reglages {
+
+// Default day hours: open at 07, afternoon page from 12, close at 19, 20 minutes.
+inline const QString k_heure_defaut = QStringLiteral("07:12:19:020");
+
+// The value of PEMRO:HEURE from the texts of the three hour lists (opening,
+// afternoon page, closing) and of the standard length: each hour is the numeric
+// value of its text in two digits and ":" (07, 12 or 19 in turn when it lies
+// outside 0-23), then the first 3 characters of the length, padded with spaces.
+QString valeur_heure(const std::array<QString, 3> &heures, const QString &duree);
+// The hour in characters a..a+1 of a PEMRO:HEURE value, or `defaut` when it is
+// not an hour of the day.
+int heure_de(const QString &valeur, int a, int defaut);
+
+// The value of PEMRO:HORL: style, "    |H|", hour-hand colour, "          +|M|",
+// minute-hand colour.
+QString valeur_horl(const QString &style, const QString &heures, const QString &minutes);
+// The text of a hand colour in a PEMRO:HORL value: the 10 characters after the
+// marker, blanks removed; nothing when the marker is absent.
+bool couleur_horl(const QString &valeur, const QString &marque, QString *texte);
+
+// DCA:JOUR:PLA: the offset of weekday i (0 = Sunday) read from characters
+// 2i + 1 and 2i + 2; and the 34-character value written from the seven cells.
+int decalage(const QString &jours_decal, int i);
+QString valeur_decalage(const std::array<QString, 7> &cellules);
+
+// The reminder settings record (SMS settings record 1100).
+struct ParamSms {
+    bool actif = false;
+    int choix = 0;       // send day: 0 same day .. 3 three days before
+    double minutes = 0;  // lead time
+};
+ParamSms lit_param_sms(const QString &enreg);
+// 20 characters: "1 " or "0 ", the send-day position at character 5 ("-" for
+// none, that is -1), the lead time from character 10, rounded to a whole number.
+QString valeur_param_sms(bool actif, int choix, const QString &minutes);
+
+inline constexpr int k_enreg_param_sms = 1100;
+inline constexpr int k_nb_pieces = 10;   // records 1101 to 1110
+inline constexpr int k_max_modele = 150; // what the template box takes
+
+// The ten 20-character pieces of a template, blanks trimmed first.
+std::array<QString, k_nb_pieces> pieces_modele(const QString &modele);
+// Characters of a template as the sending module counts them: a line break is
+// two (carriage return and line feed).
+int longueur_modele(const QString &texte_boite);
+// Line breaks of the box (\n) to those of the file (\r\n) and back.
+QString vers_fichier(const QString &texte_boite);
+QString vers_boite(const QString &texte_fichier);
+
+// An appointment record as listed by the settings window: the 20-character key
+// and the 402-character text, with its entry number (record k + 1).
+struct LigneRv {
+    QString texte;
+    int k = 0;
+};
+// Entries 1..count of an appointment file whose key does not begin with six
+// dashes (deleted ones), in file order; blank keys included.
+Resultat<QList<LigneRv>> liste_rv(FichierEnreg &f);
+// The question asked before cancelling the entry whose key is `cle`.
+QString question_annulation(const QString &cle);
+// Marks entry k cancelled: its key becomes 20 dashes, nothing else changes.
+Statut annule_rv(FichierEnreg &f, int k);
+// The 20-dash marker of a cancelled record.
+inline const QString k_annule = QString(20, QLatin1Char('-'));
+
+} // namespace reglages

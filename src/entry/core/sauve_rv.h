@@ -1,0 +1,55 @@
+#pragma once
+// Writing one appointment of the open appointment file: a new entry, every field
+// the appointment window saves, and the deletion marker.
+#include <QDate>
+#include <QString>
+#include <functional>
+
+#include "shared/core/resultat.h"
+
+class FichierEnreg;
+
+namespace rv_fichier {
+
+// What the appointment window holds when it saves.
+struct Saisie {
+    QDate jour;
+    QString heure_debut, minute_debut, heure_fin, minute_fin; // the four time texts
+    QString texte;   // the appointment text, lines separated by "\n" or "\r\n"
+    qint32 couleur = 0;
+    bool cadre = true;
+    QString duree;   // the duration box
+    QString client;  // the client number in digits, empty for none
+    QString mobile;  // the mobile number as typed
+};
+
+// Reads appointment `num`, overwrites the fields that the window saves and writes
+// it back; the other fields keep what the record held. Returns the SMS key stored
+// with it, empty when no mobile number was given.
+Resultat<QString> ecrit(FichierEnreg &f, int num, const Saisie &s, int duree_rv);
+
+// What a save did: the appointment's number and the SMS key stored with it.
+struct Sauvegarde {
+    int num = 0;
+    QString cle_sms;
+};
+// Saves the appointment: appointment `num`, or, when `num` is 0, a new one
+// appended first (the count, then `pause`, then a blank entry). When any write
+// fails, a new entry's count is put back and nothing else is left written.
+Resultat<Sauvegarde> sauve(FichierEnreg &f, int num, const Saisie &s, int duree_rv,
+                           const std::function<void()> &pause);
+
+// Marks appointment `num` deleted ("----------" in its key).
+Statut efface(FichierEnreg &f, int num);
+
+// The stored text: blanks trimmed at both ends, line breaks as carriage return
+// and line feed.
+QString texte_stocke(const QString &saisie);
+// The window's text of a stored one: blanks trimmed, line breaks as "\n".
+QString texte_affiche(const QString &stocke);
+
+// The 20-character key of an appointment's SMS reminder: the mobile number
+// trimmed, padded or cut to 10 characters, the day key, the start hour and minute.
+QString cle_sms(const QString &mobile, const QDate &jour, const QString &heure, const QString &minute);
+
+} // namespace rv_fichier

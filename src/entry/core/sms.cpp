@@ -1,0 +1,262 @@
+#include "entry/core/sms.h"
+
+#include <QDir>
+#include <algorithm>
+#include <cmath>
+
+#include "shared/core/chemins.h"
+#include "shared/core/contexte.h"
+#include "shared/core/enreg.h"
+#include "shared/core/parcours.h"
+#include "shared/core/texte.h"
+
+namespace {
+
+using namespace fiche_sms;
+
+constexpr int k_minutes_jour = 24 * 60;
+// Lead times beyond a few years name no sensible moment; they are bounded so that
+// the date arithmetic stays in range.
+constexpr qint64 k_avance_max = 10'000'000;
+
+Enreg enreg_init20(const QString &t)
+{
+    Enreg e(fiche_init20::longueur);
+    e.setTexte(fiche_init20::i20_texte, t);
+    return e;
+}
+
+// The settings file's first content: the blank records, record 5 and, last, the
+// "#INIT#" header, so that an initialisation cut short is done again next time.
+Statut initialise_reglages(FichierEnreg &f)
+{
+    const Enreg blanc = enreg_init20({});
+    for (int k = 2; k <= sms::k_enreg_init_fin; ++k)
+        if (Statut s = f.ecrit(k, blanc); !s)
+            return s;
+    if (Statut s = f.ecrit(5, enreg_init20(QStringLiteral("60"))); !s)
+        return s;
+    return f.ecrit(1, enreg_init20(QStringLiteral("#INIT#") + QDate::currentDate().toString(QStringLiteral("MM-dd-yyyy"))));
+}
+
+// Both files opened for writing; the settings file initialised.
+Statut ouvre_fichiers(Magasin &m)
+{
+    const QString dossier = dossier_sms();
+    if (!QDir(dossier).exists())
+        return Echec{Echec::Quoi::ouverture, dossier, QStringLiteral("dossier absent")};
+    for (auto [f, nom, longueur] : {std::tuple{&m.sms_file, sms::k_file, fiche_sms::longueur},
+                                    std::tuple{&m.sms_init, sms::k_reglages, fiche_init20::longueur}}) {
+        if (Statut s = f->ouvre(dossier + nom, longueur); !s)
+            return s;
+        if (Statut s = f->inscriptible(); !s)
+            return s;
+    }
+    const Resultat<Enreg> tete = m.sms_init.lit(1);
+    if (!tete)
+        return tete.statut();
+    if (tete->texte(fiche_init20::i20_texte).left(6) != QLatin1String("#INIT#"))
+        return initialise_reglages(m.sms_init);
+    return {};
+}
+
+// The count of the queue, a negative one taken as 0.
+Resultat<qint64> nombre_messages(FichierEnreg &f)
+{
+    const Resultat<Enreg> tete = f.lit(1);
+    if (!tete)
+        return tete.echec();
+    return qint64(std::max<qint32>(0, tete->entier(nb_sms)));
+}
+
+// Record k + 1 of the queue when it holds message k.
+bool message_present(FichierEnreg &f, qint64 k)
+{
+    return k >= 1 && k + 1 <= f.nbPresents();
+}
+
+} // namespace
+
+bool ouvre_sms(ContexteLivre &ctx)
+{
+    ctx.sms_ok = bool(ouvre_fichiers(ctx.fichiers));
+    return ctx.sms_ok;
+}
+
+Statut ajoute_sms(ContexteLivre &ctx, const QString &texte)
+{
+    Statut s = ouvre_fichiers(ctx.fichiers);
+    ctx.sms_ok = s.ok();
+    if (!s)
+        return s;
+    FichierEnreg &f = ctx.fichiers.sms_file;
+    Resultat<Ajout> a = f.reserve(nb_sms);
+    if (a) {
+        Enreg e(longueur);
+        e.setTexte(texte_sms, texte);
+        e.setEntier(nb_sms, 0);
+        e.setEntier(etat_sms, 0);
+        e.setOctets(fin_ligne.offset, QByteArray("\r\n", 2));
+        s = a->ecrit(e);
+    } else {
+        s = a.statut();
+    }
+    f.ferme();
+    return s;
+}
+
+Statut annule_sms(ContexteLivre &ctx, const QString &cle)
+{
+    // A blank key is that of an appointment without a reminder: it would match
+    // only the lines already cancelled.
+    if (texte::trim_blancs(cle).isEmpty() || !ouvre_sms(ctx))
+        return {};
+    FichierEnreg &f = ctx.fichiers.sms_file;
+    const Resultat<qint64> n = nombre_messages(f);
+    if (!n)
+        return n.statut();
+    Parcours p(f, 2, *n + 1);
+    while (p.suivant()) {
+        if (p.texte(ligne_cle) != cle)
+            continue;
+        Enreg e = p.enreg();
+        e.setTexte(texte_sms, QStringLiteral("**"));
+        if (Statut s = f.ecrit(p.numero(), e); !s)
+            return s;
+    }
+    return p.statut();
+}
+
+namespace sms {
+
+Resultat<QString> lit_param(Magasin &m)
+{
+    const Resultat<Enreg> e = m.sms_init.lit(reglages::k_enreg_param_sms);
+    if (!e)
+        return e.echec();
+    return e->texte(fiche_init20::i20_texte);
+}
+
+Resultat<QString> lit_modele(Magasin &m)
+{
+    QByteArray b;
+    if (Statut s = m.sms_init.lit_bloc(reglages::k_enreg_param_sms + 1, reglages::k_nb_pieces, b); !s)
+        return s.echec();
+    return enreg_texte(b);
+}
+
+Moment moment_envoi(const QDate &jour_rv, int heure, int minute, const reglages::ParamSms &p,
+                    const QString &jours_decal)
+{
+    const QDate d = jour_rv.addDays(-p.choix);
+    const int decalage = reglages::decalage(jours_decal, d.dayOfWeek() % 7); // weekday from Sunday = 0
+    // The start minus the lead time, counted in minutes from the send day's midnight.
+    const qint64 avance = std::clamp<qint64>(texte::arrondi(p.minutes), -k_avance_max, k_avance_max);
+    const qint64 t = qint64(heure) * 60 + minute - avance;
+    const qint64 jours = t >= 0 ? t / k_minutes_jour : -((-t + k_minutes_jour - 1) / k_minutes_jour);
+    const qint64 reste = t - jours * k_minutes_jour;
+    return {d.addDays(decalage + jours), int(reste / 60), int(reste % 60)};
+}
+
+QString remplit_modele(const QString &modele, const QString &heure, const QString &minute, const QDate &jour_rv)
+{
+    QString t = modele;
+    const auto remplace = [&t](QLatin1String code, const QString &valeur) {
+        const qsizetype p = t.indexOf(code);
+        if (p >= 0)
+            t.replace(p, code.size(), valeur);
+    };
+    remplace(QLatin1String("#HEU#"), heure + u':' + minute);
+    remplace(QLatin1String("#DAT#"), jour_rv.toString(QStringLiteral("dd-MM-yyyy")));
+    return t;
+}
+
+QString ligne_rappel(const Rappel &r, const reglages::ParamSms &p, const QString &modele, const QString &jours_decal)
+{
+    const Moment m = moment_envoi(r.jour, texte::valeur_entier(r.heure), texte::valeur_entier(r.minute), p, jours_decal);
+    const QString hh = texte::deux_chiffres(m.heure);
+    const QString mm = texte::deux_chiffres(m.minute);
+    Enreg e(longueur);
+    e.setTexte(texte_sms, {});
+    e.setTexte(ligne_moment, m.jour.toString(QStringLiteral("yyyyMMdd")) + hh + mm);
+    e.setTexte(ligne_mobile, r.mobile);
+    e.setTexte(ligne_cle, r.cle);
+    e.setTexte(ligne_minute, QString::number(m.heure * 60 + m.minute));
+    e.setTexte(ligne_envoi, m.jour.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral("   ") + hh + u':' + mm);
+    e.setTexte(ligne_message, remplit_modele(modele, r.heure, r.minute, r.jour));
+    return e.texte(texte_sms).left(k_longueur_ligne);
+}
+
+Resultat<bool> met_en_file(ContexteLivre &ctx, const Rappel &r)
+{
+    const Resultat<QString> param = lit_param(ctx.fichiers);
+    if (!param)
+        return param.echec();
+    const reglages::ParamSms p = reglages::lit_param_sms(*param);
+    if (!p.actif)
+        return false;
+    const Resultat<QString> modele = lit_modele(ctx.fichiers);
+    if (!modele)
+        return modele.echec();
+    if (Statut s = ajoute_sms(ctx, ligne_rappel(r, p, *modele, ctx.jours_decal)); !s)
+        return s.echec();
+    return true;
+}
+
+Resultat<QList<Message>> messages_du_numero(Magasin &m, const QString &numero)
+{
+    const Resultat<qint64> n = nombre_messages(m.sms_file);
+    if (!n)
+        return n.echec();
+    QList<Message> l;
+    Parcours p(m.sms_file, 2, *n + 1);
+    while (p.suivant()) {
+        if (p.texte(ligne_numero) == numero)
+            l.append({p.numero() - 1, p.texte(texte_sms)});
+    }
+    if (!p.statut())
+        return p.statut().echec();
+    std::stable_sort(l.begin(), l.end(), [](const Message &a, const Message &b) { return a.ligne < b.ligne; });
+    return l;
+}
+
+Resultat<QString> lit_ligne(Magasin &m, qint64 k)
+{
+    if (!message_present(m.sms_file, k))
+        return QString();
+    const Resultat<Enreg> e = m.sms_file.lit(k + 1);
+    if (!e)
+        return e.echec();
+    return e->texte(texte_sms);
+}
+
+namespace {
+// Reads message k, changes it and writes it back; nothing when the queue holds no
+// such message.
+template <class Change>
+Statut change_message(FichierEnreg &f, qint64 k, Change change)
+{
+    if (!message_present(f, k))
+        return {};
+    Resultat<Enreg> e = f.lit(k + 1);
+    if (!e)
+        return e.statut();
+    change(*e);
+    return f.ecrit(k + 1, *e);
+}
+} // namespace
+
+Statut modifie_message(Magasin &m, qint64 k, const QString &texte)
+{
+    return change_message(m.sms_file, k, [&texte](Enreg &e) { e.setTexte(ligne_message, texte); });
+}
+
+Statut annule_message(Magasin &m, qint64 k)
+{
+    return change_message(m.sms_file, k, [](Enreg &e) {
+        e.setEntier(etat_sms, 3);
+        e.setTexte(texte_sms, QStringLiteral("**"));
+    });
+}
+
+} // namespace sms

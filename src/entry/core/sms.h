@@ -1,0 +1,91 @@
+#pragma once
+// SMS reminders: the queue wmesanev.wdo and the settings file winit20v.wdo that
+// the book shares with the SMS-sending module Trelvo, in the SMS folder
+// (dossier_sms()). The book queues, shows, edits and cancels messages; the module
+// sends them.
+#include <QDate>
+#include <QList>
+#include <QString>
+
+#include "entry/core/reglages.h"
+#include "shared/core/resultat.h"
+
+class ContexteLivre;
+class Magasin;
+
+// Opens the queue and the settings file, initialises the settings file when its
+// record 1 does not begin with "#INIT#", and sets sms_ok: false on any failure (a
+// missing SMS folder, a file that cannot be opened for writing or written).
+// Returns sms_ok.
+bool ouvre_sms(ContexteLivre &ctx);
+
+// Appends one message line to the queue (count first, then the message, no window
+// events in between) and closes the queue. Fails when the SMS files cannot be
+// opened or the queue cannot be written (its count then put back).
+Statut ajoute_sms(ContexteLivre &ctx, const QString &texte);
+
+// Cancels ("**") every queued message whose key (characters 50-69) is `cle`.
+// The queue stays open. A blank key cancels nothing, and so does a book whose
+// SMS files could not be opened.
+Statut annule_sms(ContexteLivre &ctx, const QString &cle);
+
+namespace sms {
+
+inline const QString k_file = QStringLiteral("wmesanev.wdo");
+inline const QString k_reglages = QStringLiteral("winit20v.wdo");
+
+inline constexpr int k_enreg_init_fin = 2001; // last record blanked by the initialisation
+inline constexpr int k_longueur_ligne = 500;  // the message line being built
+
+// The reminder settings record (1100) and the template (records 1101 to 1110
+// joined in order, blanks included: 200 characters), from the open settings file.
+Resultat<QString> lit_param(Magasin &m);
+Resultat<QString> lit_modele(Magasin &m);
+
+// The send moment of a reminder.
+struct Moment {
+    QDate jour;
+    int heure = 0;
+    int minute = 0;
+    bool operator==(const Moment &) const = default;
+};
+// The appointment's day minus the send-day choice, moved by the offset of that
+// weekday in `jours_decal` (two characters per weekday from Sunday); the time is
+// the start minus the lead time, a time before midnight falling on the day before.
+Moment moment_envoi(const QDate &jour_rv, int heure, int minute, const reglages::ParamSms &p,
+                    const QString &jours_decal);
+
+// The first "#HEU#" becomes heure ":" minute, then the first "#DAT#" the day as
+// dd-mm-yyyy.
+QString remplit_modele(const QString &modele, const QString &heure, const QString &minute, const QDate &jour_rv);
+
+// What a reminder is made of: the appointment as the window saves it.
+struct Rappel {
+    QDate jour;
+    QString heure, minute; // the start hour and minute texts
+    QString mobile;        // the mobile number as typed
+    QString cle;           // the reminder key
+};
+// The 500-character message line.
+QString ligne_rappel(const Rappel &r, const reglages::ParamSms &p, const QString &modele, const QString &jours_decal);
+
+// The reminder of a saved appointment: reads the settings; when reminders are on,
+// queues its line. Answers whether a message was queued.
+Resultat<bool> met_en_file(ContexteLivre &ctx, const Rappel &r);
+
+// A queued message: its number k (record k + 1) and its 502-character line.
+struct Message {
+    qint64 k = 0;
+    QString ligne;
+};
+// The messages of the open queue addressed to `numero` (characters 20-29 of the
+// line), in ascending order of their whole line, equal lines in queue order.
+Resultat<QList<Message>> messages_du_numero(Magasin &m, const QString &numero);
+// Characters 100-249 of message k := `texte`, padded or cut to 150.
+Statut modifie_message(Magasin &m, qint64 k, const QString &texte);
+// Message k cancelled by the SMS manager: "**" and state 3.
+Statut annule_message(Magasin &m, qint64 k);
+// Message k's line; empty when the queue holds no such message.
+Resultat<QString> lit_ligne(Magasin &m, qint64 k);
+
+} // namespace sms

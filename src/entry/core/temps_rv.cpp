@@ -1,0 +1,83 @@
+#include "entry/core/temps_rv.h"
+
+#include "shared/core/rendez_vous.h"
+
+#include <QRegularExpression>
+#include <algorithm>
+#include <limits>
+
+#include "shared/core/texte.h"
+
+namespace temps_rv {
+
+namespace {
+int minutes(const QString &heure, const QString &minute)
+{
+    return texte::valeur_entier(heure) * 60 + texte::valeur_entier(minute);
+}
+} // namespace
+
+Fin calcul_fin(const QString &heure, const QString &minute, const QString &duree, int duree_rv)
+{
+    Fin f;
+    f.duree = duree;
+    const double v = texte::valeur(duree);
+    int d = texte::valeur_entier(duree);
+    if (v < duree_rv)
+        d = duree_rv;
+    d = std::min(d, k_duree_max);
+    if (d != v)
+        f.duree = QString::number(d);
+
+    qint64 h = texte::valeur_entier(heure);
+    qint64 m = qint64(texte::valeur_entier(minute)) + d;
+    if (m >= 60) {
+        h += m / 60;
+        m %= 60;
+    }
+    f.heure = texte::deux_chiffres(int(std::clamp<qint64>(h, std::numeric_limits<int>::min(), std::numeric_limits<int>::max())));
+    f.minute = texte::deux_chiffres(int(m));
+    return f;
+}
+
+QString calcul_duree(const QString &heure_debut, const QString &minute_debut, const QString &heure_fin,
+                     const QString &minute_fin)
+{
+    const qint64 d = qint64(texte::valeur_entier(heure_fin)) * 60 + texte::valeur_entier(minute_fin)
+                     - (qint64(texte::valeur_entier(heure_debut)) * 60 + texte::valeur_entier(minute_debut));
+    return QString::number(d);
+}
+
+bool fin_a_recalculer(const QString &heure_debut, const QString &minute_debut, const QString &heure_fin,
+                      const QString &minute_fin, const QString &duree, int duree_rv)
+{
+    return minutes(heure_fin, minute_fin) <= minutes(heure_debut, minute_debut) || texte::valeur(duree) < duree_rv;
+}
+
+QString texte_cle(const QString &t)
+{
+    static const QRegularExpression deux(QStringLiteral("^[0-9]{2}$"));
+    if (deux.match(t).hasMatch())
+        return t;
+    return texte::deux_chiffres(std::clamp(texte::valeur_entier(t), 0, 99));
+}
+
+QString cle_rv(const QDate &jour, const QString &heure_debut, const QString &minute_debut, const QString &heure_fin,
+               const QString &minute_fin)
+{
+    return ::cle_jour(jour) + u':' + texte_cle(heure_debut) + u'H' + texte_cle(minute_debut) + u':'
+           + texte_cle(heure_fin) + u'H' + texte_cle(minute_fin) + QStringLiteral("  ");
+}
+
+int jour_an(const QDate &jour)
+{
+    return jour.month() * 31 + jour.day();
+}
+
+int duree_a_sauver(const QString &duree, int duree_rv)
+{
+    const int d = texte::valeur_entier(duree);
+    return d < 0 || d > k_duree_max ? duree_rv : d;
+}
+
+} // namespace temps_rv

@@ -1,0 +1,51 @@
+#pragma once
+// Start, end and duration of an appointment, and the values that a save derives
+// from them. Every function works on the texts of the window's fields as they
+// stand (two hour lists, two minute lists, the duration box).
+#include <QDate>
+#include <QString>
+
+namespace temps_rv {
+
+// The longest duration the window lets stand, in minutes.
+inline constexpr int k_duree_max = 800;
+
+// The fields that `calcul_fin` writes.
+struct Fin {
+    QString duree;  // the duration box
+    QString heure;  // end hour
+    QString minute; // end minute
+};
+
+// End := start + duration. A duration below the standard length becomes the
+// standard length, one above k_duree_max becomes k_duree_max, and one with a
+// decimal part is rounded; the box then shows the plain whole number. The end
+// hour keeps counting past midnight (24, 25...).
+Fin calcul_fin(const QString &heure, const QString &minute, const QString &duree, int duree_rv);
+
+// Duration := end - start, in minutes, as plain decimal text; zero and negative
+// values are left as they are.
+QString calcul_duree(const QString &heure_debut, const QString &minute_debut, const QString &heure_fin,
+                     const QString &minute_fin);
+
+// Whether a validation has to run `calcul_fin` first: the end lies at or before
+// the start, or the duration is below the standard length.
+bool fin_a_recalculer(const QString &heure_debut, const QString &minute_debut, const QString &heure_fin,
+                      const QString &minute_fin, const QString &duree, int duree_rv);
+
+// A time text as it is stored in the appointment key: two digits as they stand,
+// anything else the two-digit text of its numeric value limited to 0..99.
+QString texte_cle(const QString &t);
+
+// The 20-character appointment key: "yymmdd:HHHMM:HHHMM" and two blanks.
+QString cle_rv(const QDate &jour, const QString &heure_debut, const QString &minute_debut, const QString &heure_fin,
+               const QString &minute_fin);
+
+// Month x 31 + day.
+int jour_an(const QDate &jour);
+
+// The stored duration: the duration box's value rounded to a whole number, the
+// standard length when it lies outside 0..k_duree_max.
+int duree_a_sauver(const QString &duree, int duree_rv);
+
+} // namespace temps_rv

@@ -1,0 +1,210 @@
+#include "shared/core/fichier_enreg.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+#include <cstring>
+#include <limits>
+
+#include "shared/core/chemins.h"
+
+std::unique_ptr<QFileDevice> fichier_simple(const QString &chemin)
+{
+    return std::make_unique<QFile>(chemin);
+}
+
+FichierEnreg::FichierEnreg(Fabrique fabrique) : m_fabrique(fabrique ? std::move(fabrique) : Fabrique(fichier_simple))
+{
+}
+
+FichierEnreg::FichierEnreg(FichierEnreg &&) noexcept = default;
+FichierEnreg &FichierEnreg::operator=(FichierEnreg &&) noexcept = default;
+
+FichierEnreg::~FichierEnreg()
+{
+    ferme();
+}
+
+Statut FichierEnreg::ouvre(const QString &nom, int longueur)
+{
+    ferme();
+    m_nom = nom;
+    m_longueur = longueur;
+    const QFileInfo info(nom);
+    const QString chemin =
+        chemin_existant(info.isAbsolute() ? info.absolutePath() : QDir::currentPath(), info.fileName());
+
+    m_dev = m_fabrique(chemin);
+    if (m_dev->open(QIODevice::ReadWrite | QIODevice::Unbuffered)) {
+        m_ouvert = true;
+        return {};
+    }
+    m_raison = m_dev->errorString();
+    m_dev = m_fabrique(chemin);
+    if (m_dev->open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+        m_ouvert = m_lecture_seule = true;
+        return {};
+    }
+    m_dev.reset();
+    if (!QFileInfo::exists(chemin)) {
+        // Missing and not to be created here: an empty file that cannot be written.
+        m_ouvert = m_lecture_seule = true;
+        return {};
+    }
+    return echec(Echec::Quoi::ouverture, m_raison);
+}
+
+void FichierEnreg::ferme()
+{
+    if (m_dev)
+        m_dev->close();
+    m_dev.reset();
+    m_ouvert = m_lecture_seule = false;
+    m_raison.clear();
+}
+
+QString FichierEnreg::chemin() const
+{
+    return m_dev ? m_dev->fileName() : m_nom;
+}
+
+Echec FichierEnreg::echec(Echec::Quoi quoi, const QString &raison) const
+{
+    return Echec{quoi, m_nom, raison};
+}
+
+qint64 FichierEnreg::longueurOctets() const
+{
+    return m_dev ? m_dev->size() : 0;
+}
+
+qint64 FichierEnreg::nbPresents() const
+{
+    if (m_longueur <= 0)
+        return 0;
+    return (longueurOctets() + m_longueur - 1) / m_longueur;
+}
+
+Statut FichierEnreg::lit_bloc(qint64 premier, qint64 nombre, QByteArray &tampon)
+{
+    const qint64 taille = std::max<qint64>(0, nombre) * m_longueur;
+    tampon.resize(taille);
+    if (!m_ouvert)
+        return echec(Echec::Quoi::lecture, m_raison);
+    qint64 lus = 0;
+    if (m_dev && premier >= 1 && taille > 0) {
+        const qint64 debut = (premier - 1) * m_longueur;
+        if (debut < m_dev->size()) {
+            if (!m_dev->seek(debut))
+                return echec(Echec::Quoi::lecture, m_dev->errorString());
+            while (lus < taille) {
+                const qint64 n = m_dev->read(tampon.data() + lus, taille - lus);
+                if (n < 0)
+                    return echec(Echec::Quoi::lecture, m_dev->errorString());
+                if (n == 0)
+                    break;
+                lus += n;
+            }
+        }
+    }
+    if (lus < taille)
+        std::memset(tampon.data() + lus, 0, size_t(taille - lus));
+    return {};
+}
+
+Resultat<Enreg> FichierEnreg::lit(qint64 k)
+{
+    QByteArray b;
+    if (Statut s = lit_bloc(k, 1, b); !s)
+        return s.echec();
+    return Enreg(m_longueur, b);
+}
+
+Statut FichierEnreg::inscriptible() const
+{
+    if (!m_ouvert)
+        return echec(Echec::Quoi::ecriture, m_raison);
+    if (m_lecture_seule)
+        return echec(Echec::Quoi::lecture_seule, m_raison);
+    return {};
+}
+
+Statut FichierEnreg::ecrit(qint64 k, const Enreg &e)
+{
+    if (Statut s = inscriptible(); !s)
+        return s;
+    if (k < 1)
+        return echec(Echec::Quoi::ecriture, QStringLiteral("numéro d'enregistrement %1").arg(k));
+    const QByteArray b = e.octets().left(m_longueur);
+    if (!m_dev->seek((k - 1) * m_longueur))
+        return echec(Echec::Quoi::ecriture, m_dev->errorString());
+    const qint64 n = m_dev->write(b);
+    if (n != b.size())
+        return echec(Echec::Quoi::ecriture, m_dev->errorString());
+    return {};
+}
+
+bool FichierEnreg::redimensionne(qint64 octets)
+{
+    return m_dev && m_dev->resize(octets);
+}
+
+qint64 FichierEnreg::entree_suivante(qint64 compte, qint64 presents)
+{
+    if (compte < presents || compte > presents + marge_ajout)
+        return presents + 1;
+    return compte + 1;
+}
+
+Resultat<Ajout> FichierEnreg::reserve(ChampEntier compte)
+{
+    if (Statut s = inscriptible(); !s)
+        return s.echec();
+    Resultat<Enreg> tete = lit(1);
+    if (!tete)
+        return tete.echec();
+    const qint64 octets = longueurOctets();
+    const qint64 presents = std::max<qint64>(0, nbPresents() - 1);
+    const qint64 n = entree_suivante(tete->entier(compte), presents);
+    const qint64 plafond = compte.taille == 2 ? std::numeric_limits<qint16>::max() : std::numeric_limits<qint32>::max();
+    if (n > plafond)
+        return echec(Echec::Quoi::plein, QStringLiteral("%1 entrées").arg(presents));
+
+    Ajout a;
+    a.m_f = this;
+    a.m_compte = compte;
+    a.m_numero = n;
+    a.m_tete_avant = *tete;
+    a.m_octets_avant = octets;
+    Enreg nouvelle = *tete;
+    nouvelle.setEntier(compte, qint32(n));
+    if (Statut s = ecrit(1, nouvelle); !s) {
+        // Whatever part of the header reached the disk is taken back.
+        if (longueurOctets() > octets)
+            redimensionne(octets);
+        if (octets > 0)
+            (void)ecrit(1, *tete);
+        return s.echec();
+    }
+    return a;
+}
+
+Statut Ajout::ecrit(const Enreg &e)
+{
+    Statut s = m_f->ecrit(m_numero + 1, e);
+    if (!s)
+        annule();
+    return s;
+}
+
+void Ajout::annule()
+{
+    Resultat<Enreg> tete = m_f->lit(1);
+    if (!tete || tete->entier(m_compte) != qint32(m_numero))
+        return; // another append came after this one: its count stands
+    if (!m_f->ecrit(1, m_tete_avant))
+        return;
+    if (m_f->longueurOctets() > m_octets_avant)
+        m_f->redimensionne(m_octets_avant);
+}

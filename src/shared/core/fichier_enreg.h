@@ -1,0 +1,107 @@
+#pragma once
+// Shared fixed-length record files. A file is opened for reading and writing
+// without locking and created when missing; when that is refused it is opened
+// for reading only, keeping the system's reason for every later write. A read
+// past the end gives an all-zero record; every write goes to the file at once.
+// Every operation answers success or a failure with its reason.
+#include <QByteArray>
+#include <QString>
+#include <functional>
+#include <memory>
+
+#include "shared/core/enreg.h"
+#include "shared/core/resultat.h"
+
+class QFileDevice;
+class Ajout;
+
+// Makes the device behind a file path (a plain QFile unless a test gives a file
+// that fails on demand).
+using Fabrique = std::function<std::unique_ptr<QFileDevice>(const QString &chemin)>;
+// The plain QFile of a path.
+std::unique_ptr<QFileDevice> fichier_simple(const QString &chemin);
+
+class FichierEnreg
+{
+public:
+    explicit FichierEnreg(Fabrique fabrique = {});
+    FichierEnreg(FichierEnreg &&) noexcept;
+    FichierEnreg &operator=(FichierEnreg &&) noexcept;
+    ~FichierEnreg();
+
+    // Opens `nom` (relative to the working folder, or a full path) with records of
+    // `longueur` bytes; when the folder already holds the name in another letter
+    // case, that file is opened. Fails only when the file can be neither opened
+    // nor read: a missing file that cannot be created reads as empty.
+    Statut ouvre(const QString &nom, int longueur);
+    void ferme();
+    bool ouvert() const { return m_ouvert; }
+    bool lecture_seule() const { return m_lecture_seule; }
+    // Success when the file is open for writing; else the failure a write would meet.
+    Statut inscriptible() const;
+    // The name the file was opened by, for messages.
+    const QString &nom() const { return m_nom; }
+    QString chemin() const;
+    int longueurEnreg() const { return m_longueur; }
+
+    qint64 longueurOctets() const;
+    // Whole or partial records present in the file.
+    qint64 nbPresents() const;
+
+    // Record k (from 1); all zeros for the part beyond the end of the file.
+    Resultat<Enreg> lit(qint64 k);
+    // Records premier..premier+nombre-1 into `tampon` (resized; zeros beyond the end).
+    Statut lit_bloc(qint64 premier, qint64 nombre, QByteArray &tampon);
+    // Writes the record as record k (k >= 1).
+    Statut ecrit(qint64 k, const Enreg &e);
+
+    // The first two steps of an append to a file whose record 1 holds the count
+    // in `compte`: the count is raised and written back, and the new entry's
+    // number is kept by the answer, which writes the entry (record n + 1) later.
+    // With P entries present and a stored count C, the new entry is C + 1 while
+    // P <= C <= P + marge_ajout (an append of another program may be in flight);
+    // a lower count, or a higher one (damaged), puts it right after the last entry
+    // present, so an append never overwrites an entry present in the file.
+    Resultat<Ajout> reserve(ChampEntier compte);
+    static constexpr qint64 marge_ajout = 16;
+    // The entry number an append takes, from the stored count and the entries present.
+    static qint64 entree_suivante(qint64 compte, qint64 presents);
+
+    // A buffer kept with the file for block scans, reused from one scan to the next.
+    QByteArray &tampon() { return m_tampon; }
+
+private:
+    friend class Ajout;
+    Echec echec(Echec::Quoi quoi, const QString &raison) const;
+    bool redimensionne(qint64 octets);
+
+    Fabrique m_fabrique;
+    std::unique_ptr<QFileDevice> m_dev; // null for a missing file opened for reading only
+    QString m_nom;
+    int m_longueur = 0;
+    bool m_ouvert = false;
+    bool m_lecture_seule = false;
+    QString m_raison; // why the file is read-only, or why it could not be opened
+    QByteArray m_tampon;
+};
+
+// An entry being appended: its count is on disk, its record is not yet written.
+class [[nodiscard]] Ajout
+{
+public:
+    qint64 numero() const { return m_numero; }
+    // Writes the entry's record. When the write fails, the count is put back
+    // (annule) and the failure returned.
+    Statut ecrit(const Enreg &e);
+    // Puts record 1 back as it was before the append and the file back to its old
+    // length, unless another append has raised the count since.
+    void annule();
+
+private:
+    friend class FichierEnreg;
+    FichierEnreg *m_f = nullptr;
+    ChampEntier m_compte{};
+    qint64 m_numero = 0;
+    Enreg m_tete_avant;
+    qint64 m_octets_avant = 0;
+};

@@ -1,0 +1,170 @@
+#include "parametres.h"
+
+#include "shared/core/magasin.h"
+#include "shared/core/parcours.h"
+#include "shared/core/texte.h"
+
+namespace {
+const QString k_fichier_param = QStringLiteral("WPEMR_IA.WDO");
+const QString k_fichier_intlog = QStringLiteral("W_intlog.wdo");
+
+QString cle_param(const QString &cle)
+{
+    return texte::cadre_texte(cle, fiche_param::par_cle.largeur);
+}
+
+QString cle_intlog(const QString &cle)
+{
+    return texte::cadre_texte(cle.trimmed(), fiche_intlog::il_cle.largeur).toUpper();
+}
+
+// Number of the entry of `cle` among entries 1..count, 0 when absent.
+Resultat<qint64> cherche(FichierEnreg &f, ChampEntier compte, ChampTexte champ_cle, const QString &cle,
+                         Enreg *trouve = nullptr)
+{
+    const Resultat<Enreg> tete = f.lit(1);
+    if (!tete)
+        return tete.echec();
+    Parcours p(f, 2, qint64(std::max(0, tete->entier(compte))) + 1);
+    while (p.suivant()) {
+        if (p.texte(champ_cle) == cle) {
+            if (trouve)
+                *trouve = p.enreg();
+            return p.numero() - 1;
+        }
+    }
+    if (!p.statut())
+        return p.statut().echec();
+    return qint64(0);
+}
+
+Enreg intlog_vierge()
+{
+    using namespace fiche_intlog;
+    Enreg e(longueur);
+    e.setTexte(il_cle, {});
+    e.setTexte(il_libre1, {});
+    e.setTexte(il_valeur, {});
+    e.setTexte(il_libre2, {});
+    e.setTexte(il_libre3, {});
+    return e;
+}
+
+// Opens the exchange file; a file without its "#INIT#" header (new, empty or
+// damaged) is given a fresh header with a count of 0 and a blank record 2,
+// unless it can only be read: it then reads as holding no key.
+Statut ouvre_intlog(FichierEnreg &f)
+{
+    using namespace fiche_intlog;
+    if (Statut s = f.ouvre(k_fichier_intlog, longueur); !s)
+        return s;
+    const Resultat<Enreg> tete = f.lit(1);
+    if (!tete)
+        return tete.statut();
+    if (tete->texte(il_cle).startsWith(QLatin1String("#INIT#")) || f.lecture_seule())
+        return {};
+    if (Statut s = f.ecrit(2, intlog_vierge()); !s)
+        return s;
+    Enreg neuf = intlog_vierge();
+    neuf.setTexte(il_cle, QStringLiteral("#INIT#"));
+    neuf.setEntier(il_nombre, 0);
+    return f.ecrit(1, neuf);
+}
+
+bool intlog_initialise(FichierEnreg &f)
+{
+    const Resultat<Enreg> tete = f.lit(1);
+    return tete && tete->texte(fiche_intlog::il_cle).startsWith(QLatin1String("#INIT#"));
+}
+} // namespace
+
+Resultat<QString> Parametres::lit(const QString &cle) const
+{
+    using namespace fiche_param;
+    FichierEnreg f = m_magasin.nouveau();
+    pause();
+    const Statut ouvert = f.ouvre(k_fichier_param, longueur);
+    pause();
+    if (!ouvert)
+        return ouvert.echec();
+    Enreg e(longueur);
+    const Resultat<qint64> idx = cherche(f, par_nombre, par_cle, cle_param(cle), &e);
+    f.ferme();
+    pause();
+    if (!idx)
+        return idx.echec();
+    return *idx > 0 ? texte::trim_blancs(e.texte(par_valeur)) : QString();
+}
+
+Statut Parametres::ecrit(const QString &cle, const QString &valeur) const
+{
+    using namespace fiche_param;
+    FichierEnreg f = m_magasin.nouveau();
+    pause();
+    Statut s = f.ouvre(k_fichier_param, longueur);
+    pause();
+    if (s) {
+        const QString k = cle_param(cle);
+        Enreg e(longueur);
+        const Resultat<qint64> idx = cherche(f, par_nombre, par_cle, k, &e);
+        if (!idx) {
+            s = idx.statut();
+        } else if (*idx > 0) {
+            e.setTexte(par_valeur, valeur);
+            s = f.ecrit(*idx + 1, e);
+        } else if (Resultat<Ajout> a = f.reserve(par_nombre); !a) {
+            s = a.statut();
+        } else {
+            pause();
+            Enreg neuf(longueur);
+            neuf.setTexte(par_valeur, valeur);
+            neuf.setTexte(par_cle, k);
+            s = a->ecrit(neuf);
+            pause();
+        }
+    }
+    f.ferme();
+    pause();
+    return s;
+}
+
+Resultat<QString> Echange::lit(const QString &cle) const
+{
+    using namespace fiche_intlog;
+    FichierEnreg f = m_magasin.nouveau();
+    if (Statut s = ouvre_intlog(f); !s)
+        return s.echec();
+    if (!intlog_initialise(f))
+        return QString(); // read-only and never initialised: no key yet
+    Enreg e(longueur);
+    const Resultat<qint64> idx = cherche(f, il_nombre, il_cle, cle_intlog(cle), &e);
+    if (!idx)
+        return idx.echec();
+    return *idx > 0 ? e.texte(il_valeur) : QString();
+}
+
+Statut Echange::ecrit(const QString &cle, const QString &valeur) const
+{
+    using namespace fiche_intlog;
+    FichierEnreg f = m_magasin.nouveau();
+    if (Statut s = ouvre_intlog(f); !s)
+        return s;
+    const QString k = cle_intlog(cle);
+    Enreg e(longueur);
+    const Resultat<qint64> idx = cherche(f, il_nombre, il_cle, k, &e);
+    if (!idx)
+        return idx.statut();
+    qint64 n = *idx;
+    if (n <= 0) {
+        Resultat<Ajout> a = f.reserve(il_nombre);
+        if (!a)
+            return a.statut();
+        if (Statut s = a->ecrit(intlog_vierge()); !s)
+            return s;
+        n = a->numero();
+        e = intlog_vierge();
+    }
+    e.setTexte(il_cle, k);
+    e.setTexte(il_valeur, valeur);
+    return f.ecrit(n + 1, e);
+}

@@ -1,0 +1,41 @@
+#pragma once
+// A linear scan of records first..last of a record file, read in large blocks
+// into the file's own reused buffer. The scan never goes past the records
+// present, whatever the bounds asked; a read that fails ends it, and statut()
+// then tells why.
+#include <QByteArrayView>
+#include <QString>
+
+#include "shared/core/fichier_enreg.h"
+
+class Parcours
+{
+public:
+    Parcours(FichierEnreg &f, qint64 premier, qint64 dernier);
+    // Moves to the next record; false at the end or after a failed read.
+    bool suivant();
+    // The record number (from 1) of the current record.
+    qint64 numero() const { return m_k; }
+    // The current record's bytes.
+    const char *octets() const { return m_courant; }
+    QByteArrayView octets(ChampTexte c) const { return QByteArrayView(m_courant + c.offset, c.largeur); }
+    QString texte(ChampTexte c) const { return enreg_texte(octets(c)); }
+    qint32 entier(ChampEntier c) const { return enreg_entier(m_courant, c); }
+    Enreg enreg() const;
+    const Statut &statut() const { return m_statut; }
+
+private:
+    FichierEnreg &m_f;
+    qint64 m_k;
+    qint64 m_dernier;
+    qint64 m_fin_bloc = 0; // first record after the block in the buffer
+    const char *m_courant = nullptr;
+    Statut m_statut;
+};
+
+// The entries 1..count of a header file that a scan may visit: the count of
+// record 1 (negative taken as 0), never more than the records present.
+inline qint64 entrees_lisibles(qint64 compte, qint64 presents)
+{
+    return compte < 0 ? 0 : std::min(compte, std::max<qint64>(0, presents - 1));
+}

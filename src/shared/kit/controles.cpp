@@ -1,0 +1,81 @@
+#include "shared/kit/controles.h"
+
+#include <QPainter>
+#include <algorithm>
+
+#include "shared/kit/ecran.h"
+
+namespace controles {
+
+void pose_fond(QWidget *w, QPalette::ColorRole role, qint32 couleur)
+{
+    QPalette p = w->palette();
+    p.setColor(role, ecran::couleur(couleur));
+    w->setPalette(p);
+}
+
+QLabel *etiquette(QWidget *parent, const QString &nom, int left, int top, int width, int height,
+                  const QString &texte, const QFont &police, Qt::Alignment a)
+{
+    return etiquette(parent, nom, ecran::geo(left, top, width, height), texte, police, a);
+}
+
+QLabel *etiquette(QWidget *parent, const QString &nom, QRect r, const QString &texte, const QFont &police,
+                  Qt::Alignment a)
+{
+    auto *l = new QLabel(parent);
+    l->setObjectName(nom);
+    l->setGeometry(r);
+    l->setTextFormat(Qt::PlainText);
+    l->setText(texte);
+    l->setFont(police);
+    l->setAlignment(a);
+    return l;
+}
+
+} // namespace controles
+
+forme::forme(QWidget *parent, const QString &nom, int left, int top, int width, int height, qint32 bord)
+    : QWidget(parent), m_bord(bord)
+{
+    setObjectName(nom);
+    setGeometry(ecran::geo(left, top, width, height));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void forme::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing, m_arrondi);
+    p.setPen(QPen(ecran::couleur(m_bord), 1, m_pointille ? Qt::DotLine : Qt::SolidLine));
+    p.setBrush(m_rempli ? QBrush(ecran::couleur(m_fond)) : Qt::NoBrush);
+    const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    if (m_arrondi) {
+        const qreal rayon = std::min(r.width(), r.height()) / 6;
+        p.drawRoundedRect(r, rayon, rayon);
+    } else {
+        p.drawRect(r);
+    }
+}
+
+trait::trait(QWidget *parent, const QString &nom, int x1, int y1, int x2, int y2, int largeur, qint32 couleur)
+    : QWidget(parent), m_largeur(largeur), m_couleur(couleur)
+{
+    setObjectName(nom);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    const QPoint a(ecran::px(x1), ecran::px(y1));
+    const QPoint b(ecran::px(x2), ecran::px(y2));
+    const int marge = largeur / 2 + 1;
+    const QRect boite = QRect(a, b).normalized().adjusted(-marge, -marge, marge, marge);
+    setGeometry(boite);
+    m_a = QPointF(a - boite.topLeft());
+    m_b = QPointF(b - boite.topLeft());
+}
+
+void trait::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(ecran::couleur(m_couleur), m_largeur, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(m_a, m_b);
+}
