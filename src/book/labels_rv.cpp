@@ -1,7 +1,7 @@
 #include "book/labels_rv.h"
 
 #include "shared/kit/ecran.h"
-#include "shared/core/enreg.h"
+#include "shared/core/rendez_vous.h"
 #include "shared/core/texte.h"
 
 namespace labels_rv {
@@ -35,7 +35,7 @@ QLabel *modele(QWidget *page, const QString &nom, bool retour_ligne)
     return lab;
 }
 
-cliquable *cree(const QLabel *modele, const QString &nom, const Enreg &rv, bool cadre)
+cliquable *cree(const QLabel *modele, const QString &nom, const RendezVous &rv, bool cadre)
 {
     auto *l = new cliquable(modele->parentWidget());
     l->setObjectName(nom);
@@ -50,9 +50,9 @@ cliquable *cree(const QLabel *modele, const QString &nom, const Enreg &rv, bool 
         l->setLineWidth(1);
     }
     QPalette p = modele->palette();
-    p.setColor(QPalette::Window, ecran::couleur(rv.entier(fiche_rv::rv_couleur)));
+    p.setColor(QPalette::Window, ecran::couleur(rv.couleur));
     l->setPalette(p);
-    l->setText(texte_label(rv.texte(fiche_rv::rv_texte)));
+    l->setText(texte_label(rv.texte));
     return l;
 }
 

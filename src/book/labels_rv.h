@@ -7,7 +7,7 @@
 
 #include "shared/kit/cliquable.h"
 
-class Enreg;
+struct RendezVous;
 class QWidget;
 
 namespace labels_rv {
@@ -19,7 +19,7 @@ QLabel *modele(QWidget *page, const QString &nom, bool retour_ligne);
 // A label of the appointment `rv` made from the template, on the template's page:
 // opaque in the appointment's colour, its text trimmed with its line breaks, a
 // single border when `cadre`. Geometry is left to the caller.
-cliquable *cree(const QLabel *modele, const QString &nom, const Enreg &rv, bool cadre);
+cliquable *cree(const QLabel *modele, const QString &nom, const RendezVous &rv, bool cadre);
 
 // Removes every label of a drawing. A label whose click is being handled is still
 // on the call stack: it is hidden now and deleted once its handler has returned.

@@ -11,24 +11,22 @@
 #include <QShortcut>
 #include <QTimer>
 
-#include "shared/kit/cliquable.h"
 #include "book/core/collab.h"
 #include "book/saisiuti.h"
 #include "book/vue_annee.h"
 #include "book/vue_jour.h"
 #include "book/vue_semaine.h"
-#include "entry/pemoutils.h"
 #include "entry/core/sms.h"
-#include "shared/kit/cadre.h"
-#include "shared/kit/ecran.h"
+#include "entry/pemoutils.h"
 #include "shared/core/enreg.h"
-#include "shared/kit/evenements.h"
-#include "shared/fichiers.h"
-#include "shared/globales.h"
-#include "shared/kit/icc.h"
-#include "shared/magasins.h"
 #include "shared/core/texte.h"
-
+#include "shared/kit/cadre.h"
+#include "shared/kit/cliquable.h"
+#include "shared/kit/ecran.h"
+#include "shared/kit/evenements.h"
+#include "shared/kit/icc.h"
+#include "shared/kit/mini_97.h"
+#include "shared/kit/ouvertures.h"
 
 
 namespace {
@@ -60,7 +58,8 @@ QFrame *ligne_verticale(QWidget *parent, const char *nom, int x, int y1, int y2)
 }
 } // namespace
 
-pemro1::pemro1(QWidget *parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
+pemro1::pemro1(Fabrique fabrique, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), ctx(std::move(fabrique))
 {
     setObjectName(QStringLiteral("pemro1"));
     setFixedSize(ecran::px(15345), ecran::px(10980));
@@ -117,8 +116,10 @@ pemro1::pemro1(QWidget *parent) : QWidget(parent, Qt::Window | Qt::FramelessWind
     calend->setLocale(QLocale(QLocale::French, QLocale::France));
     calend->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     calend->setGridVisible(false);
+    // The month calendar beside the heading is narrow: one letter per weekday.
+    calend->setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
     connect(calend, &QCalendarWidget::clicked, this, [this](QDate d) {
-        g::date_courante = QDateTime(d, QTime(0, 0));
+        ctx.date_courante = QDateTime(d, QTime(0, 0));
         sel_onglet(0);
     });
 
@@ -143,9 +144,12 @@ pemro1::pemro1(QWidget *parent) : QWidget(parent, Qt::Window | Qt::FramelessWind
     connect(esc, &QShortcut::activated, this, &pemro1::appel_menu);
 
     cree_onglets();
-    m_jour = new vue_jour(this);
-    m_annee = new vue_annee(this);
-    m_semaine = new vue_semaine(this);
+    m_jour = new vue_jour(ctx, {this, pageg(0), paged(0)});
+    m_annee = new vue_annee(ctx, this);
+    m_semaine = new vue_semaine(ctx, {this, pageg(1), paged(1)});
+    connect(m_jour, &vue_jour::onglet, this, &pemro1::sel_onglet);
+    connect(m_semaine, &vue_semaine::onglet, this, &pemro1::sel_onglet);
+    connect(m_annee, &vue_annee::onglet, this, &pemro1::sel_onglet);
 
     Picture1->raise();
 }
@@ -163,26 +167,36 @@ bool pemro1::chargement()
 
     // 2. Touch-mode flag: record 42 of the host's settings file.
     {
-        FichierEnreg &f = canaux::canal(canaux::cai020);
-        f.ouvre(QStringLiteral("w_cai020.wdo"), fiche_init20::longueur);
-        g::mode_tactile = texte::valeur_entier(f.lit(42).texte(fiche_init20::i20_texte));
-        f.ferme();
+        FichierEnreg f = ctx.fichiers.nouveau();
+        Statut s = f.ouvre(QStringLiteral("w_cai020.wdo"), fiche_init20::longueur);
+        Resultat<Enreg> e = s ? f.lit(42) : Resultat<Enreg>(s.echec());
+        ctx.mode_tactile = e ? texte::valeur_entier(e->texte(fiche_init20::i20_texte)) : 0;
+        if (!e)
+            mini_97::echec(ctx, this, e.echec());
     }
 
     // 3. Tabs, pages, day hours, current staff member.
     lit_param();
 
     // 4. Services.
-    ouvre_arr();
-    g::nb_prestations = canaux::canal(canaux::arr).lit(1).entier(fiche_arr::arr_nombre);
+    {
+        Statut s = ctx.ouvre_arr();
+        Resultat<Enreg> e = s ? ctx.fichiers.arr.lit(1) : Resultat<Enreg>(s.echec());
+        ctx.nb_prestations = e ? e->entier(fiche_arr::arr_nombre) : 0;
+        if (!e)
+            mini_97::echec(ctx, this, e.echec());
+    }
 
     // 5. The current staff member's appointments.
-    ouvre_rv();
+    if (Statut s = ctx.ouvre_rv(); !s)
+        mini_97::echec(ctx, this, s.echec());
 
     // 6. Staff list; an unusable list stops the program.
-    if (const LectureCollab r = lit_liste_collab(); r != LectureCollab::ok) {
-        QMessageBox::critical(isVisible() ? this : nullptr, QStringLiteral("Agenda"), message_collab(r));
-        fin_programme();
+    QString raison;
+    if (const LectureCollab r = lit_liste_collab(ctx, QStringLiteral("lien_pladox.txt"), &raison);
+        r != LectureCollab::ok) {
+        QMessageBox::critical(isVisible() ? this : nullptr, QStringLiteral("Agenda"), message_collab(r, raison));
+        fin_programme(ctx);
         return false;
     }
 
@@ -190,22 +204,21 @@ bool pemro1::chargement()
     Timer3->start(1500);
 
     // 8. Current date.
-    g::num_note = 0;
-    if (!g::date_courante.isValid())
-        g::date_courante = QDateTime::currentDateTime();
-    calend->setSelectedDate(g::date_courante.date());
+    ctx.num_note = 0;
+    if (!ctx.date_courante.isValid())
+        ctx.date_courante = QDateTime::currentDateTime();
+    calend->setSelectedDate(ctx.date_courante.date());
 
     // 9. Day view.
     sel_click_g(0);
     sel_onglet(0);
 
     // 10. Board start mode.
-    g::chaine_retour = lit_intlog(k_numuser);
-    if (g::chaine_retour.startsWith(QLatin1String("#GENE#")))
+    if (ctx.echange().lit(k_numuser).valeur_ou({}).startsWith(QLatin1String("#GENE#")))
         Timer2->start(200);
 
     // 11. SMS files.
-    ouvre_sms();
+    ouvre_sms(ctx);
 
     // 12.
     laisse_evenements();
@@ -225,32 +238,39 @@ void pemro1::lit_param()
         if (p)
             p->move(ecran::px(8100), 0);
 
-    // Day hours.
-    QString v = lit_parametre(k_heure);
+    // Day hours; the default is stored when none is (when the parameter file
+    // cannot be written, the book still uses it).
+    const Resultat<QString> heures = ctx.parametres().lit(k_heure);
+    if (!heures)
+        mini_97::echec(ctx, this, heures.echec());
+    QString v = heures.valeur_ou({});
     if (v.isEmpty()) {
         v = k_heure_defaut;
-        ecrit_parametre(k_heure, v);
+        if (heures)
+            (void)ctx.parametres().ecrit(k_heure, v);
     }
-    g::heure_debut = texte::valeur_entier(texte::car(v, 1, 2));
-    g::heure_pause = texte::valeur_entier(texte::car(v, 4, 5));
-    g::heure_fin = texte::valeur_entier(texte::car(v, 7, 8));
-    g::duree_rv = texte::valeur_entier(texte::car(v, 10, 12));
+    ctx.heure_debut = texte::valeur_entier(texte::car(v, 1, 2));
+    ctx.heure_pause = texte::valeur_entier(texte::car(v, 4, 5));
+    ctx.heure_fin = texte::valeur_entier(texte::car(v, 7, 8));
+    ctx.duree_rv = texte::valeur_entier(texte::car(v, 10, 12));
 
     // Current staff member.
-    v = lit_intlog(k_numuser);
+    const Resultat<QString> numuser = ctx.echange().lit(k_numuser);
+    if (!numuser)
+        mini_97::echec(ctx, this, numuser.echec());
+    v = numuser.valeur_ou({});
     if (!texte::trim_blancs(v).isEmpty()) {
-        g::num_collab = texte::valeur_entier(texte::car(v, 1, 4));
+        ctx.num_collab = texte::valeur_entier(texte::car(v, 1, 4));
         Label7->setText(texte::trim_blancs(texte::car_depuis(v, 6)));
     } else {
-        g::num_collab = 0;
+        ctx.num_collab = 0;
         Label7->setText(QStringLiteral("Pladox"));
     }
 }
 
 void pemro1::appel_menu()
 {
-    g::chaine_retour = lit_intlog(k_retour);
-    const QString commande = texte::trim_blancs(g::chaine_retour);
+    const QString commande = texte::trim_blancs(ctx.echange().lit(k_retour).valeur_ou({}));
     if (!commande.isEmpty()) {
         // The host's command line, split into program and arguments; never given
         // to a shell. It runs in the working folder.
@@ -261,24 +281,27 @@ void pemro1::appel_menu()
         }
         laisse_evenements();
     }
-    fin_programme();
+    fin_programme(ctx);
 }
 
 void pemro1::choisit_collab()
 {
-    ouvre_choix(this);
-    const QString s = g::chaine_retour;
-    if (texte::trim_blancs(s).isEmpty())
+    const std::optional<QString> s = fenetres::ouvre<saisiuti>(ctx, this);
+    if (!s || texte::trim_blancs(*s).isEmpty())
         return; // cancelled: nothing changes
     // The chosen staff line "nn : name" becomes "00nn name" for the host program.
-    ecrit_intlog(k_numuser, QString::number(texte::valeur_entier(s)).rightJustified(4, u'0') + u' '
-                                + texte::trim_blancs(texte::car_depuis(s, 5)));
+    if (Statut e = ctx.echange().ecrit(k_numuser, QString::number(texte::valeur_entier(*s)).rightJustified(4, u'0')
+                                                      + u' ' + texte::trim_blancs(texte::car_depuis(*s, 5)));
+        !e) {
+        mini_97::echec(ctx, this, e.echec());
+        return;
+    }
     chargement();
 }
 
 void pemro1::ouvre_outils()
 {
-    auto *outils = new pemoutils;
+    auto *outils = new pemoutils(ctx);
     outils->setAttribute(Qt::WA_DeleteOnClose);
     outils->au_retour = [this] {
         if (chargement())

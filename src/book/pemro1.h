@@ -2,10 +2,9 @@
 // The main window: the ring-bound diary, its start-up (load sequence), reload and exit.
 #include <QWidget>
 #include <array>
-#include <functional>
 
+#include "shared/core/contexte.h"
 #include "shared/kit/cliquable.h"
-#include "book/saisiuti.h"
 
 class QLabel;
 class QTimer;
@@ -19,7 +18,12 @@ class pemro1 : public QWidget
 {
     Q_OBJECT
 public:
-    explicit pemro1(QWidget *parent = nullptr);
+    // The book works on the files of the current directory; `fabrique` makes the
+    // devices behind them (a test gives files that fail on demand).
+    explicit pemro1(Fabrique fabrique = {}, QWidget *parent = nullptr);
+
+    // The book context this window owns and hands to every window it opens.
+    ContexteLivre &contexte() { return ctx; }
 
     // The load sequence: start-up and reload. False when the start-up stopped
     // (the program has then been ended).
@@ -65,17 +69,12 @@ public:
     QTimer *Timer2 = nullptr;
     QTimer *Timer3 = nullptr;
 
-    // The year shown by the year view.
-    int annee_affichee = 0;
-
-    // The staff chooser: leaves the chosen staff line in chaine_retour, or ""
-    // when cancelled (tests put a stand-in here).
-    std::function<void(QWidget *)> ouvre_choix = ouvre_saisiuti;
-
 protected:
     void closeEvent(QCloseEvent *e) override;
 
 private:
+    ContexteLivre ctx;
+
     void lit_param();
     void place();
     void cree_onglets();

@@ -13,9 +13,9 @@
 #include "shared/kit/date_97.h"
 #include "shared/kit/ecran.h"
 #include "shared/kit/evenements.h"
-#include "shared/globales.h"
+#include "shared/core/contexte.h"
+#include "shared/kit/ouvertures.h"
 #include "shared/kit/icc.h"
-#include "shared/magasins.h"
 #include "shared/kit/mini_97.h"
 #include "shared/core/texte.h"
 
@@ -169,29 +169,24 @@ void forme_arrondie::paintEvent(QPaintEvent *)
 
 // ---- the window
 
-void ouvre_pemro11(QWidget *parent)
+void pemro11::ouvre(ContexteLivre &ctx, QWidget *parent)
 {
     // The board leaves the current staff member's number on the last file it
     // worked on; the main window keeps its own until it reloads.
-    const int collab = g::num_collab;
-    pemro11 board(parent);
+    const int collab = ctx.num_collab;
+    pemro11 board(ctx, parent);
     board.chargement();
     board.exec();
-    g::num_collab = collab;
+    ctx.num_collab = collab;
 }
 
-pemro11::pemro11(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+pemro11::pemro11(ContexteLivre &contexte, QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), ctx(contexte)
 {
     setObjectName(QStringLiteral("pemro11"));
     setFixedSize(ecran::px(k_zone_largeur), ecran::px(k_zone_hauteur));
     fond(this, Qt::white);
     setFont(ecran::police(k_arial, 12));
     setMouseTracking(true);
-    ouvre_fiche = ouvre_detarv;
-    ouvre_date = [](QWidget *parent) {
-        date_97 d(parent);
-        d.exec();
-    };
     cree_controles();
 }
 
@@ -282,32 +277,33 @@ void pemro11::chargement()
 {
     centre_haut(this);
     laisse_evenements();
-    if (!g::date_courante.isValid())
-        g::date_courante = QDateTime::currentDateTime();
-    m_textes = QStringList{QString()};
+    if (!ctx.date_courante.isValid())
+        ctx.date_courante = QDateTime::currentDateTime();
     bt_trans->setIcon(QIcon(icc::lib().btc(9)));
     bt_date->setIcon(QIcon(icc::lib().btc(12)));
     command1->setIcon(QIcon(icc::lib().btc(11)));
+    charge_tableau();
     dessine_planning();
     laisse_evenements();
 }
 
 void pemro11::tourne(int jours)
 {
-    g::date_courante = g::date_courante.addDays(jours);
+    ctx.date_courante = ctx.date_courante.addDays(jours);
     chargement();
 }
 
 void pemro11::clic_date()
 {
-    ouvre_date(this);
+    if (const std::optional<QDate> d = fenetres::ouvre<date_97>(ctx, this))
+        ctx.date_courante = QDateTime(*d, QTime(0, 0));
     chargement();
 }
 
 void pemro11::clic_fin()
 {
-    if (lit_intlog(k_numuser).startsWith(QLatin1String("#GENE#"))) {
-        fin_programme(); // every file closed, no return command
+    if (ctx.echange().lit(k_numuser).valeur_ou({}).startsWith(QLatin1String("#GENE#"))) {
+        fin_programme(ctx); // every file closed, no return command
         return;
     }
     done(Accepted);

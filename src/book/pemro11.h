@@ -10,12 +10,10 @@
 
 #include "book/core/pemro11_journee.h"
 
+class ContexteLivre;
 class QLabel;
 class QPushButton;
 class cliquable;
-
-// Opens the staff day board modally; returns when it has closed.
-void ouvre_pemro11(QWidget *parent);
 
 // A drawing surface whose drawing persists: the board draws into its picture,
 // which every repaint shows. Positions are reported in twips.
@@ -62,17 +60,21 @@ class pemro11 : public QDialog
 {
     Q_OBJECT
 public:
-    explicit pemro11(QWidget *parent = nullptr);
+    explicit pemro11(ContexteLivre &ctx, QWidget *parent = nullptr);
 
-    // The load: placement, date, button faces and the whole drawing. Also the
-    // board's redraw after every change.
+    // Opens the staff day board modally; returns when it has closed.
+    using Reponse = void;
+    using Ouvreur = std::function<void(ContexteLivre &, QWidget *)>;
+    static void ouvre(ContexteLivre &ctx, QWidget *parent);
+
+    // The load: placement, date, button faces, every column's appointments and
+    // the whole drawing. Also the board's redraw after every change.
     void chargement();
+    // Reads every staff column's appointments of date_courante through the
+    // board's own appointment file.
+    void charge_tableau();
+    // Draws the board from what charge_tableau read.
     void dessine_planning();
-    // Fills the day list with the extended lines of staff member `num` for
-    // date_courante, through the board's own appointment handle.
-    void charge_journee(int num);
-    // Appends a blank appointment to the file of num_collab; keeps its number.
-    void cre_rv_utilis();
 
     // The board's mode, held in the program-wide pointer shape.
     enum class mode { normal, choix, depot };
@@ -103,10 +105,6 @@ public:
     cliquable *Picture3 = nullptr; // next day
     QWidget *cadnom(int i) const;
 
-    // The appointment window and the date picker (tests put stand-ins here).
-    std::function<void(QWidget *)> ouvre_fiche;
-    std::function<void(QWidget *)> ouvre_date;
-
 public slots:
     void reject() override; // the board leaves only through its exit and a column
 
@@ -129,11 +127,14 @@ private:
     void montre_indice(const QString &texte);
     void efface_panneau();
 
+    ContexteLivre &ctx;
     planning::geometrie m_geo;
+    // The appointments of each staff column (1..nb_collab; 0 unused).
+    QVector<QList<RendezVous>> m_colonnes;
     QVector<planning::zone> m_zones;
     QStringList m_textes{QString()};
     QVector<QPointer<QWidget>> m_cadres{nullptr}; // cadnom(1..), (0) the template
     int m_pris_collab = 0; // the appointment picked for a transfer
     int m_pris_rv = 0;
-    int m_nouveau = 0;     // the appointment number cre_rv_utilis gave
+    int m_nouveau = 0;     // the number the last moved appointment took
 };

@@ -5,11 +5,11 @@
 #include <QPainter>
 
 #include "book/pemro11.h"
-#include "shared/kit/ecran.h"
-#include "shared/core/enreg.h"
-#include "shared/fichiers.h"
-#include "shared/globales.h"
+#include "shared/core/chemins.h"
+#include "shared/core/contexte.h"
 #include "shared/core/texte.h"
+#include "shared/kit/ecran.h"
+#include "shared/kit/mini_97.h"
 
 namespace {
 const QString k_arial = QStringLiteral("Arial");
@@ -51,26 +51,35 @@ private:
 };
 } // namespace
 
-void pemro11::charge_journee(int num)
+void pemro11::charge_tableau()
 {
-    FichierEnreg &f = canaux::canal(canaux::rv_tableau);
-    f.ouvre(nom_fichier_collab(QStringLiteral("qo_r"), num), fiche_rv::longueur);
-    int nb = 0;
-    const QStringList lignes = planning::charge(f, g::date_courante.date(), m_textes, &nb);
-    g::nb_rv = nb;
-    g::tab_rv_jour = QStringList{QString()} + lignes;
-    g::nb_rv_jour = int(lignes.size());
+    m_colonnes = {QList<RendezVous>()};
+    m_textes = QStringList{QString()};
+    FichierEnreg &f = ctx.fichiers.rv_tableau;
+    for (int i = 1; i <= ctx.nb_collab; ++i) {
+        const int num = texte::valeur_entier(ctx.tab_collab[size_t(i)]);
+        Statut s = f.ouvre(nom_fichier_collab(QStringLiteral("qo_r"), num), fiche_rv::longueur);
+        Resultat<QList<RendezVous>> rv = s ? planning::charge(f, ctx.date_courante.date(), &ctx.nb_rv)
+                                           : Resultat<QList<RendezVous>>(s.echec());
+        if (!rv)
+            mini_97::echec(ctx, this, rv.echec());
+        m_colonnes.append(rv.valeur_ou({}));
+        for (const RendezVous &r : m_colonnes.last())
+            m_textes.append(planning::texte_survol(r));
+    }
+    // The day list holds the last column's appointments, as the board leaves it.
+    ctx.tab_rv_jour = m_colonnes.last();
 }
 
 void pemro11::dessine_planning()
 {
     // 1. Geometry.
-    m_geo = planning::calcule(g::nb_collab, g::heure_debut, g::heure_fin);
+    m_geo = planning::calcule(ctx.nb_collab, ctx.heure_debut, ctx.heure_fin);
     m_zones.clear();
     const planning::geometrie &G = m_geo;
 
     // 2. Date heading.
-    const QDate jour = g::date_courante.date();
+    const QDate jour = ctx.date_courante.date();
     Label2->setText(ecran::nom_jour(jour.dayOfWeek() % 7));
     Label3->setText(texte::deux_chiffres(jour.day()));
     Label4->setText(ecran::nom_mois(jour.month()));
@@ -92,7 +101,7 @@ void pemro11::dessine_planning()
             for (int h = 0; h <= G.nb_heures; ++h) {
                 const int y = planning::y0 + h * G.haut_heure;
                 c.ligne(G.gauche(i) + 250, y, G.droite(i) - 15, gris);
-                const QString n = QString::number(g::heure_debut + h);
+                const QString n = QString::number(ctx.heure_debut + h);
                 c.couleur(gris);
                 c.ecrit(G.gauche(i) + 200 - c.largeur(n), y - c.hauteur() / 2, n);
             }
@@ -100,9 +109,9 @@ void pemro11::dessine_planning()
     }
 
     // 5. Columns: name frame, name, appointments.
-    FichierEnreg &f = canaux::canal(canaux::rv_tableau);
+    int num_texte = 0;
     for (int i = 1; i <= G.nb_collab; ++i) {
-        const QString &l = g::tab_collab[size_t(i)];
+        const QString &l = ctx.tab_collab[size_t(i)];
         const QString nom = texte::trim_blancs(texte::car_depuis(l, 6));
         const int num = texte::valeur_entier(l);
 
@@ -116,18 +125,20 @@ void pemro11::dessine_planning()
         c.couleur(ecran::couleur(0x000080));
         c.ecrit(G.droite(i) - G.larg_col / 2 - c.largeur(nom) / 2, planning::y0 - 700, nom);
 
-        charge_journee(num);
         c.police(7);
-        if (G.haut_heure <= 0)
+        const QList<RendezVous> &colonne = i < m_colonnes.size() ? m_colonnes.at(i) : QList<RendezVous>();
+        if (G.haut_heure <= 0) {
+            num_texte += int(colonne.size());
             continue; // no hour scale to place the appointments on
-        for (int k = 1; k <= g::nb_rv_jour && k < g::tab_rv_jour.size(); ++k) {
-            const planning::rv_ligne r = planning::lit_ligne(g::tab_rv_jour.at(k), g::heure_debut);
+        }
+        for (const RendezVous &rv : colonne) {
+            const planning::rv_ligne r = planning::valeurs(rv, ++num_texte, ctx.heure_debut);
             const planning::place_case pc = planning::place(G, i, num, r);
             m_zones.append(pc.z);
             c.boite(pc.boite, ecran::couleur(r.couleur));
             c.boite(pc.ombre_bas, QColor(0x80, 0x80, 0x80));
             c.boite(pc.ombre_droite, QColor(0x80, 0x80, 0x80));
-            const QString t = planning::texte_case(f.lit(qint64(r.num_rv) + 1).texte(fiche_rv::rv_texte));
+            const QString t = planning::texte_case(rv.texte);
             c.couleur(Qt::black);
             const auto lignes = planning::coupe(t, G, i, r, c.hauteur(), [&c](const QString &s) { return c.largeur(s); });
             for (const planning::ligne_texte &lt : lignes)

@@ -5,14 +5,13 @@
 #include <QMouseEvent>
 
 #include "book/pemro11.h"
-#include "shared/kit/ecran.h"
-#include "shared/core/enreg.h"
-#include "shared/kit/evenements.h"
-#include "shared/fichiers.h"
-#include "shared/globales.h"
-#include "shared/magasins.h"
-#include "shared/kit/mini_97.h"
+#include "entry/detarv.h"
+#include "shared/core/contexte.h"
 #include "shared/core/texte.h"
+#include "shared/kit/ecran.h"
+#include "shared/kit/evenements.h"
+#include "shared/kit/mini_97.h"
+#include "shared/kit/ouvertures.h"
 
 pemro11::mode pemro11::mode_courant()
 {
@@ -101,12 +100,15 @@ void pemro11::clic(int x, int y)
 
 void pemro11::clic_case(const planning::zone &z)
 {
-    g::num_collab = z.collab;
-    g::num_rv = z.num_rv;
+    ctx.num_collab = z.collab;
+    ctx.num_rv = z.num_rv;
     switch (mode_courant()) {
     case mode::normal:
-        ouvre_rv();
-        ouvre_fiche(this);
+        if (Statut s = ctx.ouvre_rv(); !s) {
+            mini_97::echec(ctx, this, s.echec());
+            break;
+        }
+        fenetres::ouvre<detarv>(ctx, this);
         chargement();
         break;
     case mode::choix:
@@ -117,7 +119,7 @@ void pemro11::clic_case(const planning::zone &z)
         break;
     case mode::depot:
         set_pointeur(Qt::ArrowCursor);
-        mini_97::question(this, 0, QStringLiteral("il y a deja un rendez vous a cet heure !"));
+        (void)mini_97::question(ctx, this, 0, QStringLiteral("il y a deja un rendez vous a cet heure !"));
         Label1->hide();
         break;
     }
@@ -125,25 +127,20 @@ void pemro11::clic_case(const planning::zone &z)
 
 void pemro11::clic_colonne(int i, int y)
 {
-    const QString &ligne = g::tab_collab[size_t(i)];
+    const QString &ligne = ctx.tab_collab[size_t(i)];
     const int t = texte::valeur_entier(ligne);
     if (mode_courant() == mode::depot) {
         transfert(t, y);
         return;
     }
-    g::num_rv = 0;
-    ecrit_intlog(k_numuser, QString::number(t).rightJustified(4, u'0') + u' ' + texte::car_depuis(ligne, 6));
+    ctx.num_rv = 0;
+    if (Statut s = ctx.echange().ecrit(k_numuser, QString::number(t).rightJustified(4, u'0') + u' '
+                                                      + texte::car_depuis(ligne, 6));
+        !s) {
+        mini_97::echec(ctx, this, s.echec());
+        return;
+    }
     done(Accepted);
-}
-
-void pemro11::cre_rv_utilis()
-{
-    ouvre_rv();
-    FichierEnreg &f = canaux::canal(canaux::rv);
-    const qint64 m = reserve_entree(f, fiche_rv::rv_nombre);
-    m_nouveau = int(m);
-    laisse_evenements();
-    f.ecrit(m + 1, fiche_rv::vierge());
 }
 
 void pemro11::transfert(int cible, int y)
@@ -154,34 +151,16 @@ void pemro11::transfert(int cible, int y)
     if (m_pris_rv <= 0)
         return; // nothing was picked since the board opened
 
-    // The appointment to move, from its staff member's file.
-    const int source = m_pris_collab;
-    const qint64 k = qint64(m_pris_rv) + 1;
-    g::num_collab = source;
-    ouvre_rv();
-    Enreg copie = canaux::canal(canaux::rv).lit(k);
+    const int source = m_pris_collab, num = m_pris_rv;
     m_pris_collab = m_pris_rv = 0;
-
-    // Its copy goes to the target file at the hour of the row under the click.
-    g::num_collab = cible;
-    cre_rv_utilis();
-    const int m = m_nouveau;
-    g::num_rv = m;
-    const QString cle = copie.texte(fiche_rv::rv_cle);
-    copie.setTexte(fiche_rv::rv_cle, cle.left(7) + texte::deux_chiffres(planning::heure_sous(y, m_geo, g::heure_debut))
-                                         + cle.mid(9));
-    const bool copie_ecrite = canaux::canal(canaux::rv).ecrit(qint64(m) + 1, copie);
-
-    // The old record loses its key once the copy stands in the target file.
-    if (copie_ecrite) {
-        FichierEnreg ancien;
-        if (ancien.ouvre(nom_fichier_collab(QStringLiteral("qo_r"), source), fiche_rv::longueur)) {
-            Enreg rv = ancien.lit(k);
-            rv.setTexte(fiche_rv::rv_cle, QString(20, u' '));
-            ancien.ecrit(k, rv);
-        }
+    const Resultat<int> copie =
+        planning::deplace(ctx, source, num, cible, planning::heure_sous(y, m_geo, ctx.heure_debut));
+    if (!copie) {
+        mini_97::echec(ctx, this, copie.echec());
+        chargement();
+        return;
     }
-
-    ouvre_fiche(this);
+    m_nouveau = *copie;
+    fenetres::ouvre<detarv>(ctx, this);
     chargement();
 }

@@ -3,17 +3,17 @@
 
 #include <QTimer>
 
-#include "shared/kit/cliquable.h"
 #include "book/pemro11.h"
 #include "book/pemror.h"
 #include "book/vue_annee.h"
 #include "book/vue_jour.h"
+#include "shared/core/texte.h"
+#include "shared/kit/cliquable.h"
 #include "shared/kit/ecran.h"
 #include "shared/kit/evenements.h"
-#include "shared/fichiers.h"
-#include "shared/globales.h"
 #include "shared/kit/icc.h"
-#include "shared/core/texte.h"
+#include "shared/kit/mini_97.h"
+#include "shared/kit/ouvertures.h"
 
 namespace {
 // Tab colours, red in the low byte: day, week, year, board, search, exit, then
@@ -168,15 +168,15 @@ void pemro1::sel_onglet(int n)
         decod_semaine();
         break;
     case 2:
-        annee_affichee = g::date_courante.date().year();
+        m_annee->annee_affichee = ctx.date_courante.date().year();
         decod_annee();
         break;
     case 3:
-        ouvre_pemro11(this);
+        fenetres::ouvre<pemro11>(ctx, this);
         retour_modal();
         break;
     case 4:
-        ouvre_pemror(this);
+        fenetres::ouvre<pemror>(ctx, this);
         retour_modal();
         break;
     default:
@@ -191,7 +191,8 @@ void pemro1::sel_onglet(int n)
 // deferred reload follows 250 ms later.
 void pemro1::retour_modal()
 {
-    ouvre_rv();
+    if (Statut s = ctx.ouvre_rv(); !s)
+        mini_97::echec(ctx, this, s.echec());
     Timer1->start(250);
     laisse_evenements();
 }

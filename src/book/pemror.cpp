@@ -12,17 +12,17 @@
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 
-#include "shared/kit/cliquable.h"
 #include "clients/core/ges_cli.h"
 #include "clients/lit_cli.h"
 #include "entry/detarv.h"
+#include "shared/core/contexte.h"
+#include "shared/core/texte.h"
 #include "shared/kit/cadre.h"
+#include "shared/kit/cliquable.h"
 #include "shared/kit/ecran.h"
-#include "shared/fichiers.h"
-#include "shared/globales.h"
 #include "shared/kit/icc.h"
 #include "shared/kit/mini_97.h"
-#include "shared/core/texte.h"
+#include "shared/kit/ouvertures.h"
 
 namespace {
 const QString k_arial = QStringLiteral("Arial");
@@ -34,18 +34,6 @@ constexpr int k_hauteur_ligne = 285; // twips
 
 const QString k_message_court =
     QStringLiteral("Vous devez préciser un crière de recherche d'au poins trois lettres !");
-
-std::function<void(QWidget *)> &detarv_actif()
-{
-    static std::function<void(QWidget *)> f = ouvre_detarv;
-    return f;
-}
-
-std::function<void(QWidget *)> &lit_cli_actif()
-{
-    static std::function<void(QWidget *)> f = ouvre_lit_cli;
-    return f;
-}
 
 // The grid's cells draw their picture first, then their text over it.
 class cellule_bande : public QStyledItemDelegate
@@ -126,30 +114,21 @@ const struct {
                   {"Coll", 1500, Qt::AlignLeft | Qt::AlignVCenter}};
 } // namespace
 
-void ouvre_pemror(QWidget *parent)
+void pemror::ouvre(ContexteLivre &ctx, QWidget *parent)
 {
-    const int collab = g::num_collab;
+    const int collab = ctx.num_collab;
     {
-        pemror w(parent);
+        pemror w(ctx, parent);
         w.exec();
     }
-    // The search moved the appointment handle to other staff members' files:
-    // back to the book's own before anything else can use it.
-    g::num_collab = collab;
-    ouvre_rv();
+    // The search moved the book's appointment file to other staff members'
+    // files: back to the book's own before anything else can use it.
+    ctx.num_collab = collab;
+    if (Statut s = ctx.ouvre_rv(); !s)
+        mini_97::echec(ctx, parent, s.echec());
 }
 
-void pemror::remplace_detarv(std::function<void(QWidget *)> ouvre)
-{
-    detarv_actif() = ouvre ? std::move(ouvre) : std::function<void(QWidget *)>(ouvre_detarv);
-}
-
-void pemror::remplace_lit_cli(std::function<void(QWidget *)> ouvre)
-{
-    lit_cli_actif() = ouvre ? std::move(ouvre) : std::function<void(QWidget *)>(ouvre_lit_cli);
-}
-
-pemror::pemror(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+pemror::pemror(ContexteLivre &contexte, QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), ctx(contexte)
 {
     setObjectName(QStringLiteral("pemror"));
     setFont(ecran::police(k_arial, 12));
@@ -286,7 +265,7 @@ void pemror::affiche_tableau()
         g1->item(r, 0)->setText(recherche::col_date(l));
         g1->item(r, 1)->setText(recherche::col_heure(l));
         g1->item(r, 2)->setText(recherche::col_texte(l));
-        g1->item(r, 3)->setText(recherche::nom_collab(recherche::collab(l)));
+        g1->item(r, 3)->setText(recherche::nom_collab(ctx, recherche::collab(l)));
         g1->setItem(r, k_col_cle, new QTableWidgetItem(recherche::cle(l)));
     }
     g1->setUpdatesEnabled(true);
@@ -305,32 +284,33 @@ void pemror::analyse_switch()
 
 void pemror::recherche_rv()
 {
-    m_recherche.texte = g::texte_commun;
-    m_recherche.client = g::num_client;
+    m_recherche.texte = ctx.texte_commun;
+    m_recherche.client = ctx.num_client;
     m_recherche.date_min = recherche::borne_date(Check1[0]->isChecked(), QDate::currentDate());
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    m_recherche.cherche_tout();
+    const QList<Echec> echecs = m_recherche.cherche_tout(ctx);
     QGuiApplication::restoreOverrideCursor();
     affiche_tableau();
+    for (const Echec &e : echecs)
+        mini_97::echec(ctx, this, e);
 }
 
 void pemror::clic_rech()
 {
     if (texte::trim_blancs(Text1->text()).size() < 3) {
-        mini_97::question(this, 0, k_message_court);
+        (void)mini_97::question(ctx, this, 0, k_message_court);
         return;
     }
-    g::num_client = 0;
-    g::texte_commun = recherche::texte_filtre(Text1->text());
+    ctx.num_client = 0;
+    ctx.texte_commun = recherche::texte_filtre(Text1->text());
     recherche_rv();
 }
 
 void pemror::clic_cli()
 {
-    g::num_client = 0;
-    lit_cli_actif()(this);
-    g::num_client = numero_reponse_client(g::chaine_retour);
-    g::texte_commun = recherche::texte_filtre(Text1->text());
+    ctx.num_client = 0;
+    ctx.num_client = ges_cli::numero_reponse_client(fenetres::ouvre<lit_cli>(ctx, this));
+    ctx.texte_commun = recherche::texte_filtre(Text1->text());
     recherche_rv();
 }
 
@@ -343,14 +323,17 @@ void pemror::double_clic(int ligne)
     const QDate jour = recherche::date(cle);
     if (!jour.isValid())
         return; // a damaged key: its appointment would be saved on another day
-    const int client = g::num_client;
-    g::num_collab = recherche::collab(cle);
-    ouvre_rv();
-    g::num_rv = recherche::numero(cle);
-    g::date_courante = QDateTime(jour, QTime(0, 0));
-    detarv_actif()(this);
-    g::num_client = client;
-    g::texte_commun = recherche::texte_filtre(Text1->text());
+    const int client = ctx.num_client;
+    ctx.num_collab = recherche::collab(cle);
+    if (Statut s = ctx.ouvre_rv(); !s) {
+        mini_97::echec(ctx, this, s.echec());
+        return;
+    }
+    ctx.num_rv = recherche::numero(cle);
+    ctx.date_courante = QDateTime(jour, QTime(0, 0));
+    fenetres::ouvre<detarv>(ctx, this);
+    ctx.num_client = client;
+    ctx.texte_commun = recherche::texte_filtre(Text1->text());
     recherche_rv();
 }
 

@@ -8,6 +8,7 @@
 
 #include "book/core/recherche.h"
 
+class ContexteLivre;
 class QCheckBox;
 class QFrame;
 class QLabel;
@@ -16,15 +17,17 @@ class QPushButton;
 class QTableWidget;
 class cliquable;
 
-// Opens the search modally; returns when it has closed, with the current staff
-// member as it was before (the appointment handle reopened on its file).
-void ouvre_pemror(QWidget *parent);
-
 class pemror : public QDialog
 {
     Q_OBJECT
 public:
-    explicit pemror(QWidget *parent = nullptr);
+    explicit pemror(ContexteLivre &ctx, QWidget *parent = nullptr);
+
+    // Opens the search modally; returns when it has closed, with the current
+    // staff member as it was before (the appointment file reopened on its file).
+    using Reponse = void;
+    using Ouvreur = std::function<void(ContexteLivre &, QWidget *)>;
+    static void ouvre(ContexteLivre &ctx, QWidget *parent);
 
     static constexpr int nb_lignes = 200; // result rows of the grid before it grows
     static constexpr int nb_bandes = 50;  // striped rows
@@ -39,11 +42,6 @@ public:
 
     // The results of the last search, sorted.
     const QStringList &resultats() const { return m_recherche.lignes(); }
-
-    // The way the appointment window and the client list are opened (tests put
-    // stand-ins here; an empty function restores the real window).
-    static void remplace_detarv(std::function<void(QWidget *)> ouvre);
-    static void remplace_lit_cli(std::function<void(QWidget *)> ouvre);
 
     QLabel *Label3, *Label2, *Label1;
     QTableWidget *g1;
@@ -68,6 +66,7 @@ private:
     void clic_oui(size_t i);
     void fin();
 
+    ContexteLivre &ctx;
     recherche m_recherche;
     bool m_sortie = false;
 };

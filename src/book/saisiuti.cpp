@@ -12,7 +12,7 @@
 
 #include "shared/kit/cadre.h"
 #include "shared/kit/ecran.h"
-#include "shared/globales.h"
+#include "shared/core/contexte.h"
 #include "shared/kit/icc.h"
 #include "shared/kit/mini_97.h"
 #include "shared/core/texte.h"
@@ -44,13 +44,14 @@ public:
 };
 } // namespace
 
-void ouvre_saisiuti(QWidget *parent)
+saisiuti::Reponse saisiuti::ouvre(ContexteLivre &ctx, QWidget *parent)
 {
-    saisiuti s(parent);
+    saisiuti s(ctx, parent);
     s.exec();
+    return s.m_choix;
 }
 
-saisiuti::saisiuti(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+saisiuti::saisiuti(ContexteLivre &contexte, QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), ctx(contexte)
 {
     setObjectName(QStringLiteral("saisiuti"));
     QPalette p = palette();
@@ -97,7 +98,7 @@ saisiuti::saisiuti(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::Frameless
                              5790, 1095, 1095);
     bt_annull->setToolTip(QStringLiteral("Efface le texte"));
     connect(bt_annull, &QPushButton::clicked, this, [this] {
-        g::chaine_retour.clear();
+        m_choix.reset();
         done(Rejected);
     });
 
@@ -110,7 +111,7 @@ void saisiuti::remplit()
 {
     // With 12 names or more the grid scrolls and the name column leaves room
     // for the scroll bar.
-    const bool defile = g::nb_collab >= 12;
+    const bool defile = ctx.nb_collab >= 12;
     g1->setVerticalScrollBarPolicy(defile ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     if (defile)
         g1->verticalScrollBar()->setFixedWidth(ecran::px(280));
@@ -124,8 +125,8 @@ void saisiuti::remplit()
         nom->setData(k_role_image, icc::lib().lisbar(i % 2));
         nom->setForeground(encre);
         auto *ligne = new QTableWidgetItem;
-        if (i <= g::nb_collab) {
-            const QString &l = g::tab_collab[size_t(i)];
+        if (i <= ctx.nb_collab) {
+            const QString &l = ctx.tab_collab[size_t(i)];
             nom->setText(texte::trim_blancs(texte::car_depuis(l, 5)));
             ligne->setText(l);
         }
@@ -140,7 +141,7 @@ void saisiuti::clic(int ligne)
     const QString s = it ? it->text() : QString();
     if (texte::trim_blancs(s).isEmpty())
         return; // an empty row: the chooser stays open
-    g::chaine_retour = s;
+    m_choix = s;
     done(Accepted);
 }
 

@@ -1,20 +1,25 @@
 #pragma once
 // The staff chooser: the names of the staff list, one to click.
 #include <QDialog>
+#include <functional>
+#include <optional>
 
+class ContexteLivre;
 class QLabel;
 class QPushButton;
 class QTableWidget;
-
-// Opens the staff chooser modally; returns when it has closed, leaving the
-// chosen staff line in g::chaine_retour, or "" when the user cancelled.
-void ouvre_saisiuti(QWidget *parent);
 
 class saisiuti : public QDialog
 {
     Q_OBJECT
 public:
-    explicit saisiuti(QWidget *parent = nullptr);
+    explicit saisiuti(ContexteLivre &ctx, QWidget *parent = nullptr);
+
+    // Opens the staff chooser modally; answers the chosen staff line, nothing
+    // when the user cancelled.
+    using Reponse = std::optional<QString>;
+    using Ouvreur = std::function<Reponse(ContexteLivre &, QWidget *)>;
+    static Reponse ouvre(ContexteLivre &ctx, QWidget *parent);
 
     QTableWidget *g1 = nullptr;
     QLabel *Label10 = nullptr;
@@ -28,6 +33,9 @@ protected:
     void closeEvent(QCloseEvent *e) override;
 
 private:
+    ContexteLivre &ctx;
+    Reponse m_choix;
+
     void remplit();
     void clic(int ligne);
 };

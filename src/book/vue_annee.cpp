@@ -7,15 +7,15 @@
 #include <cmath>
 #include <limits>
 
-#include "book/pemro1.h"
+#include "shared/core/contexte.h"
+#include "shared/core/feries.h"
+#include "shared/core/texte.h"
 #include "shared/kit/ch_coul.h"
 #include "shared/kit/ecran.h"
 #include "shared/kit/evenements.h"
-#include "shared/core/feries.h"
-#include "shared/globales.h"
 #include "shared/kit/icc.h"
-#include "shared/magasins.h"
-#include "shared/core/texte.h"
+#include "shared/kit/mini_97.h"
+#include "shared/kit/ouvertures.h"
 
 namespace annee {
 
@@ -116,7 +116,7 @@ QString quatre_chiffres(int annee)
 }
 } // namespace
 
-vue_annee::vue_annee(pemro1 *fenetre) : QObject(fenetre), m_fenetre(fenetre)
+vue_annee::vue_annee(ContexteLivre &contexte, QWidget *fenetre) : QObject(fenetre), ctx(contexte), m_fenetre(fenetre)
 {
     setObjectName(QStringLiteral("vue_annee"));
     Picture6 = new QWidget(fenetre);
@@ -260,12 +260,14 @@ void vue_annee::pose_couleur_ferie(qint32 c)
 void vue_annee::decod_annee()
 {
     // 1. The legend's colour, once a colour has been chosen.
-    if (const std::optional<qint32> c = annee::couleur_stockee(lit_parametre(k_coul_ferie)))
+    const Resultat<QString> stockee = ctx.parametres().lit(k_coul_ferie);
+    if (!stockee)
+        mini_97::echec(ctx, m_fenetre, stockee.echec());
+    else if (const std::optional<qint32> c = annee::couleur_stockee(*stockee))
         pose_couleur_ferie(*c);
 
     // 2. The holidays of the year.
-    calcule_feries();
-    const QString feries = g::liste_feries;
+    const QString feries = calcule_feries(ctx.date_courante.date());
 
     // 3. The page over both pages of the book, above the binder.
     Picture6->move(ecran::px(600), 0);
@@ -304,9 +306,9 @@ void vue_annee::decod_annee()
     m_grilles.at(0)->setUpdatesEnabled(false);
 
     // 7. The year and its neighbours.
-    const QDate debut(g::date_courante.date().year(), 1, 1);
+    const QDate debut(ctx.date_courante.date().year(), 1, 1);
     const int an = debut.year();
-    m_fenetre->annee_affichee = an;
+    annee_affichee = an;
     Label222->setText(quatre_chiffres(an));
     Label8->setText(quatre_chiffres(an + 1));
     Label9->setText(quatre_chiffres(an - 1));
@@ -324,7 +326,7 @@ void vue_annee::decod_annee()
     // 9, 10.
     for (const QPointer<QTableWidget> &g : std::as_const(m_grilles))
         g->setUpdatesEnabled(true);
-    m_fenetre->annee_affichee = an;
+    annee_affichee = an;
 }
 
 void vue_annee::clic_grille(int mois, int ligne, int colonne)
@@ -336,20 +338,20 @@ void vue_annee::clic_grille(int mois, int ligne, int colonne)
     const int jour = cell ? texte::valeur_entier(cell->text()) : 0;
     if (jour == 0)
         return;
-    const QDate d(m_fenetre->annee_affichee, mois + 1, jour);
+    const QDate d(annee_affichee, mois + 1, jour);
     if (!d.isValid())
         return;
-    g::date_courante = QDateTime(d, QTime(0, 0));
-    m_fenetre->sel_onglet(0);
+    ctx.date_courante = QDateTime(d, QTime(0, 0));
+    emit onglet(0);
 }
 
 void vue_annee::tourne(int pas)
 {
-    const int an = m_fenetre->annee_affichee + pas;
+    const int an = annee_affichee + pas;
     if (an < 1 || an > 9999)
         return; // the calendar of the diary runs from year 1 to 9999
-    m_fenetre->annee_affichee = an;
-    g::date_courante = QDateTime(QDate(an, 1, 1), QTime(0, 0));
+    annee_affichee = an;
+    ctx.date_courante = QDateTime(QDate(an, 1, 1), QTime(0, 0));
     decod_annee();
 }
 
@@ -357,15 +359,11 @@ void vue_annee::choisit_couleur()
 {
     m_fenetre->setEnabled(false);
     laisse_evenements();
-    {
-        ch_coul choix(m_fenetre);
-        choix.setEnabled(true);
-        choix.exec();
-    }
+    const qint32 c = fenetres::ouvre<ch_coul>(ctx, m_fenetre);
     m_fenetre->setEnabled(true);
-    const auto c = qint32(texte::arrondi(g::reel_commun));
     pose_couleur_ferie(c);
-    ecrit_parametre(k_coul_ferie, QString::number(c));
+    if (Statut s = ctx.parametres().ecrit(k_coul_ferie, QString::number(c)); !s)
+        mini_97::echec(ctx, m_fenetre, s.echec());
     decod_annee();
 }
 

@@ -15,7 +15,7 @@
 class QLabel;
 class QTableWidget;
 class QWidget;
-class pemro1;
+class ContexteLivre;
 
 namespace annee {
 
@@ -38,10 +38,14 @@ class vue_annee : public QObject
 {
     Q_OBJECT
 public:
-    explicit vue_annee(pemro1 *fenetre);
+    // The year page lies over the whole of `fenetre`.
+    vue_annee(ContexteLivre &ctx, QWidget *fenetre);
 
     // Builds the whole page for the year of date_courante.
     void decod_annee();
+
+    // The year shown.
+    int annee_affichee = 0;
 
     // Month grid i (0 January .. 11 December) and its caption; null before the
     // first drawing for 1..11.
@@ -58,6 +62,10 @@ public:
     cliquable *Picture7 = nullptr;  // previous-year page corner
     cliquable *Picture8 = nullptr;  // next-year page corner
 
+signals:
+    // The diary is to switch to tab n (a day chosen).
+    void onglet(int n);
+
 protected:
     bool eventFilter(QObject *o, QEvent *e) override;
 
@@ -70,7 +78,8 @@ private:
     void tourne(int pas);
     void choisit_couleur();
 
-    pemro1 *m_fenetre;
+    ContexteLivre &ctx;
+    QWidget *m_fenetre;
     qint32 m_couleur_ferie = 0x0080FF; // orange until a colour is chosen
     garde_clic m_garde;
     QVector<QPointer<QTableWidget>> m_grilles;

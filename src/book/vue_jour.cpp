@@ -10,22 +10,16 @@
 #include "shared/kit/cliquable.h"
 #include "book/core/journee.h"
 #include "book/labels_rv.h"
-#include "book/pemro1.h"
 #include "entry/detarv.h"
-#include "shared/kit/ecran.h"
-#include "shared/core/enreg.h"
-#include "shared/kit/evenements.h"
-#include "shared/fichiers.h"
-#include "shared/globales.h"
-#include "shared/kit/icc.h"
+#include "shared/core/contexte.h"
 #include "shared/core/texte.h"
+#include "shared/kit/ecran.h"
+#include "shared/kit/evenements.h"
+#include "shared/kit/icc.h"
+#include "shared/kit/mini_97.h"
+#include "shared/kit/ouvertures.h"
 
 namespace {
-std::function<void(QWidget *)> &detarv_actif()
-{
-    static std::function<void(QWidget *)> f = ouvre_detarv;
-    return f;
-}
 
 const QColor k_gris_heure(0xC0, 0xC0, 0xC0);
 const QColor k_gris_demi(0xE0, 0xE0, 0xE0);
@@ -47,13 +41,8 @@ QLabel *titre(QWidget *page, const char *nom, int l, int t, int w, int h, double
 
 } // namespace
 
-void vue_jour::remplace_detarv(std::function<void(QWidget *)> ouvre)
-{
-    detarv_actif() = ouvre ? std::move(ouvre) : std::function<void(QWidget *)>(ouvre_detarv);
-}
-
-vue_jour::vue_jour(pemro1 *fenetre)
-    : QObject(fenetre), m_fenetre(fenetre), m_pageg(fenetre->pageg(0)), m_paged(fenetre->paged(0))
+vue_jour::vue_jour(ContexteLivre &contexte, const PagesVue &pages)
+    : QObject(pages.fenetre), ctx(contexte), m_fenetre(pages.fenetre), m_pageg(pages.gauche), m_paged(pages.droite)
 {
     setObjectName(QStringLiteral("vue_jour"));
     Label2 = titre(m_pageg, "Label2", 180, 150, 3225, 615, 24, 0x800000);
@@ -76,9 +65,6 @@ vue_jour::vue_jour(pemro1 *fenetre)
     connect(Picture2, &cliquable::clique, this, [this] { tourne(-1); });
     connect(Picture3, &cliquable::clique, this, [this] { tourne(1); });
 
-    // The month calendar beside the heading is narrow: one letter per weekday.
-    fenetre->calend->setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
-
     m_modele_g = labels_rv::modele(m_pageg, QStringLiteral("lrv(0)"), true);
     m_modele_d = labels_rv::modele(m_paged, QStringLiteral("lrvd(0)"), true);
 
@@ -88,13 +74,9 @@ vue_jour::vue_jour(pemro1 *fenetre)
 
 void vue_jour::lit_param_jour()
 {
-    table_geo &G = g::geo_page;
-    geo_jour::pose_jour(G, g::heure_debut, g::heure_pause, g::heure_fin);
-    g::base_page = geo_jour::matin;
-    g::echelle_matin = g::echelle_page = geo_jour::calcule(G, geo_jour::matin);
-    g::base_page = geo_jour::apres_midi;
-    g::echelle_apres_midi = g::echelle_page = geo_jour::calcule(G, geo_jour::apres_midi);
-    m_geo = G;
+    geo_jour::pose_jour(m_geo, ctx.heure_debut, ctx.heure_pause, ctx.heure_fin);
+    m_echelle_matin = geo_jour::calcule(m_geo, geo_jour::matin);
+    m_echelle_apres_midi = geo_jour::calcule(m_geo, geo_jour::apres_midi);
     m_grilles = true;
     m_pageg->update();
     m_paged->update();
@@ -136,12 +118,11 @@ void vue_jour::dessine_pladox(QPainter &p, int b) const
 
 void vue_jour::decod_date()
 {
-    const QDate d = g::date_courante.date();
+    const QDate d = ctx.date_courante.date();
     Label1->setText(QString::number(d.year()).rightJustified(4, u'0'));
     Label2->setText(ecran::nom_jour(d.dayOfWeek() % 7));
     Label3->setText(texte::deux_chiffres(d.day()));
     Label4->setText(ecran::nom_mois(d.month()));
-    g::chaine_retour = Label4->text();
 }
 
 QLabel *vue_jour::label(int i, int b) const
@@ -167,32 +148,25 @@ void vue_jour::affiche_rv()
     m_rv_label = {0};
     m_bloc = {0};
 
-    charge_journee();
+    if (Statut lu = charge_journee(ctx); !lu)
+        mini_97::echec(ctx, m_fenetre, lu.echec());
 
-    const table_geo &G = g::geo_page;
-    FichierEnreg &f = canaux::canal(canaux::rv);
-    for (int i = 1; i <= g::nb_rv_jour && i < g::tab_rv_jour.size(); ++i) {
-        const QString &L = g::tab_rv_jour.at(i);
-        const int k = texte::valeur_entier(texte::car(L, 20, 25));
-        const Enreg rv = f.lit(qint64(k) + 1);
-        const int h = texte::valeur_entier(texte::car(rv.texte(fiche_rv::rv_cle), 8, 9));
-        const int b = geo_jour::bloc_pour(G, h);
-        g::base_page = b;
-        g::echelle_page = b == geo_jour::matin ? g::echelle_matin : g::echelle_apres_midi;
+    for (int i = 1; i <= ctx.tab_rv_jour.size(); ++i) {
+        const RendezVous &rv = ctx.tab_rv_jour.at(i - 1);
+        const int b = geo_jour::bloc_pour(m_geo, texte::valeur_entier(rv.debut.left(2)));
+        const float echelle = b == geo_jour::matin ? m_echelle_matin : m_echelle_apres_midi;
         const QLabel *mod = b == geo_jour::matin ? m_modele_g : m_modele_d;
 
-        cliquable *l = labels_rv::cree(
-            mod, QStringLiteral("%1(%2)").arg(b == geo_jour::matin ? u"lrv" : u"lrvd").arg(i), rv,
-            texte::car(L, 27, 27) == QLatin1String("1"));
+        cliquable *l = labels_rv::cree(mod, QStringLiteral("%1(%2)").arg(b == geo_jour::matin ? u"lrv" : u"lrvd").arg(i),
+                                       rv, rv.encadre());
 
-        const geo_jour::place_rv pl =
-            geo_jour::place(G, b, g::echelle_page, texte::car(L, 8, 12), texte::car(L, 14, 18));
-        l->setGeometry(ecran::geo(geo_jour::gauche_label(G, b), pl.haut, geo_jour::largeur_label(G, b), pl.hauteur));
+        const geo_jour::place_rv pl = geo_jour::place(m_geo, b, echelle, rv.debut, rv.fin);
+        l->setGeometry(ecran::geo(geo_jour::gauche_label(m_geo, b), pl.haut, geo_jour::largeur_label(m_geo, b), pl.hauteur));
         connect(l, &cliquable::clique, this, [this, i] { clic_label(i); });
         l->show();
 
         m_labels.append(l);
-        m_rv_label.append(k);
+        m_rv_label.append(int(rv.numero));
         m_bloc.append(b);
     }
     // The page corners stay within reach over a label that runs to the page bottom.
@@ -203,20 +177,18 @@ void vue_jour::affiche_rv()
 
 void vue_jour::ouvre_rendez_vous()
 {
-    detarv_actif()(m_fenetre);
+    fenetres::ouvre<detarv>(ctx, m_fenetre);
     decod_date();
     affiche_rv();
 }
 
 void vue_jour::presse(int b, const QPoint &pos)
 {
-    g::base_page = b;
-    g::num_rv = 0;
-    const std::optional<int> h =
-        geo_jour::heure_pressee(g::geo_page, b, ecran::twips(pos.x()), ecran::twips(pos.y()));
+    ctx.num_rv = 0;
+    const std::optional<int> h = geo_jour::heure_pressee(m_geo, b, ecran::twips(pos.x()), ecran::twips(pos.y()));
     if (!h)
         return;
-    g::heure_clic = *h;
+    ctx.heure_clic = *h;
     ouvre_rendez_vous();
 }
 
@@ -224,14 +196,14 @@ void vue_jour::clic_label(int i)
 {
     if (i < 1 || i >= m_rv_label.size())
         return;
-    g::num_rv = m_rv_label.at(i);
+    ctx.num_rv = m_rv_label.at(i);
     ouvre_rendez_vous();
 }
 
 void vue_jour::tourne(int jours)
 {
-    g::date_courante = g::date_courante.addDays(jours);
-    m_fenetre->sel_onglet(0);
+    ctx.date_courante = ctx.date_courante.addDays(jours);
+    emit onglet(0);
 }
 
 bool vue_jour::eventFilter(QObject *o, QEvent *e)

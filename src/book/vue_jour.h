@@ -5,22 +5,29 @@
 #include <QObject>
 #include <QPointer>
 #include <QVector>
-#include <functional>
 
-#include "shared/kit/cliquable.h"
 #include "book/core/geo_jour.h"
+#include "shared/kit/cliquable.h"
 
+class ContexteLivre;
 class QFrame;
 class QLabel;
 class QPainter;
 class QWidget;
-class pemro1;
+
+// What a view of the diary draws on: the main window, parent of the windows the
+// view opens, and the view's page pair.
+struct PagesVue {
+    QWidget *fenetre = nullptr;
+    QWidget *gauche = nullptr;
+    QWidget *droite = nullptr;
+};
 
 class vue_jour : public QObject
 {
     Q_OBJECT
 public:
-    explicit vue_jour(pemro1 *fenetre);
+    vue_jour(ContexteLivre &ctx, const PagesVue &pages);
 
     // Both blocks of the page table from the day hours, and both grids.
     void lit_param_jour();
@@ -44,8 +51,9 @@ public:
     cliquable *Picture2 = nullptr; // previous day
     cliquable *Picture3 = nullptr; // next day
 
-    // The way the appointment window is opened (tests put a stand-in here).
-    static void remplace_detarv(std::function<void(QWidget *)> ouvre);
+signals:
+    // The diary is to switch to tab n (the page corners turn to another day).
+    void onglet(int n);
 
 protected:
     bool eventFilter(QObject *o, QEvent *e) override;
@@ -58,12 +66,15 @@ private:
     void tourne(int jours);
     QLabel *label(int i, int b) const;
 
-    pemro1 *m_fenetre;
+    ContexteLivre &ctx;
+    QWidget *m_fenetre;
     QWidget *m_pageg;
     QWidget *m_paged;
     QLabel *m_modele_g = nullptr; // lrv(0), hidden template
     QLabel *m_modele_d = nullptr; // lrvd(0)
     table_geo m_geo{};            // the blocks the grids were drawn from
+    float m_echelle_matin = 0;    // twips per hundredth of an hour of each block
+    float m_echelle_apres_midi = 0;
     bool m_grilles = false;
     // Label i and its appointment, i from 1 (index 0 stands for the templates).
     QVector<QPointer<cliquable>> m_labels{nullptr};

@@ -10,24 +10,18 @@
 #include "book/core/geo_semaine.h"
 #include "book/core/journee.h"
 #include "book/labels_rv.h"
-#include "book/pemro1.h"
 #include "entry/core/note_semaine.h"
-#include "entry/saisnote.h"
 #include "entry/core/sauve_rv.h"
-#include "shared/kit/ecran.h"
-#include "shared/core/enreg.h"
-#include "shared/kit/evenements.h"
-#include "shared/fichiers.h"
-#include "shared/globales.h"
-#include "shared/kit/icc.h"
+#include "entry/saisnote.h"
+#include "shared/core/contexte.h"
 #include "shared/core/texte.h"
+#include "shared/kit/ecran.h"
+#include "shared/kit/evenements.h"
+#include "shared/kit/icc.h"
+#include "shared/kit/mini_97.h"
+#include "shared/kit/ouvertures.h"
 
 namespace {
-std::function<void(QWidget *)> &saisnote_actif()
-{
-    static std::function<void(QWidget *)> f = ouvre_saisnote;
-    return f;
-}
 
 const QColor k_gris(0xC0, 0xC0, 0xC0);
 const QString k_sans_serif = QStringLiteral("MS Sans Serif");
@@ -52,16 +46,12 @@ void fond(QWidget *w, QPalette::ColorRole role, qint32 couleur)
 }
 } // namespace
 
-void vue_semaine::remplace_saisnote(std::function<void(QWidget *)> ouvre)
-{
-    saisnote_actif() = ouvre ? std::move(ouvre) : std::function<void(QWidget *)>(ouvre_saisnote);
-}
-
-vue_semaine::vue_semaine(pemro1 *fenetre) : QObject(fenetre), m_fenetre(fenetre)
+vue_semaine::vue_semaine(ContexteLivre &contexte, const PagesVue &pages)
+    : QObject(pages.fenetre), ctx(contexte), m_fenetre(pages.fenetre)
 {
     setObjectName(QStringLiteral("vue_semaine"));
-    QWidget *gauche = fenetre->pageg(1);
-    QWidget *droite = fenetre->paged(1);
+    QWidget *gauche = pages.gauche;
+    QWidget *droite = pages.droite;
 
     for (int k = 0; k < 7; ++k) {
         QWidget *page = geo_semaine::a_droite(k) ? droite : gauche;
@@ -109,7 +99,10 @@ vue_semaine::vue_semaine(pemro1 *fenetre) : QObject(fenetre), m_fenetre(fenetre)
     Text3->viewport()->setCursor(Qt::PointingHandCursor);
     fond(Text3, QPalette::Base, 0xC0FFFF);
     fond(Text3, QPalette::Text, ecran::coul_texte_fenetre);
-    Text3->viewport()->installEventFilter(this);
+    // The note box's viewport is kept apart: while the pages are taken apart, its
+    // events still reach this filter, and the box must not be asked for it then.
+    m_vue_note = Text3->viewport();
+    m_vue_note->installEventFilter(this);
 
     picture4 = coin_page(gauche, "picture4", ecran::geo(0, 10710, 285, 345),
                                icc::lib().coin_g(), QStringLiteral("Journée Précédente"));
@@ -131,44 +124,51 @@ QLabel *vue_semaine::lrv(int k, int i) const
 
 void vue_semaine::decod_semaine()
 {
-    if (!g::date_courante.isValid())
-        g::date_courante = QDateTime::currentDateTime();
+    if (!ctx.date_courante.isValid())
+        ctx.date_courante = QDateTime::currentDateTime();
     // The Monday of the week, with the time of day the current date carried.
-    const QDateTime lundi(note_semaine::lundi(g::date_courante.date()), g::date_courante.time());
-    g::date_courante = lundi;
-    geo_semaine::pose_semaine(g::geo_page, g::heure_debut, g::heure_fin);
+    const QDateTime lundi(note_semaine::lundi(ctx.date_courante.date()), ctx.date_courante.time());
+    ctx.date_courante = lundi;
+    geo_semaine::pose_semaine(m_geo, ctx.heure_debut, ctx.heure_fin);
+    Resultat<Semaine> semaine = charge_semaine(ctx.fichiers.rv, lundi.date());
+    if (!semaine)
+        mini_97::echec(ctx, m_fenetre, semaine.echec());
+    else if (!semaine->reparation)
+        mini_97::echec(ctx, m_fenetre, semaine->reparation.echec());
     for (int k = 0; k < 7; ++k) {
+        m_dates[size_t(k)] = lundi.date().addDays(k);
         affiche_nom_jour(k);
         dessine_semaine(k);
-        jour_s(k);
-        m_dates[size_t(k)] = g::date_courante.date();
-        g::date_courante = g::date_courante.addDays(1);
+        jour_s(k, semaine ? semaine->jours[size_t(k)] : QList<RendezVous>());
     }
-    g::date_courante = lundi;
-    g::cle_note = note_semaine::cle(lundi.date());
+    m_dates[7] = lundi.date().addDays(7);
     lit_note();
 }
 
 void vue_semaine::lit_note()
 {
     Text3->clear();
-    ouvre_notes(); // stays open
-    const note_semaine::trouvee t = note_semaine::cherche(canaux::canal(canaux::notes), g::cle_note);
-    if (t.index > 0)
-        Text3->setPlainText(rv_fichier::texte_affiche(t.enreg.texte(fiche_rv::rv_texte)));
+    Statut s = ctx.ouvre_notes(); // stays open
+    if (s) {
+        const Resultat<note_semaine::trouvee> t =
+            note_semaine::cherche(ctx.fichiers.notes, note_semaine::cle(ctx.date_courante.date()));
+        if (t && t->index > 0)
+            Text3->setPlainText(rv_fichier::texte_affiche(t->enreg.texte(fiche_rv::rv_texte)));
+        s = t.statut();
+    }
+    if (!s)
+        mini_97::echec(ctx, m_fenetre, s.echec());
 }
 
 void vue_semaine::affiche_nom_jour(int k)
 {
     if (k >= 0 && k < 7)
-        m_njours[size_t(k)]->setText(ecran::date_longue(g::date_courante.date()));
+        m_njours[size_t(k)]->setText(ecran::date_longue(m_dates[size_t(k)]));
 }
 
 void vue_semaine::dessine_semaine(int k)
 {
-    g::base_page = geo_jour::matin;
-    g::echelle_page = geo_jour::calcule(g::geo_page, geo_jour::matin);
-    m_geo = g::geo_page;
+    m_echelle = geo_jour::calcule(m_geo, geo_jour::matin);
     m_grilles = true;
     if (k >= 0 && k < 7)
         m_pages[size_t(k)]->update();
@@ -190,22 +190,17 @@ void vue_semaine::dessine_grille(QPainter &p) const
     }
 }
 
-void vue_semaine::jour_s(int k)
+void vue_semaine::jour_s(int k, const QList<RendezVous> &rv)
 {
     if (k < 0 || k > 6)
         return;
-    charge_journee();
     auto &labels = m_labels[size_t(k)];
     labels_rv::retire(labels);
-
-    FichierEnreg &f = canaux::canal(canaux::rv);
-    for (int i = 1; i <= g::nb_rv_jour && i < g::tab_rv_jour.size(); ++i) {
-        const QString &L = g::tab_rv_jour.at(i);
-        const Enreg rv = f.lit(qint64(texte::valeur_entier(texte::car(L, 20, 25))) + 1);
-        cliquable *l = labels_rv::cree(m_modeles[size_t(k)], QStringLiteral("lrv%1(%2)").arg(k).arg(i), rv,
-                                       texte::car(L, 27, 27) == QLatin1String("1"));
-        const QRect r = geo_semaine::label(g::geo_page, g::echelle_page, texte::car(L, 8, 12), texte::car(L, 14, 18));
-        l->setGeometry(ecran::geo(r.x(), r.y(), r.width(), r.height()));
+    for (int i = 1; i <= rv.size(); ++i) {
+        const RendezVous &r = rv.at(i - 1);
+        cliquable *l = labels_rv::cree(m_modeles[size_t(k)], QStringLiteral("lrv%1(%2)").arg(k).arg(i), r, r.encadre());
+        const QRect place = geo_semaine::label(m_geo, m_echelle, r.debut, r.fin);
+        l->setGeometry(ecran::geo(place.x(), place.y(), place.width(), place.height()));
         // A label lower than one line of text shows the middle of its first line.
         if (l->height() < QFontMetrics(l->font()).height() + 2 && !l->text().contains(u'\n'))
             l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -220,38 +215,35 @@ void vue_semaine::choisit_jour(int k)
     const QDate d = dates_semaine(k);
     if (!d.isValid())
         return;
-    g::date_courante = QDateTime(d, g::date_courante.time());
-    m_fenetre->sel_onglet(0);
+    ctx.date_courante = QDateTime(d, ctx.date_courante.time());
+    emit onglet(0);
 }
 
 void vue_semaine::tourne(int jours)
 {
-    g::date_courante = g::date_courante.addDays(jours);
-    m_fenetre->sel_onglet(1);
+    ctx.date_courante = ctx.date_courante.addDays(jours);
+    emit onglet(1);
 }
 
 void vue_semaine::clic_note()
 {
     if (!m_garde.accepte(Text3))
         return;
-    g::cle_note = note_semaine::cle(g::date_courante.date());
-    g::x_note = Text3->x() * 15 + 7910;
-    g::y_note = Text3->y() * 15 - 1370;
+    const QPoint position(Text3->x() * 15 + 7910, Text3->y() * 15 - 1370);
     m_fenetre->setEnabled(false);
-    saisnote_actif()(m_fenetre);
+    const QString note =
+        fenetres::ouvre<saisnote>(ctx, m_fenetre, note_semaine::cle(ctx.date_courante.date()), position);
     m_fenetre->setEnabled(true);
     laisse_evenements();
-    Text3->setPlainText(texte::trim_blancs(g::texte_note).isEmpty()
-                            ? QString()
-                            : rv_fichier::texte_affiche(g::enreg_rv2.texte(fiche_rv::rv_texte)));
+    Text3->setPlainText(note.isEmpty() ? QString() : rv_fichier::texte_affiche(note));
 }
 
 bool vue_semaine::eventFilter(QObject *o, QEvent *e)
 {
-    if (Text3 && o == Text3->viewport()) {
+    if (m_vue_note && o == m_vue_note) {
         if (e->type() == QEvent::MouseButtonRelease) {
             auto *m = static_cast<QMouseEvent *>(e);
-            if (m->button() == Qt::LeftButton && Text3->viewport()->rect().contains(m->position().toPoint()))
+            if (m->button() == Qt::LeftButton && m_vue_note->rect().contains(m->position().toPoint()))
                 clic_note();
             return true;
         }

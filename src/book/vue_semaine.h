@@ -9,33 +9,34 @@
 #include <QPointer>
 #include <QVector>
 #include <array>
-#include <functional>
 
-#include "shared/kit/cliquable.h"
 #include "book/core/geo_jour.h"
+#include "book/vue_jour.h"
+#include "shared/core/rendez_vous.h"
 #include "shared/kit/attente.h"
+#include "shared/kit/cliquable.h"
 
+class ContexteLivre;
 class QLabel;
 class QPainter;
 class QPlainTextEdit;
 class QWidget;
-class pemro1;
 
 class vue_semaine : public QObject
 {
     Q_OBJECT
 public:
-    explicit vue_semaine(pemro1 *fenetre);
+    vue_semaine(ContexteLivre &ctx, const PagesVue &pages);
 
-    // The whole view for the week of date_courante; leaves date_courante on that
-    // week's Monday.
+    // The whole view for the week of date_courante, read from the appointment
+    // file in one pass; leaves date_courante on that week's Monday.
     void decod_semaine();
-    // The long date of date_courante as the heading of day k.
+    // The long date of day k as its heading.
     void affiche_nom_jour(int k);
-    // The hour grid of day box k from the page table; sets the scale.
+    // The hour grid of day box k from the page table.
     void dessine_semaine(int k);
-    // The appointments of date_courante as labels of day k.
-    void jour_s(int k);
+    // The appointments of day k as its labels.
+    void jour_s(int k, const QList<RendezVous> &rv);
 
     QLabel *njours(int k) const { return m_njours.at(size_t(k)); }
     QWidget *pages(int k) const { return m_pages.at(size_t(k)); }
@@ -48,8 +49,9 @@ public:
     cliquable *picture4 = nullptr;   // previous week
     cliquable *Picture5 = nullptr;   // next week
 
-    // The way the note editor is opened (tests put a stand-in here).
-    static void remplace_saisnote(std::function<void(QWidget *)> ouvre);
+signals:
+    // The diary is to switch to tab n (a day chosen, or the week turned).
+    void onglet(int n);
 
 protected:
     bool eventFilter(QObject *o, QEvent *e) override;
@@ -61,7 +63,9 @@ private:
     void clic_note();
     void lit_note();
 
-    pemro1 *m_fenetre;
+    ContexteLivre &ctx;
+    QWidget *m_fenetre;
+    QPointer<QWidget> m_vue_note;
     std::array<QLabel *, 7> m_njours{};
     std::array<QWidget *, 7> m_pages{};
     std::array<QLabel *, 7> m_modeles{};
@@ -69,6 +73,7 @@ private:
     std::array<QVector<QPointer<cliquable>>, 7> m_labels;
     std::array<QDate, 8> m_dates{};
     table_geo m_geo{}; // the block the grids were drawn from
+    float m_echelle = 0;
     bool m_grilles = false;
     garde_clic m_garde;
 };

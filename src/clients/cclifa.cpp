@@ -13,7 +13,7 @@
 #include "clients/images_sexe.h"
 #include "shared/kit/cadre.h"
 #include "shared/kit/ecran.h"
-#include "shared/globales.h"
+#include "shared/core/contexte.h"
 #include "shared/kit/icc.h"
 #include "shared/kit/mini_97.h"
 #include "shared/core/texte.h"
@@ -118,15 +118,16 @@ QString net(const Enreg &e, ChampTexte c)
 
 } // namespace
 
-void ouvre_cclifa(QWidget *parent)
+void cclifa::ouvre(ContexteLivre &ctx, QWidget *parent)
 {
-    if (g::num_client < 1)
+    if (ctx.num_client < 1)
         return; // record 1 is the file's header, never a card
-    cclifa w(parent);
+    cclifa w(ctx, parent);
     w.exec();
 }
 
-cclifa::cclifa(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_client(g::num_client)
+cclifa::cclifa(ContexteLivre &contexte, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), ctx(contexte), m_client(ctx.num_client)
 {
     setObjectName(QStringLiteral("cclifa"));
     QPalette fond = palette();
@@ -135,7 +136,8 @@ cclifa::cclifa(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWind
     setAutoFillBackground(true);
     setFixedSize(ecran::px(7860), ecran::px(8295));
 
-    ouvre_client();
+    if (const Resultat<qint32> c = ges_cli::ouvre_client(ctx.fichiers.clients); !c)
+        mini_97::echec(ctx, this, c.echec());
     pose_cadre_large(this);
     centre_zone(this);
 
@@ -222,8 +224,10 @@ cclifa::cclifa(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWind
     picture4->setToolTip(QStringLiteral("Valider ce nom"));
     connect(picture4, &QPushButton::clicked, this, &cclifa::sauve);
 
-    const Enreg e = lit_client(m_client);
-    ges_cli::enreg_client = e;
+    const Resultat<Enreg> lu = ges_cli::lit_client(ctx.fichiers.clients, m_client);
+    if (!lu)
+        mini_97::echec(ctx, this, lu.echec());
+    const Enreg e = lu.valeur_ou(Enreg(longueur));
     Text1->setText(net(e, cli_nom));
     Text2->setText(net(e, cli_adr1));
     Text3->setText(net(e, cli_adr2));
@@ -256,17 +260,27 @@ void cclifa::clic_sexe(int i)
 
 void cclifa::sauve()
 {
-    Enreg e = lit_client(m_client);
-    e.setTexte(cli_nom, texte::trim_blancs(Text1->text()));
+    if (m_fin)
+        return;
+    Resultat<Enreg> lu = ges_cli::lit_client(ctx.fichiers.clients, m_client);
+    Statut s = lu.statut();
+    if (lu) {
+        Enreg &e = *lu;
+        e.setTexte(cli_nom, texte::trim_blancs(Text1->text()));
     e.setTexte(cli_adr1, texte::trim_blancs(Text2->text()));
     e.setTexte(cli_adr2, texte::trim_blancs(Text3->text()));
     e.setTexte(cli_ville, texte::trim_blancs(Text4->text()));
     e.setTexte(cli_tel, texte::trim_blancs(Text7->text()));
     e.setTexte(cli_naiss, texte::trim_blancs(Text5->text()));
     e.setTexte(cli_titre, Combo11->currentText());
-    e.setEntier(cli_categ, texte::valeur_entier(Label3->text()));
-    ges_cli::enreg_client = e;
-    ecrit_client(m_client, e);
+        e.setEntier(cli_categ, texte::valeur_entier(Label3->text()));
+        s = ges_cli::ecrit_client(ctx.fichiers.clients, m_client, e);
+    }
+    // The card closes only by saving: when that fails, the salon chooses between
+    // leaving without saving and keeping what was typed on screen.
+    if (!s && !mini_97::quitte_sans_enregistrer(ctx, this, s.echec()))
+        return;
+    m_fin = true;
     QDialog::done(Accepted);
 }
 

@@ -11,7 +11,7 @@
 #include "shared/kit/cadre.h"
 #include "shared/kit/ecran.h"
 #include "shared/kit/evenements.h"
-#include "shared/globales.h"
+#include "shared/core/contexte.h"
 #include "shared/kit/icc.h"
 #include "shared/kit/mini_97.h"
 #include "shared/core/texte.h"
@@ -45,14 +45,15 @@ void couleur_texte(QWidget *w, qint32 valeur)
 
 } // namespace
 
-void ouvre_lit_cli(QWidget *parent)
+lit_cli::Reponse lit_cli::ouvre(ContexteLivre &ctx, QWidget *parent)
 {
-    lit_cli w(parent);
+    lit_cli w(ctx, parent);
     w.exec();
+    return w.m_reponse;
 }
 
-lit_cli::lit_cli(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+lit_cli::lit_cli(ContexteLivre &contexte, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), ctx(contexte)
 {
     setObjectName(QStringLiteral("lit_cli"));
     setWindowTitle(QStringLiteral("Liste des Clients"));
@@ -62,7 +63,8 @@ lit_cli::lit_cli(QWidget *parent)
     setAutoFillBackground(true);
     setFixedSize(ecran::px(k_zone_largeur), ecran::px(k_zone_hauteur));
     plein_ecran(this);
-    ouvre_client();
+    if (const Resultat<qint32> c = ges_cli::ouvre_client(ctx.fichiers.clients); !c)
+        mini_97::echec(ctx, this, c.echec());
 
     const icc &lib = icc::lib();
     for (int i = 1; i <= liste_clients::nb_lignes; ++i) {
@@ -145,12 +147,12 @@ lit_cli::lit_cli(QWidget *parent)
                             1095);
 
     connect(suite, &QPushButton::clicked, this, [this] {
-        ++g::page_liste;
+        ++ctx.page_liste;
         affiche_liste();
     });
     connect(retour, &QPushButton::clicked, this, [this] {
-        if (g::page_liste > 0)
-            --g::page_liste;
+        if (ctx.page_liste > 0)
+            --ctx.page_liste;
         affiche_liste();
     });
     connect(creer, &QPushButton::clicked, this, &lit_cli::nouveau_client);
@@ -163,7 +165,10 @@ lit_cli::lit_cli(QWidget *parent)
     });
     connect(m_Text1, &QLineEdit::textChanged, this, &lit_cli::recherche_changee);
 
-    m_List2 = liste_clients::charge();
+    const Resultat<QList<EntreeClient>> clients = liste_clients::charge(ctx.fichiers.clients);
+    if (!clients)
+        mini_97::echec(ctx, this, clients.echec());
+    m_List2 = clients.valeur_ou({});
     m_List1 = m_List2;
     affiche_liste();
     m_Text1->setFocus();
@@ -171,7 +176,7 @@ lit_cli::lit_cli(QWidget *parent)
 
 void lit_cli::affiche_liste()
 {
-    const QList<QString> lignes = liste_clients::page(m_List1, g::page_liste);
+    const QList<QString> lignes = liste_clients::page(m_List1, ctx.page_liste);
     for (int i = 0; i < m_zlis.size(); ++i)
         m_zlis[i]->setText(lignes.value(i));
 }
@@ -179,7 +184,7 @@ void lit_cli::affiche_liste()
 void lit_cli::recherche_changee()
 {
     m_List1 = liste_clients::filtre(m_List2, m_Text1->text());
-    g::page_liste = 0;
+    ctx.page_liste = 0;
     affiche_liste();
     m_courant = m_List1.isEmpty() ? -1 : 0;
 }
@@ -194,7 +199,7 @@ void lit_cli::touche_pad(int j)
 
 void lit_cli::clic_ligne(int i)
 {
-    const int k = liste_clients::indice(g::page_liste, i);
+    const int k = liste_clients::indice(ctx.page_liste, i);
     if (k < 0 || k >= m_List1.size())
         return; // an empty row
     repond(liste_clients::reponse(m_zlis.at(i - 1)->text(), m_List1.at(k).numero));
@@ -208,13 +213,13 @@ void lit_cli::repond_entree(int k)
 
 void lit_cli::repond(const QString &reponse)
 {
-    g::chaine_retour = reponse;
+    m_reponse = reponse;
     QDialog::done(Accepted);
 }
 
 void lit_cli::nouveau_client()
 {
-    if (mini_97::question(this, 4, QStringLiteral("Confirmez la création d'une nouvelle fiche client ?"))
+    if (mini_97::question(ctx, this, 4, QStringLiteral("Confirmez la création d'une nouvelle fiche client ?"))
         == mini_97::reponse_valider)
         repond(liste_clients::reponse_creation);
 }

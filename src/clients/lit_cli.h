@@ -2,31 +2,29 @@
 // The client list "Liste des Clients": 14 clients a page, a search text typed on
 // the keyboard or on an alphabet pad, and the new-client button.
 //
-// Protocol: the caller shows it modally (ouvre_lit_cli) and reads g::chaine_retour:
-// the chosen entry padded or cut to 80 characters, ":" and the client number from
-// character 82 (numero_reponse_client), "#CRE#" for a new client, "" or 85
-// blanks for no choice.
+// It answers the chosen entry padded or cut to 80 characters, ":" and the client
+// number from character 82 (numero_reponse_client), "#CRE#" for a new client,
+// "" or 85 blanks for no choice.
 #include <QDialog>
 #include <QList>
+#include <functional>
 
 #include "clients/core/liste_clients.h"
 
+class ContexteLivre;
 class QLabel;
 class QLineEdit;
-
-namespace g {
-// The page of the client list, kept from one opening to the next.
-inline int page_liste = 0;
-} // namespace g
-
-// Shows the client list modally; the answer is in g::chaine_retour.
-void ouvre_lit_cli(QWidget *parent);
 
 class lit_cli : public QDialog
 {
     Q_OBJECT
 public:
-    explicit lit_cli(QWidget *parent = nullptr);
+    explicit lit_cli(ContexteLivre &ctx, QWidget *parent = nullptr);
+
+    // Shows the client list modally and answers as above.
+    using Reponse = QString;
+    using Ouvreur = std::function<Reponse(ContexteLivre &, QWidget *)>;
+    static Reponse ouvre(ContexteLivre &ctx, QWidget *parent);
 
     void affiche_liste();
     // The current entry of the filtered list, -1 when none.
@@ -48,6 +46,8 @@ private:
     void repond_entree(int k);
     void nouveau_client();
 
+    ContexteLivre &ctx;
+    QString m_reponse;
     QList<EntreeClient> m_List2;
     QList<EntreeClient> m_List1;
     int m_courant = -1;

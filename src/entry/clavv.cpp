@@ -10,7 +10,6 @@
 #include "shared/kit/controles.h"
 #include "shared/kit/cadre.h"
 #include "shared/kit/ecran.h"
-#include "shared/globales.h"
 
 namespace {
 constexpr qint32 k_fond_saisie = 0xC0FFFF;
@@ -78,13 +77,14 @@ QRect clavv::place_touche(int k)
     return {};
 }
 
-void ouvre_clavv(QWidget *parent)
+clavv::Reponse clavv::ouvre(ContexteLivre &, QWidget *parent, int mode, const QString &texte)
 {
-    clavv w(parent);
+    clavv w(mode, texte, parent);
     w.exec();
+    return w.m_reponse;
 }
 
-clavv::clavv(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+clavv::clavv(int mode, const QString &invite, QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
 {
     using controles::pose_fond;
     setObjectName(QStringLiteral("clavv"));
@@ -149,14 +149,15 @@ clavv::clavv(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindow
     if (!image.isNull())
         Picture1->setPixmap(image);
 
-    const qsizetype barre = g::dlg_texte.indexOf(QLatin1Char('|'));
-    const QString texte = barre >= 0 ? g::dlg_texte.mid(barre + 1) : QString();
-    Label1->setText(barre >= 0 ? g::dlg_texte.left(barre) : g::dlg_texte);
+    const qsizetype barre = invite.indexOf(QLatin1Char('|'));
+    const QString texte = barre >= 0 ? invite.mid(barre + 1) : QString();
+    Label1->setText(barre >= 0 ? invite.left(barre) : invite);
+    m_reponse = texte;
     Label2->setText(texte);
     clav_texte = texte;
     clav_curseur = int(texte.size());
     clav_une_fois = 0;
-    clav_couche = g::dlg_mode == mode_chiffres ? 1 : 0;
+    clav_couche = mode == mode_chiffres ? 1 : 0;
     affiche_clav();
     montre_texte();
     Text1->setFocus();
@@ -240,7 +241,7 @@ void clavv::touche(int k)
 
 void clavv::termine(const QString &reponse)
 {
-    g::dlg_texte = reponse;
+    m_reponse = reponse;
     m_fin = true;
     accept();
 }

@@ -3,27 +3,29 @@
 // (letters, capitals and digits, AltGr signs), one-shot shift and AltGr, caps
 // lock, caret keys, clear, validate and cancel.
 //
-// Protocol: the caller sets g::dlg_mode (1129 opens on the digits layer, any
-// other value on the letters) and g::dlg_texte (the prompt, "|" and the text),
-// runs the keyboard modally, then reads g::dlg_texte: the edited text after the
-// validate key or Enter, the starting text after the cancel key or Escape.
-// g::dlg_mode keeps the caller's value.
+// The caller gives a mode (1129 opens on the digits layer, any other value on
+// the letters) and a text (the prompt, "|" and the text to edit); the keyboard
+// answers the edited text after the validate key or Enter, the starting text
+// after the cancel key or Escape.
 #include <QDialog>
 #include <QRect>
 #include <array>
+#include <functional>
 
+class ContexteLivre;
 class QLabel;
 class QLineEdit;
 class forme;
-
-// Runs the keyboard modally on g::dlg_mode and g::dlg_texte.
-void ouvre_clavv(QWidget *parent);
 
 class clavv : public QDialog
 {
     Q_OBJECT
 public:
-    explicit clavv(QWidget *parent = nullptr);
+    clavv(int mode, const QString &texte, QWidget *parent = nullptr);
+
+    using Reponse = QString;
+    using Ouvreur = std::function<Reponse(ContexteLivre &, QWidget *, int, const QString &)>;
+    static Reponse ouvre(ContexteLivre &ctx, QWidget *parent, int mode, const QString &texte);
 
     static constexpr int nb_touches = 58;
     static constexpr int mode_chiffres = 1129;
@@ -64,4 +66,5 @@ private:
     int clav_couche = 0;
     int clav_une_fois = 0;
     bool m_fin = false;
+    QString m_reponse;
 };

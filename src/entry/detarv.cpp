@@ -15,16 +15,14 @@
 #include "entry/core/horloge.h"
 #include "entry/core/sauve_rv.h"
 #include "entry/core/temps_rv.h"
-#include "shared/kit/cadre.h"
-#include "shared/kit/ecran.h"
+#include "shared/core/contexte.h"
 #include "shared/core/enreg.h"
-#include "shared/fichiers.h"
-#include "shared/globales.h"
-#include "shared/kit/icc.h"
-#include "shared/magasins.h"
-#include "shared/kit/controles.h"
-#include "shared/kit/mini_97.h"
 #include "shared/core/texte.h"
+#include "shared/kit/cadre.h"
+#include "shared/kit/controles.h"
+#include "shared/kit/ecran.h"
+#include "shared/kit/icc.h"
+#include "shared/kit/mini_97.h"
 
 namespace {
 const QString k_sans_serif = QStringLiteral("MS Sans Serif");
@@ -101,17 +99,17 @@ QPixmap image_fiche()
 }
 } // namespace
 
-void ouvre_detarv(QWidget *parent)
+void detarv::ouvre(ContexteLivre &ctx, QWidget *parent)
 {
     {
-        detarv w(parent);
+        detarv w(ctx, parent);
         w.exec();
     }
-    g::num_rv = 0;
+    ctx.num_rv = 0;
 }
 
-detarv::detarv(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_couleur(ecran::coul_fond_fenetre)
+detarv::detarv(ContexteLivre &contexte, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), ctx(contexte), m_couleur(ecran::coul_fond_fenetre)
 {
     setObjectName(QStringLiteral("detarv"));
     setFont(ecran::police(k_arial, 12));
@@ -261,11 +259,17 @@ void detarv::chargement()
 {
     pose_cadre(this);
     plein_ecran(this);
-    g::jours_decal = lit_parametre(k_jour_pla);
+    const Resultat<QString> jours = ctx.parametres().lit(k_jour_pla);
+    if (!jours)
+        mini_97::echec(ctx, this, jours.echec());
+    ctx.jours_decal = jours.valeur_ou({});
 
     Picture1->setPixmap(icc::lib().Picture1());
 
-    const QString horl = lit_parametre(k_horl);
+    const Resultat<QString> lu_horl = ctx.parametres().lit(k_horl);
+    if (!lu_horl)
+        mini_97::echec(ctx, this, lu_horl.echec());
+    const QString horl = lu_horl.valeur_ou({});
     const horloge::Style style = horloge::lit_style(horl);
     Label16->setText(QString::number(texte::valeur(horl)));
     Picture2->pose_couleurs(style.coul_heures.value_or(horloge::k_coul_heures),
@@ -273,11 +277,12 @@ void detarv::chargement()
     charge_horloge();
 
     Label8->clear(); // the reminder key of the record shown
-    ouvre_client();
+    if (const Resultat<qint32> c = ges_cli::ouvre_client(ctx.fichiers.clients); !c)
+        mini_97::echec(ctx, this, c.echec());
 
-    for (int i = 1; i <= g::nb_collab && i < int(g::tab_collab.size()); ++i) {
-        const QString &ligne = g::tab_collab[size_t(i)];
-        if (texte::valeur(texte::car(ligne, 1, 2)) == g::num_collab) {
+    for (int i = 1; i <= ctx.nb_collab && i < int(ctx.tab_collab.size()); ++i) {
+        const QString &ligne = ctx.tab_collab[size_t(i)];
+        if (texte::valeur(texte::car(ligne, 1, 2)) == ctx.num_collab) {
             Label13->setText(texte::trim_blancs(texte::car_depuis(ligne, 5)));
             break;
         }
@@ -295,11 +300,11 @@ void detarv::chargement()
         c->setCurrentIndex(-1);
     }
 
-    if (!g::date_courante.isValid()) // the key needs a day: today when none is set
-        g::date_courante = QDateTime::currentDateTime();
-    Label4->setText(ecran::date_longue(g::date_courante.date()));
-    Label7->setText(QString::number(g::duree_rv));
-    if (g::num_rv != 0)
+    if (!ctx.date_courante.isValid()) // the key needs a day: today when none is set
+        ctx.date_courante = QDateTime::currentDateTime();
+    Label4->setText(ecran::date_longue(ctx.date_courante.date()));
+    Label7->setText(QString::number(ctx.duree_rv));
+    if (ctx.num_rv != 0)
         charge_rv();
     else
         init_rv();
@@ -311,9 +316,9 @@ void detarv::chargement()
 
 void detarv::init_rv()
 {
-    Check2->setChecked(g::heure_clic >= 12);
-    choisit(Combo1, g::heure_clic);
-    choisit(Combo3, g::heure_clic + 1);
+    Check2->setChecked(ctx.heure_clic >= 12);
+    choisit(Combo1, ctx.heure_clic);
+    choisit(Combo3, ctx.heure_clic + 1);
     choisit(Combo2, 0);
     choisit(Combo4, 0);
 }
@@ -321,7 +326,12 @@ void detarv::init_rv()
 void detarv::charge_rv()
 {
     using namespace fiche_rv;
-    const Enreg e = canaux::canal(canaux::rv).lit(g::num_rv + 1);
+    const Resultat<Enreg> lu = ctx.fichiers.rv.lit(ctx.num_rv + 1);
+    if (!lu) {
+        mini_97::echec(ctx, this, lu.echec());
+        return;
+    }
+    const Enreg &e = *lu;
     Text1->setPlainText(rv_fichier::texte_affiche(e.texte(rv_texte)));
     const QString cle = e.texte(rv_cle);
     ecrit_liste(Combo1, texte::car(cle, 8, 9));

@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QPointF>
 #include <array>
+#include <functional>
 
 class QCheckBox;
 class QComboBox;
@@ -15,10 +16,9 @@ class QPlainTextEdit;
 class QPushButton;
 class QTableWidget;
 
-// Opens the appointment window modally on num_rv (0 = a new appointment at
-// heure_clic) of the open appointment file, for date_courante; returns when it
-// has closed, num_rv back at 0.
-void ouvre_detarv(QWidget *parent);
+#include "shared/core/resultat.h"
+
+class ContexteLivre;
 
 // The clock face: the face picture with the two hands drawn over it.
 class cadran : public QWidget
@@ -48,13 +48,21 @@ class detarv : public QDialog
 {
     Q_OBJECT
 public:
-    explicit detarv(QWidget *parent = nullptr);
+    explicit detarv(ContexteLivre &ctx, QWidget *parent = nullptr);
+
+    // Opens the appointment window modally on num_rv (0 = a new appointment at
+    // heure_clic) of the book's appointment file, for date_courante; returns when
+    // it has closed, num_rv back at 0.
+    using Reponse = void;
+    using Ouvreur = std::function<void(ContexteLivre &, QWidget *)>;
+    static void ouvre(ContexteLivre &ctx, QWidget *parent);
 
     // Loading.
     void init_rv();
     void charge_rv();
-    // Saving (bt_valid) and the time rules.
-    void sauve_rv();
+    // Saving (bt_valid) and the time rules. Answers the failure when the
+    // appointment could not be written (nothing of it is then on disk).
+    Statut sauve_rv();
     void calcul_fin();
     void calcul_duree();
     // The clock.
@@ -126,6 +134,7 @@ private:
     void pose_couleur(qint32 c);
     void sortie();
 
+    ContexteLivre &ctx;
     qint32 m_couleur;
     bool m_occupe = false;     // a save or a deletion is running
     bool m_sortie = false;     // closing through Valider or Effacer

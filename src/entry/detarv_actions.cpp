@@ -15,15 +15,15 @@
 #include "entry/core/sauve_rv.h"
 #include "entry/core/sms.h"
 #include "entry/verifsmss.h"
+#include "shared/core/contexte.h"
+#include "shared/core/enreg.h"
+#include "shared/core/texte.h"
 #include "shared/kit/date_97.h"
 #include "shared/kit/ecran.h"
-#include "shared/core/enreg.h"
 #include "shared/kit/evenements.h"
-#include "shared/fichiers.h"
-#include "shared/globales.h"
 #include "shared/kit/icc.h"
 #include "shared/kit/mini_97.h"
-#include "shared/core/texte.h"
+#include "shared/kit/ouvertures.h"
 #include "entry/core/temps_rv.h"
 
 bool detarv::eventFilter(QObject *o, QEvent *e)
@@ -81,7 +81,7 @@ void detarv::reject() {}
 void detarv::sortie()
 {
     m_sortie = true;
-    g::num_rv = 0;
+    ctx.num_rv = 0;
     accept();
 }
 
@@ -105,20 +105,10 @@ void detarv::clic_palette(QPoint pos)
     pose_couleur(v);
 }
 
-void detarv::sauve_rv()
+Statut detarv::sauve_rv()
 {
-    FichierEnreg &f = canaux::canal(canaux::rv);
-    int num = g::num_rv;
-    if (num == 0) {
-        // The new entry's number stays in `num`: whatever runs while the events
-        // are let through cannot change which record is written.
-        num = int(reserve_entree(f, fiche_rv::rv_nombre));
-        g::num_rv = num;
-        laisse_evenements();
-        f.ecrit(num + 1, fiche_rv::vierge());
-    }
     rv_fichier::Saisie s;
-    s.jour = g::date_courante.date();
+    s.jour = ctx.date_courante.date();
     s.heure_debut = Combo1->currentText();
     s.minute_debut = Combo2->currentText();
     s.heure_fin = Combo3->currentText();
@@ -129,13 +119,23 @@ void detarv::sauve_rv()
     s.duree = Label7->text();
     s.client = Label14->text();
     s.mobile = Text2->text();
-    g::cle_sms = rv_fichier::ecrit(f, num, s, g::duree_rv);
+    const Resultat<rv_fichier::Sauvegarde> r = rv_fichier::sauve(ctx.fichiers.rv, ctx.num_rv, s, ctx.duree_rv, ctx.pause);
+    if (!r)
+        return r.statut();
+    ctx.num_rv = r->num;
+    ctx.cle_sms = r->cle_sms;
 
     // The reminder, when reminders are on; the SMS manager then shows the
-    // messages of this mobile number.
-    if (g::sms_ok && !g::cle_sms.isEmpty()
-        && sms::met_en_file({s.jour, s.heure_debut, s.minute_debut, s.mobile, g::cle_sms}))
-        ouvre_verifsmss(this);
+    // messages of this mobile number. The appointment stands even when its
+    // reminder cannot be queued: the salon is told so.
+    if (ctx.sms_ok && !ctx.cle_sms.isEmpty()) {
+        const Resultat<bool> file = sms::met_en_file(ctx, {s.jour, s.heure_debut, s.minute_debut, s.mobile, ctx.cle_sms});
+        if (!file)
+            mini_97::echec(ctx, this, file.echec());
+        else if (*file)
+            fenetres::ouvre<verifsmss>(ctx, this, ctx.cle_sms.left(10));
+    }
+    return {};
 }
 
 void detarv::clic_valid()
@@ -144,13 +144,25 @@ void detarv::clic_valid()
         return;
     m_occupe = true;
     if (temps_rv::fin_a_recalculer(Combo1->currentText(), Combo2->currentText(), Combo3->currentText(),
-                                   Combo4->currentText(), Label7->text(), g::duree_rv))
+                                   Combo4->currentText(), Label7->text(), ctx.duree_rv))
         calcul_fin();
-    if (!texte::trim_blancs(Text1->toPlainText()).isEmpty())
-        sauve_rv();
-    g::num_rv = 0;
-    carte_rv::ecrit_rendez_vous(Label4->text(), temps_rv::texte_cle(Combo1->currentText()),
-                                temps_rv::texte_cle(Combo2->currentText()));
+    if (!texte::trim_blancs(Text1->toPlainText()).isEmpty()) {
+        if (Statut s = sauve_rv(); !s) {
+            // Nothing written: the window stays open on what was typed, unless
+            // the salon chooses to leave without saving.
+            m_occupe = false;
+            if (mini_97::quitte_sans_enregistrer(ctx, this, s.echec()))
+                sortie();
+            return;
+        }
+    }
+    ctx.num_rv = 0;
+    // The card is the host program's: the appointment stands without it.
+    if (Statut c = carte_rv::ecrit_rendez_vous(ctx.fichiers.carte, Label4->text(),
+                                               temps_rv::texte_cle(Combo1->currentText()),
+                                               temps_rv::texte_cle(Combo2->currentText()));
+        !c)
+        mini_97::echec(ctx, this, c.echec());
     sortie();
 }
 
@@ -158,20 +170,26 @@ void detarv::clic_annul()
 {
     if (m_occupe)
         return;
-    if (g::num_rv == 0) {
+    if (ctx.num_rv == 0) {
         sortie();
         return;
     }
     m_occupe = true;
-    if (mini_97::question(this, 4, QStringLiteral("Confirmez l'effacement du rendez-vous ?")) != 6) {
+    if (mini_97::question(ctx, this, 4, QStringLiteral("Confirmez l'effacement du rendez-vous ?")) != 6) {
         m_occupe = false;
         return;
     }
-    rv_fichier::efface(canaux::canal(canaux::rv), g::num_rv);
+    if (Statut e = rv_fichier::efface(ctx.fichiers.rv, ctx.num_rv); !e) {
+        mini_97::echec(ctx, this, e.echec());
+        m_occupe = false;
+        return;
+    }
     laisse_evenements();
-    g::num_rv = 0;
-    if (g::sms_ok)
-        annule_sms(Label8->text());
+    ctx.num_rv = 0;
+    if (ctx.sms_ok) {
+        if (Statut a = annule_sms(ctx, Label8->text()); !a)
+            mini_97::echec(ctx, this, a.echec());
+    }
     sortie();
 }
 
@@ -180,13 +198,14 @@ void detarv::clic_annull()
     if (m_occupe)
         return;
     m_occupe = true;
-    const int r = mini_97::question(this, 4, QStringLiteral("Confirmez l'effacement du texte et du détail des prestations ?"));
+    const int r =
+        mini_97::question(ctx, this, 4, QStringLiteral("Confirmez l'effacement du texte et du détail des prestations ?"));
     m_occupe = false;
     if (r != 6)
         return;
     Text1->clear();
     Label9->setText(QStringLiteral("NO"));
-    Label7->setText(QString::number(g::duree_rv));
+    Label7->setText(QString::number(ctx.duree_rv));
     Text1->setFocus();
     laisse_evenements();
 }
@@ -196,15 +215,11 @@ void detarv::clic_corr()
     if (m_occupe)
         return;
     m_occupe = true;
-    g::chaine_retour.clear();
-    {
-        date_97 d(this);
-        d.exec();
-    }
+    const std::optional<QDate> jour = fenetres::ouvre<date_97>(ctx, this);
     m_occupe = false;
-    if (texte::trim_blancs(g::chaine_retour).isEmpty())
+    if (!jour)
         return;
-    g::chaine_retour = ecran::date_longue(g::date_courante.date());
-    Label4->setText(g::chaine_retour);
+    ctx.date_courante = QDateTime(*jour, QTime(0, 0));
+    Label4->setText(ecran::date_longue(*jour));
     laisse_evenements();
 }

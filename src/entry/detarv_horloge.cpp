@@ -11,7 +11,7 @@
 #include "entry/detarv.h"
 #include "entry/core/horloge.h"
 #include "shared/kit/ecran.h"
-#include "shared/globales.h"
+#include "shared/core/contexte.h"
 #include "shared/kit/icc.h"
 #include "shared/core/texte.h"
 #include "entry/core/temps_rv.h"
@@ -175,7 +175,7 @@ void detarv::reaction(QComboBox *c)
 
 void detarv::calcul_fin()
 {
-    const temps_rv::Fin f = temps_rv::calcul_fin(Combo1->currentText(), Combo2->currentText(), Label7->text(), g::duree_rv);
+    const temps_rv::Fin f = temps_rv::calcul_fin(Combo1->currentText(), Combo2->currentText(), Label7->text(), ctx.duree_rv);
     if (f.duree != Label7->text())
         Label7->setText(f.duree);
     ecrit_liste(Combo3, f.heure);
@@ -228,7 +228,7 @@ void detarv::analyse_per()
 
 void detarv::clic_heure(int i)
 {
-    const int h = horloge::heure_cliquee(i, Check2->isChecked() ? 1 : 0, g::heure_debut, g::heure_fin);
+    const int h = horloge::heure_cliquee(i, Check2->isChecked() ? 1 : 0, ctx.heure_debut, ctx.heure_fin);
     ecrit_liste(Combo1, texte::deux_chiffres(h));
     ajuste_heure();
     calcul_fin();

@@ -15,8 +15,9 @@
 #include "entry/detarv.h"
 #include "entry/core/prestations.h"
 #include "shared/kit/ecran.h"
-#include "shared/fichiers.h"
-#include "shared/globales.h"
+#include "shared/core/contexte.h"
+#include "shared/kit/mini_97.h"
+#include "shared/kit/ouvertures.h"
 #include "shared/kit/icc.h"
 #include "shared/core/texte.h"
 
@@ -92,8 +93,10 @@ void detarv::remplit_g1()
             it->setTextAlignment(c == 0 ? gauche : droite);
         }
     };
-    const QList<prestations::Prestation> liste =
-        prestations::lit(canaux::canal(canaux::arr), g::nb_prestations);
+    const Resultat<QList<prestations::Prestation>> lues = prestations::lit(ctx.fichiers.arr, ctx.nb_prestations);
+    if (!lues)
+        mini_97::echec(ctx, this, lues.echec());
+    const QList<prestations::Prestation> liste = lues.valeur_ou({});
     const int n = std::min<int>(int(liste.size()), g1->rowCount());
     for (int i = 1; i <= n; ++i) {
         const prestations::Prestation &p = liste.at(i - 1);
@@ -151,39 +154,47 @@ void detarv::clic_g2(int ligne, int colonne)
 
 void detarv::clic_Image1()
 {
-    g::chaine_retour.clear();
-    ouvre_lit_cli(this);
-    if (g::chaine_retour == liste_clients::reponse_creation) {
-        g::num_client = 0;
-        cree_client();
-        g::num_client = ges_cli::num_cli_cree;
-        ouvre_cclifa(this);
-        g::chaine_retour = liste_clients::reponse(QString(), ges_cli::num_cli_cree);
+    QString reponse = fenetres::ouvre<lit_cli>(ctx, this);
+    if (reponse == liste_clients::reponse_creation) {
+        ctx.num_client = 0;
+        const Resultat<qint32> cree = ges_cli::cree_client(ctx.fichiers.clients);
+        if (!cree) {
+            mini_97::echec(ctx, this, cree.echec());
+            return;
+        }
+        ctx.num_client = *cree;
+        fenetres::ouvre<cclifa>(ctx, this);
+        reponse = liste_clients::reponse(QString(), *cree);
     }
-    const int n = numero_reponse_client(g::chaine_retour);
+    const int n = ges_cli::numero_reponse_client(reponse);
     if (n < 1)
         return; // no choice: the window keeps its client
-    g::num_client = n;
+    ctx.num_client = n;
     Label14->setText(QString::number(n));
     affiche_client();
 }
 
 void detarv::clic_Image2()
 {
-    g::num_client = texte::valeur_entier(Label14->text());
-    if (g::num_client < 1)
+    ctx.num_client = texte::valeur_entier(Label14->text());
+    if (ctx.num_client < 1)
         return;
-    ouvre_cclifa(this);
+    fenetres::ouvre<cclifa>(ctx, this);
     affiche_client();
 }
 
 void detarv::affiche_client()
 {
     using namespace fiche_client;
-    g::num_client = texte::valeur_entier(Label14->text());
-    if (g::num_client < 1)
+    ctx.num_client = texte::valeur_entier(Label14->text());
+    if (ctx.num_client < 1)
         return; // a damaged client number would name the file's header
-    const Enreg e = lit_client(g::num_client);
+    const Resultat<Enreg> lu = ges_cli::lit_client(ctx.fichiers.clients, ctx.num_client);
+    if (!lu) {
+        mini_97::echec(ctx, this, lu.echec());
+        return;
+    }
+    const Enreg &e = *lu;
     Label15->setText(prestations::bloc_client(e.texte(cli_nom), e.texte(cli_adr1), e.texte(cli_ville)));
     Text2->setText(prestations::chiffres(e.texte(cli_tel)));
     Image2->show();

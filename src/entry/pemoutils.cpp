@@ -75,7 +75,7 @@ QUrl pemoutils::adresse_aide()
     return QUrl(k_site_aide + QStringLiteral("/Trelvo/aide_cai_00001.htm"));
 }
 
-pemoutils::pemoutils(QWidget *parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
+pemoutils::pemoutils(ContexteLivre &contexte, QWidget *parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), ctx(contexte)
 {
     setObjectName(QStringLiteral("pemoutils"));
     setFont(ecran::police(k_arial, 12));

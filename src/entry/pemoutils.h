@@ -9,6 +9,9 @@
 #include <array>
 #include <functional>
 
+#include "shared/core/resultat.h"
+
+class ContexteLivre;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -24,7 +27,7 @@ class pemoutils : public QWidget
 {
     Q_OBJECT
 public:
-    explicit pemoutils(QWidget *parent = nullptr);
+    explicit pemoutils(ContexteLivre &ctx, QWidget *parent = nullptr);
 
     // Lefts of the seven clock faces (twips); the chosen one's frame stands 120
     // twips left of it.
@@ -75,14 +78,15 @@ private:
     void cree_boutons();
     void chargement();
     void charge_sms();
-    void sauve();
-    void sauve_sms();
+    Statut sauve();
+    Statut sauve_sms();
 
     void clic_palette(QLabel *palette, QPoint pos);
     void saisit_decalage(int colonne);
     void modele_change();
     void annule_entree(int k);
 
+    ContexteLivre &ctx;
     bool m_charge = false;   // the template box is being filled by the program
     QString m_modele;        // the template box's last accepted text
     bool m_occupe = false;   // "Fin" is saving

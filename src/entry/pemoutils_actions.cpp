@@ -10,19 +10,17 @@
 #include <QPlainTextEdit>
 #include <QTableWidget>
 
-#include "shared/kit/controles.h"
-#include "entry/pemoutils.h"
 #include "entry/core/reglages.h"
 #include "entry/core/sms.h"
-#include "shared/kit/cadre.h"
-#include "shared/kit/ecran.h"
+#include "entry/pemoutils.h"
+#include "shared/core/contexte.h"
 #include "shared/core/enreg.h"
-#include "shared/fichiers.h"
-#include "shared/globales.h"
-#include "shared/kit/icc.h"
-#include "shared/magasins.h"
-#include "shared/kit/mini_97.h"
 #include "shared/core/texte.h"
+#include "shared/kit/cadre.h"
+#include "shared/kit/controles.h"
+#include "shared/kit/ecran.h"
+#include "shared/kit/icc.h"
+#include "shared/kit/mini_97.h"
 
 namespace {
 constexpr qint32 k_fond_entete = 0xC0E0FF;
@@ -31,11 +29,11 @@ const QString k_jours[7] = {QStringLiteral("Dimanche"), QStringLiteral("Lundi"),
                             QStringLiteral("Samedi")};
 
 // A record of the SMS settings file (open since the SMS files were opened).
-void ecrit_init20(int k, const QString &t)
+Statut ecrit_init20(FichierEnreg &f, int k, const QString &t)
 {
     Enreg e(fiche_init20::longueur);
     e.setTexte(fiche_init20::i20_texte, t);
-    canaux::canal(canaux::sms_init).ecrit(k, e);
+    return f.ecrit(k, e);
 }
 
 // The colour held by a hidden holder; the design colour when it is none.
@@ -59,7 +57,10 @@ void pemoutils::chargement()
     centre_haut(this);
 
     // 3-4. Weekday send-day offsets.
-    g::jours_decal = lit_parametre(k_jour_pla);
+    const Resultat<QString> jours = ctx.parametres().lit(k_jour_pla);
+    if (!jours)
+        mini_97::echec(ctx, this, jours.echec());
+    ctx.jours_decal = jours.valeur_ou({});
     const int largeur = ecran::px(int(texte::arrondi(6885.0 / 7)));
     for (int i = 0; i < 7; ++i) {
         g1->setColumnWidth(i, largeur);
@@ -69,7 +70,7 @@ void pemoutils::chargement()
         tete->setBackground(ecran::couleur(k_fond_entete));
         tete->setFlags(Qt::ItemIsEnabled);
         g1->setItem(0, i, tete);
-        auto *cel = new QTableWidgetItem(QString::number(reglages::decalage(g::jours_decal, i)));
+        auto *cel = new QTableWidgetItem(QString::number(reglages::decalage(ctx.jours_decal, i)));
         cel->setTextAlignment(Qt::AlignCenter);
         g1->setItem(1, i, cel);
     }
@@ -80,10 +81,14 @@ void pemoutils::chargement()
     Combo3->setCurrentIndex(0);
 
     // 7. Day hours and standard length.
-    QString v = lit_parametre(k_heure);
+    const Resultat<QString> heures = ctx.parametres().lit(k_heure);
+    if (!heures)
+        mini_97::echec(ctx, this, heures.echec());
+    QString v = heures.valeur_ou({});
     if (v.isEmpty()) {
         v = reglages::k_heure_defaut;
-        ecrit_parametre(k_heure, v);
+        if (heures) // stored when it can be; shown in any case
+            (void)ctx.parametres().ecrit(k_heure, v);
     }
     Combo1[0]->setCurrentIndex(reglages::heure_de(v, 1, 7));
     Combo1[2]->setCurrentIndex(reglages::heure_de(v, 7, 19));
@@ -91,13 +96,16 @@ void pemoutils::chargement()
     Combo2->setEditText(texte::car(v, 10, 12));
 
     // 8. Reminder settings and template.
-    if (g::sms_ok)
+    if (ctx.sms_ok)
         charge_sms();
 
     // 9. Clock style and hand colours.
     Label5->setText(QString::number(aiguilh->couleur()));
     Label8->setText(QString::number(aiguilm->couleur()));
-    v = lit_parametre(k_horl);
+    const Resultat<QString> horl = ctx.parametres().lit(k_horl);
+    if (!horl)
+        mini_97::echec(ctx, this, horl.echec());
+    v = horl.valeur_ou({});
     Label4->setText(QString::number(texte::valeur_entier(v)));
     QString c;
     if (reglages::couleur_horl(v, QStringLiteral("|H|"), &c))
@@ -111,12 +119,16 @@ void pemoutils::chargement()
 
 void pemoutils::charge_sms()
 {
-    const reglages::ParamSms p = reglages::lit_param_sms(sms::lit_param());
+    const Resultat<QString> param = sms::lit_param(ctx.fichiers);
+    const Resultat<QString> lu_modele = sms::lit_modele(ctx.fichiers);
+    if (!param || !lu_modele)
+        mini_97::echec(ctx, this, param ? lu_modele.echec() : param.echec());
+    const reglages::ParamSms p = reglages::lit_param_sms(param.valeur_ou({}));
     Check1->setChecked(p.actif);
     Combo3->setCurrentIndex(p.choix >= 0 && p.choix < Combo3->count() ? p.choix : 0);
     Text1->setText(QString::number(p.minutes));
 
-    const QString modele = reglages::vers_boite(texte::trim_blancs(sms::lit_modele()));
+    const QString modele = reglages::vers_boite(texte::trim_blancs(lu_modele.valeur_ou({})));
     if (modele != Text2->toPlainText()) {
         m_charge = true; // a stored template is shown whole
         Text2->setPlainText(modele);
@@ -205,7 +217,10 @@ void pemoutils::liste_rv()
     List1->show();
     List1->raise();
     List1->clear();
-    for (const reglages::LigneRv &l : reglages::liste_rv(canaux::canal(canaux::rv))) {
+    const Resultat<QList<reglages::LigneRv>> lignes = reglages::liste_rv(ctx.fichiers.rv);
+    if (!lignes)
+        mini_97::echec(ctx, this, lignes.echec());
+    for (const reglages::LigneRv &l : lignes.valeur_ou({})) {
         auto *item = new QListWidgetItem(ligne_affichee(l.texte), List1);
         item->setData(Qt::UserRole, l.k);
     }
@@ -213,40 +228,59 @@ void pemoutils::liste_rv()
 
 void pemoutils::annule_entree(int k)
 {
-    FichierEnreg &f = canaux::canal(canaux::rv);
-    const QString cle = f.lit(k + 1).texte(fiche_rv::rv_cle);
-    if (mini_97::question(this, 4, reglages::question_annulation(cle)) != mini_97::reponse_valider)
+    FichierEnreg &f = ctx.fichiers.rv;
+    const Resultat<Enreg> e = f.lit(k + 1);
+    if (!e) {
+        mini_97::echec(ctx, this, e.echec());
         return;
-    const Enreg e = f.lit(k + 1);
-    reglages::annule_rv(f, k);
+    }
+    if (mini_97::question(ctx, this, 4, reglages::question_annulation(e->texte(fiche_rv::rv_cle)))
+        != mini_97::reponse_valider)
+        return;
+    if (Statut s = reglages::annule_rv(f, k); !s) {
+        mini_97::echec(ctx, this, s.echec());
+        return;
+    }
     // A cancelled appointment gets no reminder: its queued messages are
     // cancelled as when the appointment window deletes it.
-    annule_sms(e.texte(fiche_rv::rv_cle_sms));
+    if (Statut s = annule_sms(ctx, e->texte(fiche_rv::rv_cle_sms)); !s)
+        mini_97::echec(ctx, this, s.echec());
     liste_rv();
 }
 
-void pemoutils::sauve()
+Statut pemoutils::sauve()
 {
-    ecrit_parametre(k_heure, reglages::valeur_heure({Combo1[0]->currentText(), Combo1[1]->currentText(),
-                                                     Combo1[2]->currentText()},
-                                                    Combo2->currentText()));
-    ecrit_parametre(k_horl, reglages::valeur_horl(Label4->text(), Label5->text(), Label8->text()));
+    const Parametres p = ctx.parametres();
+    if (Statut s = p.ecrit(k_heure, reglages::valeur_heure({Combo1[0]->currentText(), Combo1[1]->currentText(),
+                                                            Combo1[2]->currentText()},
+                                                           Combo2->currentText()));
+        !s)
+        return s;
+    if (Statut s = p.ecrit(k_horl, reglages::valeur_horl(Label4->text(), Label5->text(), Label8->text())); !s)
+        return s;
     std::array<QString, 7> cellules;
     for (int i = 0; i < 7; ++i)
         cellules[size_t(i)] = g1->item(1, i)->text();
-    g::jours_decal = reglages::valeur_decalage(cellules);
-    ecrit_parametre(k_jour_pla, g::jours_decal);
-    if (g::sms_ok)
-        sauve_sms();
+    const QString jours = reglages::valeur_decalage(cellules);
+    if (Statut s = p.ecrit(k_jour_pla, jours); !s)
+        return s;
+    ctx.jours_decal = jours;
+    return ctx.sms_ok ? sauve_sms() : Statut();
 }
 
-void pemoutils::sauve_sms()
+Statut pemoutils::sauve_sms()
 {
-    ecrit_init20(reglages::k_enreg_param_sms,
-                 reglages::valeur_param_sms(Check1->isChecked(), Combo3->findText(Combo3->currentText()), Text1->text()));
+    FichierEnreg &f = ctx.fichiers.sms_init;
+    if (Statut s = ecrit_init20(f, reglages::k_enreg_param_sms,
+                                reglages::valeur_param_sms(Check1->isChecked(), Combo3->findText(Combo3->currentText()),
+                                                           Text1->text()));
+        !s)
+        return s;
     const auto pieces = reglages::pieces_modele(reglages::vers_fichier(Text2->toPlainText()));
     for (int k = 0; k < reglages::k_nb_pieces; ++k)
-        ecrit_init20(reglages::k_enreg_param_sms + 1 + k, pieces[size_t(k)]);
+        if (Statut s = ecrit_init20(f, reglages::k_enreg_param_sms + 1 + k, pieces[size_t(k)]); !s)
+            return s;
+    return {};
 }
 
 void pemoutils::fin()
@@ -254,7 +288,10 @@ void pemoutils::fin()
     if (m_occupe)
         return; // a second click while the save lets events run
     m_occupe = true;
-    sauve();
+    if (Statut s = sauve(); !s && !mini_97::quitte_sans_enregistrer(ctx, this, s.echec())) {
+        m_occupe = false;
+        return; // the settings stay on screen as typed
+    }
     if (au_retour)
         au_retour();
     m_fin = true;

@@ -13,8 +13,7 @@
 #include "entry/core/sauve_rv.h"
 #include "shared/kit/ecran.h"
 #include "shared/kit/evenements.h"
-#include "shared/fichiers.h"
-#include "shared/globales.h"
+#include "shared/core/contexte.h"
 #include "shared/kit/icc.h"
 #include "shared/kit/mini_97.h"
 #include "shared/core/texte.h"
@@ -59,15 +58,16 @@ QPixmap image_corbeille()
 }
 } // namespace
 
-void ouvre_saisnote(QWidget *parent)
+saisnote::Reponse saisnote::ouvre(ContexteLivre &ctx, QWidget *parent, const QString &cle_note, QPoint position)
 {
-    saisnote w(parent);
+    saisnote w(ctx, cle_note, position, parent);
     w.exec();
+    return w.m_ecrit;
 }
 
-saisnote::saisnote(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_fond(note_semaine::fond_defaut),
-      m_texte(note_semaine::texte_defaut)
+saisnote::saisnote(ContexteLivre &contexte, const QString &cle_note, QPoint position, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), ctx(contexte), m_cle(cle_note),
+      m_fond(note_semaine::fond_defaut), m_texte(note_semaine::texte_defaut)
 {
     setObjectName(QStringLiteral("saisnote"));
     setFixedSize(ecran::px(6240), ecran::px(3540));
@@ -99,7 +99,7 @@ saisnote::saisnote(QWidget *parent)
         origine = parent->window()->mapToGlobal(QPoint(0, 0));
     else if (const QScreen *s = QGuiApplication::primaryScreen())
         origine = s->geometry().topLeft();
-    move(origine + QPoint(ecran::px(g::x_note), ecran::px(g::y_note)));
+    move(origine + QPoint(ecran::px(position.x()), ecran::px(position.y())));
 
     charge();
     Text1->setFocus();
@@ -118,15 +118,21 @@ void saisnote::pose_couleurs(qint32 fond, qint32 texte)
 void saisnote::charge()
 {
     pose_couleurs(note_semaine::fond_defaut, note_semaine::texte_defaut);
-    ouvre_notes();
-    g::num_note = 0;
-    const note_semaine::trouvee t = note_semaine::cherche(canaux::canal(canaux::notes), g::cle_note);
-    if (t.index > 0) {
-        Text1->setPlainText(rv_fichier::texte_affiche(t.enreg.texte(fiche_rv::rv_texte)));
-        pose_couleurs(t.enreg.entier(fiche_rv::rv_couleur), t.enreg.entier(fiche_rv::rv_cadre));
-        g::num_note = t.index;
+    ctx.num_note = 0;
+    Statut s = ctx.ouvre_notes();
+    if (s) {
+        const Resultat<note_semaine::trouvee> t = note_semaine::cherche(ctx.fichiers.notes, m_cle);
+        if (t && t->index > 0) {
+            m_lu = m_ecrit = t->enreg.texte(fiche_rv::rv_texte);
+            Text1->setPlainText(rv_fichier::texte_affiche(m_ecrit));
+            pose_couleurs(t->enreg.entier(fiche_rv::rv_couleur), t->enreg.entier(fiche_rv::rv_cadre));
+            ctx.num_note = t->index;
+        }
+        s = t.statut();
     }
-    canaux::ferme(canaux::notes);
+    ctx.fichiers.notes.ferme();
+    if (!s)
+        mini_97::echec(ctx, this, s.echec());
     Text1->moveCursor(QTextCursor::End);
 }
 
@@ -143,23 +149,37 @@ void saisnote::sauve()
     if (m_sauve_en_cours || m_sortie)
         return;
     m_sauve_en_cours = true;
-    g::texte_note = rv_fichier::texte_stocke(Text1->toPlainText());
-    const int existante = g::num_note;
-    if (!g::texte_note.isEmpty() || existante > 0) {
-        ouvre_notes();
-        FichierEnreg &f = canaux::canal(canaux::notes);
-        if (existante > 0) {
-            g::enreg_rv2 = note_semaine::reecrit(f, existante, g::texte_note, m_fond, m_texte);
+    const QString texte = rv_fichier::texte_stocke(Text1->toPlainText());
+    const int existante = ctx.num_note;
+    Resultat<Enreg> ecrit = Enreg(fiche_rv::longueur);
+    if (!texte.isEmpty() || existante > 0) {
+        Statut s = ctx.ouvre_notes();
+        if (!s) {
+            ecrit = s.echec();
+        } else if (existante > 0) {
+            ecrit = note_semaine::reecrit(ctx.fichiers.notes, existante, texte, m_fond, m_texte, ctx.pause);
         } else {
             int n = 0;
-            g::enreg_rv2 = note_semaine::ajoute(f, g::cle_note, g::texte_note, m_fond, m_texte, &n);
-            g::num_note = n;
+            ecrit = note_semaine::ajoute(ctx.fichiers.notes, m_cle, texte, m_fond, m_texte, ctx.pause, &n);
+            ctx.num_note = n;
         }
     }
-    g::num_note = 0;
-    canaux::ferme(canaux::notes);
+    ctx.fichiers.notes.ferme();
     laisse_evenements();
     m_sauve_en_cours = false;
+    if (!ecrit) {
+        // Nothing was written: the note stays on screen as typed, unless the
+        // salon chooses to leave without saving.
+        ctx.num_note = existante;
+        if (mini_97::quitte_sans_enregistrer(ctx, this, ecrit.echec())) {
+            m_ecrit = m_lu;
+            m_sortie = true;
+            accept();
+        }
+        return;
+    }
+    m_ecrit = texte.isEmpty() ? QString() : ecrit->texte(fiche_rv::rv_texte);
+    ctx.num_note = 0;
     m_sortie = true;
     accept();
 }
@@ -168,7 +188,7 @@ void saisnote::clic_annul()
 {
     if (m_sauve_en_cours || m_sortie)
         return;
-    if (mini_97::question(this, 4, k_confirmation) != mini_97::reponse_valider)
+    if (mini_97::question(ctx, this, 4, k_confirmation) != mini_97::reponse_valider)
         return;
     Text1->clear();
     laisse_evenements();

@@ -2,26 +2,29 @@
 // The note editor: reads and writes the note of one week of the current staff
 // member in the staff member's note file.
 //
-// Protocol: the caller sets g::cle_note ("SE:" and the Monday's "yymmdd"),
-// g::x_note and g::y_note (the window's left and top, twips from the caller's
-// window), shows the editor modally and reads g::texte_note (the text as saved,
-// blanks trimmed). After a save g::enreg_rv2 holds the note record as written.
-// The window closes only by saving: Valider, or a confirmed Effacer.
+// The caller gives the note's key ("SE:" and the Monday's "yymmdd") and the
+// window's left and top (twips from the caller's window); the editor answers the
+// note's text as the note file now holds it (empty for an empty note). The
+// window closes only by saving: Valider, or a confirmed Effacer.
 #include <QDialog>
+#include <QPoint>
+#include <functional>
 
 #include "shared/kit/attente.h"
 
+class ContexteLivre;
 class QPlainTextEdit;
 class QPushButton;
-
-// Opens the editor modally over `parent`; returns when it has closed.
-void ouvre_saisnote(QWidget *parent);
 
 class saisnote : public QDialog
 {
     Q_OBJECT
 public:
-    explicit saisnote(QWidget *parent = nullptr);
+    saisnote(ContexteLivre &ctx, const QString &cle_note, QPoint position, QWidget *parent = nullptr);
+
+    using Reponse = QString;
+    using Ouvreur = std::function<Reponse(ContexteLivre &, QWidget *, const QString &, QPoint)>;
+    static Reponse ouvre(ContexteLivre &ctx, QWidget *parent, const QString &cle_note, QPoint position);
 
     QPlainTextEdit *Text1 = nullptr;
     QPushButton *bt_annul = nullptr;
@@ -46,6 +49,10 @@ private:
     void sauve();
     void pose_couleurs(qint32 fond, qint32 texte);
 
+    ContexteLivre &ctx;
+    QString m_cle;
+    QString m_lu;    // the note's text as read
+    QString m_ecrit; // the note's text as written
     qint32 m_fond;
     qint32 m_texte;
     garde_clic m_garde;

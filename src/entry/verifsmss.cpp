@@ -15,7 +15,7 @@
 
 #include "shared/kit/cadre.h"
 #include "shared/kit/ecran.h"
-#include "shared/globales.h"
+#include "shared/core/contexte.h"
 #include "shared/kit/icc.h"
 #include "shared/kit/mini_97.h"
 #include "shared/core/texte.h"
@@ -65,14 +65,14 @@ QLabel *aide(QWidget *parent, const QString &nom, QRect r, const QString &texte)
 
 } // namespace
 
-void ouvre_verifsmss(QWidget *parent)
+void verifsmss::ouvre(ContexteLivre &ctx, QWidget *parent, const QString &numero)
 {
-    verifsmss w(parent);
+    verifsmss w(ctx, numero, parent);
     w.exec();
 }
 
-verifsmss::verifsmss(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+verifsmss::verifsmss(ContexteLivre &contexte, const QString &numero, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), ctx(contexte), m_numero(numero)
 {
     using ecran::geo;
     setObjectName(QStringLiteral("verifsmss"));
@@ -137,8 +137,11 @@ void verifsmss::chargement()
     plein_ecran(this);
     g1->setUpdatesEnabled(false);
 
-    ouvre_sms();
-    const QList<sms::Message> messages = sms::messages_du_numero(texte::car(g::cle_sms, 1, 10));
+    ouvre_sms(ctx);
+    const Resultat<QList<sms::Message>> lus = sms::messages_du_numero(ctx.fichiers, m_numero);
+    if (!lus)
+        mini_97::echec(ctx, this, lus.echec());
+    const QList<sms::Message> messages = lus.valeur_ou({});
     List1->clear();
     for (const sms::Message &m : messages) {
         auto *i = new QListWidgetItem(m.ligne, List1);
@@ -218,20 +221,34 @@ void verifsmss::double_clic(int r, int c)
         return;
     }
     const qint64 k = qint64(texte::valeur(cellule(r, col_numero)));
-    const QString message = texte::car(sms::lit_ligne(k), 100, 249);
-    if (mini_97::question(this, mini_97::mode_saisie, QStringLiteral("Modification du message ?|") + message)
-            != mini_97::reponse_valider
-        || g::dlg_texte.isEmpty())
+    const Resultat<QString> ligne = sms::lit_ligne(ctx.fichiers, k);
+    if (!ligne) {
+        mini_97::echec(ctx, this, ligne.echec());
         return;
-    sms::modifie_message(k, g::dlg_texte);
-    ecrit(r, col_message, g::dlg_texte);
+    }
+    const QString message = texte::car(*ligne, 100, 249);
+    const std::optional<QString> nouveau =
+        mini_97::saisie(ctx, this, QStringLiteral("Modification du message ?"), message);
+    if (!nouveau || nouveau->isEmpty())
+        return;
+    if (Statut s = sms::modifie_message(ctx.fichiers, k, *nouveau); !s) {
+        mini_97::echec(ctx, this, s.echec());
+        return;
+    }
+    ecrit(r, col_message, *nouveau);
 }
 
 void verifsmss::clic_fin()
 {
-    for (int r = 1; r < lignes(); ++r)
-        if (cellule(r, col_etat) == QLatin1String("1"))
-            sms::annule_message(qint64(texte::valeur(cellule(r, col_numero))));
+    for (int r = 1; r < lignes(); ++r) {
+        if (cellule(r, col_etat) != QLatin1String("1"))
+            continue;
+        if (Statut s = sms::annule_message(ctx.fichiers, qint64(texte::valeur(cellule(r, col_numero)))); !s) {
+            // Told once; the manager still closes, Fin being its only way out.
+            mini_97::echec(ctx, this, s.echec());
+            break;
+        }
+    }
     m_sortie = true;
     accept();
 }

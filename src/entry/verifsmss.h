@@ -1,24 +1,29 @@
 #pragma once
 // The SMS manager: the queued messages of one mobile number (the first 10
-// characters of g::cle_sms), with a mark each (keep or cancel), the messages
+// characters of the reminder key), with a mark each (keep or cancel), the messages
 // sent at the same minute as an earlier one marked for cancellation; a double
 // click flips a mark or edits a message, "Fin" cancels the marked messages.
 #include <QDialog>
+#include <functional>
 
+class ContexteLivre;
 class QFrame;
 class QLabel;
 class QListWidget;
 class QPushButton;
 class QTableWidget;
 
-// Shows the SMS manager modally.
-void ouvre_verifsmss(QWidget *parent);
 
 class verifsmss : public QDialog
 {
     Q_OBJECT
 public:
-    explicit verifsmss(QWidget *parent = nullptr);
+    verifsmss(ContexteLivre &ctx, const QString &numero, QWidget *parent = nullptr);
+
+    // Shows the SMS manager modally on the messages of a mobile number.
+    using Reponse = void;
+    using Ouvreur = std::function<void(ContexteLivre &, QWidget *, const QString &)>;
+    static void ouvre(ContexteLivre &ctx, QWidget *parent, const QString &numero);
 
     // Grid columns.
     static constexpr int col_marque = 0;
@@ -57,5 +62,7 @@ private:
     void ecrit(int r, int c, const QString &t);
     void pose_marque(int r, bool annule);
 
+    ContexteLivre &ctx;
+    QString m_numero;
     bool m_sortie = false;
 };

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "shared/core/chemins.h"
+#include "shared/core/contexte.h"
 #include "shared/core/enreg.h"
 #include "shared/core/parcours.h"
 #include "shared/core/temps.h"
@@ -133,6 +135,57 @@ int heure_sous(int y, const geometrie &g, int heure_debut)
         return std::clamp(heure_debut, 0, 23);
     const int h = int(std::floor(double(y - y0) / g.haut_heure)) + heure_debut;
     return std::clamp(h, 0, 23);
+}
+
+} // namespace planning
+
+namespace planning {
+
+Resultat<int> deplace(ContexteLivre &ctx, int source, int num, int cible, int heure)
+{
+    const qint64 k = qint64(num) + 1;
+    // The appointment to move, from its staff member's file.
+    ctx.num_collab = source;
+    if (Statut s = ctx.ouvre_rv(); !s)
+        return s.echec();
+    Resultat<Enreg> copie = ctx.fichiers.rv.lit(k);
+    if (!copie)
+        return copie.echec();
+
+    // Its copy goes to the target file at the new hour.
+    ctx.num_collab = cible;
+    if (Statut s = ctx.ouvre_rv(); !s)
+        return s.echec();
+    FichierEnreg &cible_f = ctx.fichiers.rv;
+    Resultat<Ajout> a = cible_f.reserve(fiche_rv::rv_nombre);
+    if (!a)
+        return a.echec();
+    ctx.laisse_evenements();
+    if (Statut s = a->ecrit(fiche_rv::vierge()); !s)
+        return s.echec();
+    const int m = int(a->numero());
+    ctx.num_rv = m;
+    const QString cle = copie->texte(fiche_rv::rv_cle);
+    copie->setTexte(fiche_rv::rv_cle, cle.left(7) + texte::deux_chiffres(heure) + cle.mid(9));
+    if (Statut s = a->ecrit(*copie); !s)
+        return s.echec();
+
+    // The old record loses its key once the copy stands in the target file.
+    FichierEnreg ancien = ctx.fichiers.nouveau();
+    Statut s = ancien.ouvre(nom_fichier_collab(QStringLiteral("qo_r"), source), fiche_rv::longueur);
+    Resultat<Enreg> rv = s ? ancien.lit(k) : Resultat<Enreg>(s.echec());
+    if (rv) {
+        rv->setTexte(fiche_rv::rv_cle, QString(20, u' '));
+        s = ancien.ecrit(k, *rv);
+    } else {
+        s = rv.statut();
+    }
+    if (!s) {
+        a->annule();
+        ctx.num_rv = 0;
+        return s.echec();
+    }
+    return m;
 }
 
 } // namespace planning

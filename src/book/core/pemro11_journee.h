@@ -94,3 +94,18 @@ QVector<ligne_texte> coupe(const QString &t, const geometrie &g, int i, const rv
 int heure_sous(int y, const geometrie &g, int heure_debut);
 
 } // namespace planning
+
+class ContexteLivre;
+
+namespace planning {
+
+// Moves appointment `num` of staff member `source` to staff member `cible`,
+// starting at `heure` (its minutes and end as they were): a blank entry is
+// appended to the target's file (its count first, then the pause for window
+// events, then the entry), the copy is written into it, then the old record's
+// key becomes blanks. The book's appointment file is left on the target's file,
+// num_collab and num_rv on the copy. Answers the copy's number. When any step
+// fails, the target's new entry is taken back and the old record keeps its key.
+Resultat<int> deplace(ContexteLivre &ctx, int source, int num, int cible, int heure);
+
+} // namespace planning

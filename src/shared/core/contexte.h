@@ -80,6 +80,8 @@ public:
     int num_note = 0;
     // The text of the last appointment search, lower-cased.
     QString texte_commun;
+    // The page of the client list, kept from one opening to the next.
+    int page_liste = 0;
 
     // Files whose read failure the salon has been told of already.
     QSet<QString> lectures_signalees;

@@ -64,6 +64,7 @@ ch_coul::ch_coul(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWi
 ch_coul::Reponse ch_coul::ouvre(ContexteLivre &, QWidget *parent)
 {
     ch_coul choix(parent);
+    choix.setEnabled(true); // over a caller that disabled itself while it waits
     choix.exec();
     return choix.m_couleur;
 }

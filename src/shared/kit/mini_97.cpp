@@ -185,6 +185,11 @@ void mini_97::echec(ContexteLivre &ctx, QWidget *parent, const Echec &e)
     (void)question(ctx, parent, 0, e.message());
 }
 
+bool mini_97::quitte_sans_enregistrer(ContexteLivre &ctx, QWidget *parent, const Echec &e)
+{
+    return question(ctx, parent, 4, e.message() + QStringLiteral("\n\nQuitter sans enregistrer ?")) == reponse_valider;
+}
+
 void mini_97::repond(int reponse)
 {
     m_reponse = {reponse, texte::trim_blancs(m_saisie->toPlainText())};

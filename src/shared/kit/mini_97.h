@@ -40,6 +40,10 @@ public:
     // A failed file operation told to the salon: every failed write, and a file
     // that cannot be read once for the life of the book.
     static void echec(ContexteLivre &ctx, QWidget *parent, const Echec &e);
+    // A failed save of a window that closes only by saving: the failure and the
+    // question whether to leave without saving. True to leave; false keeps the
+    // window open on what was typed.
+    static bool quitte_sans_enregistrer(ContexteLivre &ctx, QWidget *parent, const Echec &e);
 
     static constexpr int mode_saisie = 129;
     static constexpr int reponse_valider = 6;
