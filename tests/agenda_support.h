@@ -5,10 +5,12 @@
 #include <QDate>
 #include <QTableView>
 #include <QString>
+#include <QTest>
 
+#include "shared/core/chemins.h"
 #include "shared/core/enreg.h"
-#include "shared/fichiers.h"
-#include "shared/magasins.h"
+#include "shared/core/magasin.h"
+#include "shared/core/parametres.h"
 #include "testsupport.h"
 
 // Staff list of three, staff member 1 current.
@@ -16,7 +18,8 @@ inline void prepare_agenda(DossierTravail &d, const QString &nom = QStringLitera
 {
     d.ecrit(QStringLiteral("lien_pladox.txt"),
             QByteArray("01 : Sophie Martin\r\n02 : Julie Bernard\r\n03 : Marc Petit\r\n"));
-    ecrit_intlog(k_numuser, QStringLiteral("0001 ") + nom);
+    const Magasin m;
+    QVERIFY(Echange(m).ecrit(k_numuser, QStringLiteral("0001 ") + nom).ok());
 }
 
 // Appends an appointment of `jour` from `debut` to `fin` ("hhHmm") to the
@@ -25,18 +28,19 @@ inline int ajoute_rv(int collab, const QDate &jour, const QString &debut, const 
                      qint32 couleur, int cadre = 0)
 {
     FichierEnreg f;
-    f.ouvre(nom_fichier_collab(QStringLiteral("qo_r"), collab), fiche_rv::longueur);
-    Enreg tete = f.lit(1);
+    if (!f.ouvre(nom_fichier_collab(QStringLiteral("qo_r"), collab), fiche_rv::longueur))
+        return 0;
+    Enreg tete = *f.lit(1);
     const int n = tete.entier(fiche_rv::rv_nombre) + 1;
     tete.setEntier(fiche_rv::rv_nombre, n);
-    f.ecrit(1, tete);
+    if (!f.ecrit(1, tete))
+        return 0;
     Enreg rv = fiche_rv::vierge();
     rv.setTexte(fiche_rv::rv_cle, jour.toString(QStringLiteral("yyMMdd")) + u':' + debut + u':' + fin);
     rv.setTexte(fiche_rv::rv_texte, texte);
     rv.setEntier(fiche_rv::rv_couleur, couleur);
     rv.setEntier(fiche_rv::rv_cadre, cadre);
-    f.ecrit(n + 1, rv);
-    return n;
+    return f.ecrit(n + 1, rv) ? n : 0;
 }
 
 // The centre of the cell of `jour` in the month a calendar shows (its first cell

@@ -1,0 +1,28 @@
+#pragma once
+// Fixtures of the window tests: the book's message box answered without showing
+// it, with every message it was given kept for the test to read.
+#include <QStringList>
+#include <memory>
+
+#include "shared/core/contexte.h"
+#include "shared/kit/mini_97.h"
+#include "shared/kit/ouvertures.h"
+
+// The messages the book's message box was asked to show, in order, and the
+// button it answers (6 Valider, 7 Annuler).
+struct Messages {
+    QStringList textes;
+    int bouton = mini_97::reponse_valider;
+    QString saisie; // the text answered in the input layout
+};
+
+// From now on, the message box of `ctx` shows nothing and answers as `m` says.
+inline std::shared_ptr<Messages> capture_messages(ContexteLivre &ctx)
+{
+    auto m = std::make_shared<Messages>();
+    fenetres::remplace<mini_97>(ctx, [m](ContexteLivre &, QWidget *, int, const QString &texte) {
+        m->textes << texte;
+        return mini_97::Reponse{m->bouton, m->saisie};
+    });
+    return m;
+}
