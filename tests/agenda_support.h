@@ -1,9 +1,6 @@
 #pragma once
 // A working folder with a staff list, a current staff member and appointments.
-#include <QAbstractItemModel>
-#include <QCalendarWidget>
 #include <QDate>
-#include <QTableView>
 #include <QString>
 #include <QTest>
 
@@ -41,17 +38,4 @@ inline int ajoute_rv(int collab, const QDate &jour, const QString &debut, const 
     rv.setEntier(fiche_rv::rv_couleur, couleur);
     rv.setEntier(fiche_rv::rv_cadre, cadre);
     return f.ecrit(n + 1, rv) ? n : 0;
-}
-
-// The centre of the cell of `jour` in the month a calendar shows (its first cell
-// with that number after the header row), in its table's viewport.
-inline QPoint cellule_calendrier(QCalendarWidget *calendrier, int jour)
-{
-    auto *vue = calendrier->findChild<QTableView *>();
-    const QAbstractItemModel *m = vue->model();
-    for (int r = 1; r < m->rowCount(); ++r)
-        for (int c = 0; c < m->columnCount(); ++c)
-            if (m->index(r, c).data().toInt() == jour)
-                return vue->visualRect(m->index(r, c)).center();
-    return {};
 }

@@ -1,7 +1,10 @@
 #pragma once
 // Fixtures of the window tests: the book's message box answered without showing
 // it, with every message it was given kept for the test to read.
+#include <QAbstractItemModel>
+#include <QCalendarWidget>
 #include <QStringList>
+#include <QTableView>
 #include <memory>
 
 #include "shared/core/contexte.h"
@@ -25,4 +28,17 @@ inline std::shared_ptr<Messages> capture_messages(ContexteLivre &ctx)
         return mini_97::Reponse{m->bouton, m->saisie};
     });
     return m;
+}
+
+// The centre of the cell of `jour` in the month a calendar shows (its first cell
+// with that number after the header row), in its table's viewport.
+inline QPoint cellule_calendrier(QCalendarWidget *calendrier, int jour)
+{
+    auto *vue = calendrier->findChild<QTableView *>();
+    const QAbstractItemModel *m = vue->model();
+    for (int r = 1; r < m->rowCount(); ++r)
+        for (int c = 0; c < m->columnCount(); ++c)
+            if (m->index(r, c).data().toInt() == jour)
+                return vue->visualRect(m->index(r, c)).center();
+    return {};
 }

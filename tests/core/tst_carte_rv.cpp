@@ -2,8 +2,16 @@
 
 #include "entry/core/carte_rv.h"
 #include "shared/core/enreg.h"
-#include "shared/fichiers.h"
+#include "shared/core/fichier_enreg.h"
 #include "testsupport.h"
+
+namespace {
+Statut ecrit_carte(const QString &date, const QString &h, const QString &m, Fabrique fabrique = {})
+{
+    FichierEnreg carte(std::move(fabrique));
+    return carte_rv::ecrit_rendez_vous(carte, date, h, m);
+}
+} // namespace
 
 // The next-appointment card written for the host program.
 class TestCarteRv : public QObject
@@ -17,7 +25,7 @@ private slots:
     void premiereValidation()
     {
         DossierTravail d;
-        carte_rv::ecrit_rendez_vous(QStringLiteral(" Lundi 14 décembre 2015 "), "09", "30");
+        QVERIFY(ecrit_carte(QStringLiteral(" Lundi 14 décembre 2015 "), "09", "30").ok());
         const QByteArray f = d.lit(carte_rv::k_nom);
         QCOMPARE(f.size(), 11 * 128);
         const QByteArray cle = ("#INIT#" + QDate::currentDate().toString("MM-dd-yyyy").toLatin1()).left(15);
@@ -55,7 +63,7 @@ private slots:
             f += l.octets();
         d.ecrit(carte_rv::k_nom, f);
 
-        carte_rv::ecrit_rendez_vous(QStringLiteral("Mardi 15 décembre 2015"), "14", "05");
+        QVERIFY(ecrit_carte(QStringLiteral("Mardi 15 décembre 2015"), "14", "05").ok());
         const QByteArray g = d.lit(carte_rv::k_nom);
         QCOMPARE(g.size(), f.size());
         QCOMPARE(g.left(7 * 128), f.left(7 * 128)); // header and fixed lines untouched
@@ -70,7 +78,7 @@ private slots:
     {
         DossierTravail d;
         d.ecrit(carte_rv::k_nom, QByteArray(3 * 128, 'z'));
-        carte_rv::ecrit_rendez_vous(QStringLiteral("Mardi 15 décembre 2015"), "14", "05");
+        QVERIFY(ecrit_carte(QStringLiteral("Mardi 15 décembre 2015"), "14", "05").ok());
         const QByteArray g = d.lit(carte_rv::k_nom);
         QCOMPARE(g.size(), 11 * 128);
         QVERIFY(g.startsWith("#INIT#"));
@@ -78,7 +86,22 @@ private slots:
         QCOMPARE(valeur(g, 4), ligne("rendez-vous"));
         QCOMPARE(entier_le(g, 124), entier_le(QByteArray(128, 'z'), 124)); // count kept as read
     }
+
+    // A card whose writing fails midway has no header yet: the next validation
+    // writes it whole.
+    void premiereValidationInterrompue()
+    {
+        DossierTravail d;
+        auto pannes = std::make_shared<Pannes>();
+        pannes->ecriture_en_echec = 4;
+        QVERIFY(!ecrit_carte(QStringLiteral("Lundi 14 décembre 2015"), "09", "30", fabrique_defaillante(pannes)));
+        QVERIFY(!d.lit(carte_rv::k_nom).startsWith("#INIT#"));
+        QVERIFY(ecrit_carte(QStringLiteral("Lundi 14 décembre 2015"), "09", "30").ok());
+        const QByteArray f = d.lit(carte_rv::k_nom);
+        QVERIFY(f.startsWith("#INIT#"));
+        QCOMPARE(valeur(f, 5), ligne("merci de pr\xE9venir"));
+    }
 };
 
-QTEST_MAIN(TestCarteRv)
+QTEST_GUILESS_MAIN(TestCarteRv)
 #include "tst_carte_rv.moc"

@@ -1,9 +1,39 @@
 #include <QtTest>
 
+#include "shared/core/chemins.h"
+#include "shared/core/contexte.h"
 #include "shared/core/enreg.h"
-#include "shared/fichiers.h"
-#include "shared/globales.h"
+#include "shared/core/parcours.h"
 #include "testsupport.h"
+
+namespace {
+// Appends an entry holding `texte` to a file with its count in rv_nombre.
+Resultat<qint64> ajoute(FichierEnreg &f, const QString &texte)
+{
+    Resultat<Ajout> a = f.reserve(fiche_rv::rv_nombre);
+    if (!a)
+        return a.echec();
+    Enreg e = fiche_rv::vierge();
+    e.setTexte(fiche_rv::rv_texte, texte);
+    if (Statut s = a->ecrit(e); !s)
+        return s.echec();
+    return a->numero();
+}
+
+// A header (count C) followed by P entries holding "1".."P".
+QByteArray fichier_rv(qint32 compte, int presents)
+{
+    Enreg tete(512);
+    tete.setEntier(fiche_rv::rv_nombre, compte);
+    QByteArray b = tete.octets();
+    for (int k = 1; k <= presents; ++k) {
+        Enreg e = fiche_rv::vierge();
+        e.setTexte(fiche_rv::rv_texte, QString::number(k));
+        b += e.octets();
+    }
+    return b;
+}
+} // namespace
 
 class TestFichiers : public QObject
 {
@@ -12,16 +42,17 @@ private slots:
     void ouvertureCreeEtLitDesZeros()
     {
         DossierTravail d;
-        g::num_collab = 12;
-        ouvre_rv();
+        ContexteLivre ctx;
+        ctx.num_collab = 12;
+        QVERIFY(ctx.ouvre_rv().ok());
         QVERIFY(d.existe("qo_r0012.wdo"));
         QCOMPARE(d.lit("qo_r0012.wdo").size(), 0);
-        const Enreg e = canaux::canal(canaux::rv).lit(1);
+        const Enreg e = *ctx.fichiers.rv.lit(1);
         QCOMPARE(e.octets(), QByteArray(512, '\0'));
         QCOMPARE(e.entier(fiche_rv::rv_nombre), 0);
         QCOMPARE(e.texte(fiche_rv::rv_cle), QString(20, ' '));
-        g::num_collab = 0;
-        ouvre_rv();
+        ctx.num_collab = 0;
+        QVERIFY(ctx.ouvre_rv().ok());
         QVERIFY(d.existe("qo_r0000.wdo"));
     }
 
@@ -29,8 +60,9 @@ private slots:
     {
         DossierTravail d;
         d.ecrit("W_ARR104.WDO", QByteArray(256, 'a'));
-        ouvre_arr();
-        QCOMPARE(canaux::canal(canaux::arr).longueurOctets(), 256);
+        ContexteLivre ctx;
+        QVERIFY(ctx.ouvre_arr().ok());
+        QCOMPARE(ctx.fichiers.arr.longueurOctets(), 256);
         QVERIFY(!QDir().entryList(QDir::Files).contains("w_arr104.wdo"));
     }
 
@@ -38,13 +70,9 @@ private slots:
     {
         DossierTravail d;
         FichierEnreg f;
-        QVERIFY(f.ouvre("qo_r0001.wdo", fiche_rv::longueur));
-        for (int i = 0; i < 2; ++i) {
-            const qint64 n = reserve_entree(f, fiche_rv::rv_nombre);
-            Enreg e = fiche_rv::vierge();
-            e.setTexte(fiche_rv::rv_texte, QString::number(n));
-            f.ecrit(n + 1, e);
-        }
+        QVERIFY(f.ouvre("qo_r0001.wdo", fiche_rv::longueur).ok());
+        QCOMPARE(*ajoute(f, "1"), 1);
+        QCOMPARE(*ajoute(f, "2"), 2);
         const QByteArray b = d.lit("qo_r0001.wdo");
         QCOMPARE(b.size(), 3 * 512);
         QCOMPARE(entier_le(b, 466), 2);
@@ -54,15 +82,123 @@ private slots:
         QCOMPARE(b.mid(1024 + 510, 2), QByteArray("\r\n"));
     }
 
-    void compteNegatifCompteZero()
+    // The append of every header file goes through reserve(): the new entry never
+    // lands on an entry present, never far past the end, and the count never wraps.
+    void ajoutBorne_data()
+    {
+        QTest::addColumn<qint32>("compte");
+        QTest::addColumn<int>("presents");
+        QTest::addColumn<qint64>("attendu");
+        QTest::newRow("C < P") << 2 << 5 << qint64(6);
+        QTest::newRow("C = P") << 5 << 5 << qint64(6);
+        QTest::newRow("C = P + 1 (an append in flight)") << 6 << 5 << qint64(7);
+        QTest::newRow("C = P + 16") << 21 << 5 << qint64(22);
+        QTest::newRow("C = P + 17 (damaged)") << 22 << 5 << qint64(6);
+        QTest::newRow("C huge") << 0x7FFFFF00 << 5 << qint64(6);
+        QTest::newRow("C = 2147483647") << 2147483647 << 5 << qint64(6);
+        QTest::newRow("C negative") << -7 << 5 << qint64(6);
+        QTest::newRow("C negative, empty") << -7 << 0 << qint64(1);
+    }
+
+    void ajoutBorne()
+    {
+        QFETCH(qint32, compte);
+        QFETCH(int, presents);
+        QFETCH(qint64, attendu);
+        DossierTravail d;
+        const QByteArray avant = fichier_rv(compte, presents);
+        d.ecrit("qo_r0001.wdo", avant);
+        FichierEnreg f;
+        QVERIFY(f.ouvre("qo_r0001.wdo", fiche_rv::longueur).ok());
+        QCOMPARE(*ajoute(f, "neuf"), attendu);
+        const QByteArray apres = d.lit("qo_r0001.wdo");
+        QCOMPARE(entier_le(apres, 466), qint32(attendu));
+        QCOMPARE(apres.mid(512, presents * 512), avant.mid(512, presents * 512)); // no entry present touched
+        QCOMPARE(apres.size(), (attendu + 1) * 512);
+        QCOMPARE(apres.mid(int(attendu) * 512 + 20, 4), QByteArray("neuf"));
+    }
+
+    // A full disk or an I/O error midway: the count is put back, the file keeps
+    // its old length, no other byte changes.
+    void ajoutEnEchec_data()
+    {
+        QTest::addColumn<int>("ecriture");
+        QTest::addColumn<bool>("partielle");
+        QTest::newRow("header") << 1 << false;
+        QTest::newRow("header, half written") << 1 << true;
+        QTest::newRow("entry") << 2 << false;
+        QTest::newRow("entry, half written") << 2 << true;
+    }
+
+    void ajoutEnEchec()
+    {
+        QFETCH(int, ecriture);
+        QFETCH(bool, partielle);
+        DossierTravail d;
+        const QByteArray avant = fichier_rv(7, 7);
+        d.ecrit("qo_r0001.wdo", avant);
+        auto pannes = std::make_shared<Pannes>();
+        pannes->ecriture_en_echec = ecriture;
+        pannes->ecriture_partielle = partielle;
+        FichierEnreg f(fabrique_defaillante(pannes));
+        QVERIFY(f.ouvre("qo_r0001.wdo", fiche_rv::longueur).ok());
+        const Resultat<qint64> n = ajoute(f, "neuf");
+        QVERIFY(!n);
+        QCOMPARE(n.echec().quoi, Echec::Quoi::ecriture);
+        QCOMPARE(n.echec().message(),
+                 QStringLiteral("Le fichier « qo_r0001.wdo » ne peut pas être écrit : No space left on device."));
+        QCOMPARE(d.lit("qo_r0001.wdo"), avant);
+    }
+
+    // A file that cannot be opened for writing is read all the same; every write
+    // says why it cannot be made and changes nothing.
+    void lectureSeule()
     {
         DossierTravail d;
-        FichierEnreg f;
-        f.ouvre("qo_r0001.wdo", 512);
-        Enreg t(512);
-        t.setEntier(fiche_rv::rv_nombre, -7);
-        f.ecrit(1, t);
-        QCOMPARE(reserve_entree(f, fiche_rv::rv_nombre), 1);
+        const QByteArray avant = fichier_rv(2, 2);
+        d.ecrit("qo_r0001.wdo", avant);
+        auto pannes = std::make_shared<Pannes>();
+        pannes->lecture_seule = true;
+        FichierEnreg f(fabrique_defaillante(pannes));
+        QVERIFY(f.ouvre("qo_r0001.wdo", fiche_rv::longueur).ok());
+        QVERIFY(f.lecture_seule());
+        QCOMPARE(f.lit(3)->texte(fiche_rv::rv_texte).trimmed(), QStringLiteral("2"));
+        const Statut s = f.ecrit(2, fiche_rv::vierge());
+        QCOMPARE(s.echec().quoi, Echec::Quoi::lecture_seule);
+        QCOMPARE(s.echec().message(),
+                 QStringLiteral("Le fichier « qo_r0001.wdo » ne peut pas être écrit : Permission denied."));
+        QVERIFY(!ajoute(f, "neuf"));
+        QCOMPARE(d.lit("qo_r0001.wdo"), avant);
+
+        // A missing file that cannot be created reads as empty.
+        FichierEnreg g(fabrique_defaillante(pannes));
+        QVERIFY(g.ouvre("qo_r0002.wdo", fiche_rv::longueur).ok());
+        QCOMPARE(g.lit(1)->octets(), QByteArray(512, '\0'));
+        QVERIFY(!g.ecrit(1, Enreg(512)));
+        QVERIFY(!d.existe("qo_r0002.wdo"));
+    }
+
+    // A file that cannot be opened at all, or whose reads fail, answers the failure.
+    void illisible()
+    {
+        DossierTravail d;
+        d.ecrit("qo_r0001.wdo", fichier_rv(2, 2));
+        auto pannes = std::make_shared<Pannes>();
+        pannes->illisible = true;
+        FichierEnreg f(fabrique_defaillante(pannes));
+        const Statut s = f.ouvre("qo_r0001.wdo", fiche_rv::longueur);
+        QVERIFY(!s);
+        QCOMPARE(s.echec().message(),
+                 QStringLiteral("Le fichier « qo_r0001.wdo » ne peut pas être ouvert : Input/output error."));
+        QVERIFY(!f.lit(1));
+
+        pannes->illisible = false;
+        pannes->lecture_en_panne = true;
+        QVERIFY(f.ouvre("qo_r0001.wdo", fiche_rv::longueur).ok());
+        QCOMPARE(f.lit(1).echec().quoi, Echec::Quoi::lecture);
+        Parcours p(f, 2, 3);
+        QVERIFY(!p.suivant());
+        QCOMPARE(p.statut().echec().quoi, Echec::Quoi::lecture);
     }
 
     void dispositionFicheRv()
@@ -96,11 +232,11 @@ private slots:
     {
         DossierTravail d;
         FichierEnreg f;
-        f.ouvre("x.wdo", 20);
+        QVERIFY(f.ouvre("x.wdo", 20).ok());
         Enreg e(20);
         for (int k = 1; k <= 3; ++k) {
             e.setTexte(fiche_init20::i20_texte, QString::number(k));
-            f.ecrit(k, e);
+            QVERIFY(f.ecrit(k, e).ok());
         }
         Parcours p(f, 2, 1000000); // a damaged count far beyond the file
         QStringList vus;
@@ -118,5 +254,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestFichiers)
+QTEST_GUILESS_MAIN(TestFichiers)
 #include "tst_fichiers.moc"

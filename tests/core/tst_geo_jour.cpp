@@ -159,5 +159,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestGeoJour)
+QTEST_GUILESS_MAIN(TestGeoJour)
 #include "tst_geo_jour.moc"

@@ -107,5 +107,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestGeoSemaine)
+QTEST_GUILESS_MAIN(TestGeoSemaine)
 #include "tst_geo_semaine.moc"

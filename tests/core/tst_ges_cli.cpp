@@ -2,8 +2,11 @@
 
 #include "clients/core/ges_cli.h"
 #include "clients/core/liste_clients.h"
+#include "shared/core/fichier_enreg.h"
 #include "shared/core/texte.h"
 #include "testsupport.h"
+
+using namespace ges_cli;
 
 namespace {
 
@@ -80,10 +83,8 @@ private slots:
         DossierTravail d;
         if (!absent)
             d.ecrit(k_fichier, contenu);
-        ges_cli::num_cli_cree = 0;
-        ouvre_client();
-        QCOMPARE(ges_cli::nb_clients, 1);
-        QCOMPARE(ges_cli::num_cli_cree, 1);
+        FichierEnreg c;
+        QCOMPARE(*ouvre_client(c), 1);
         const QByteArray f = d.lit(k_fichier);
         QCOMPARE(f.size(), 2 * L);
         QCOMPARE(f.left(L), zeros(254) + le32(1) + zeros(L - 258));
@@ -91,7 +92,8 @@ private slots:
     }
 
     // A file with clients: opening changes nothing; an append raises the count and
-    // overwrites a record left past the count, keeping its count and texte4/5 bytes.
+    // takes the record after the last one present, so that a client the count
+    // does not cover yet (the host's append in flight) keeps its data.
     void cree_apres_cinq()
     {
         DossierTravail d;
@@ -101,35 +103,54 @@ private slots:
         for (int n = 1; n <= 6; ++n)
             f += record_hote("Client", "Ville");
         d.ecrit(k_fichier, f);
-        ouvre_client();
-        QCOMPARE(ges_cli::nb_clients, 5);
+        FichierEnreg c;
+        QCOMPARE(*ouvre_client(c), 5);
         QCOMPARE(d.lit(k_fichier), f);
 
-        cree_client();
-        QCOMPARE(ges_cli::num_cli_cree, 6);
-        QCOMPARE(ges_cli::nb_clients, 6);
+        QCOMPARE(*cree_client(c), 7);
         const QByteArray apres = d.lit(k_fichier);
-        QCOMPARE(apres.size(), 7 * L);
-        QByteArray tete6 = tete;
-        tete6.replace(254, 4, le32(6));
-        QCOMPARE(apres.left(L), tete6);
-        QCOMPARE(apres.left(6 * L), tete6 + f.mid(L, 5 * L)); // clients 1 to 5 untouched
-        QCOMPARE(apres.mid(6 * L), creation("0006", "", QByteArray("hhhh"), QByteArray(10, 'h')));
+        QCOMPARE(apres.size(), 8 * L);
+        QByteArray tete7 = tete;
+        tete7.replace(254, 4, le32(7));
+        QCOMPARE(apres.left(7 * L), tete7 + f.mid(L, 6 * L)); // clients 1 to 6 untouched
+        QCOMPARE(apres.mid(7 * L), creation("0007", "", zeros(4), zeros(10)));
 
-        // The next one lies past the end of the file: zeros where it keeps bytes.
-        cree_client();
-        QCOMPARE(apres.size() + L, d.lit(k_fichier).size());
-        QCOMPARE(d.lit(k_fichier).mid(7 * L), creation("0007", "", zeros(4), zeros(10)));
+        // With the count and the records in step, the next one follows.
+        QCOMPARE(*cree_client(c), 8);
+        QCOMPARE(d.lit(k_fichier).mid(8 * L), creation("0008", "", zeros(4), zeros(10)));
+    }
+
+    // The card never writes a client the count does not hold: the host's next new
+    // client would take that record.
+    void ecriture_au_dela_du_compte()
+    {
+        DossierTravail d;
+        const QByteArray f = zeros(254) + le32(3) + zeros(L - 258) + record_hote("A", "") + record_hote("B", "")
+                             + record_hote("C", "");
+        d.ecrit(k_fichier, f);
+        FichierEnreg c;
+        QCOMPARE(*ouvre_client(c), 3);
+        Enreg e = *lit_client(c, 9);
+        e.setTexte(fiche_client::cli_nom, QStringLiteral("Personne"));
+        const Statut s = ecrit_client(c, 9, e);
+        QVERIFY(!s);
+        QCOMPARE(s.echec().message(), QStringLiteral("Le fichier « W_CAI038.WDO » ne peut pas être écrit : le client 9 "
+                                                     "n'existe pas (le fichier compte 3 clients)."));
+        QVERIFY(!ecrit_client(c, 0, e));
+        QCOMPARE(d.lit(k_fichier), f);
+        QVERIFY(ecrit_client(c, 3, e).ok());
     }
 
     void code_a_cinq_chiffres()
     {
         DossierTravail d;
-        d.ecrit(k_fichier, zeros(254) + le32(9999) + zeros(L - 258));
-        ouvre_client();
-        cree_client();
-        QCOMPARE(ges_cli::num_cli_cree, 10000);
-        QCOMPARE(lit_client(10000).octets().left(15), txt("10000", 15));
+        QByteArray f = zeros(254) + le32(9999) + zeros(L - 258);
+        f.resize(10000 * L, '\0'); // clients 1 to 9999, blank
+        d.ecrit(k_fichier, f);
+        FichierEnreg c;
+        QCOMPARE(*ouvre_client(c), 9999);
+        QCOMPARE(*cree_client(c), 10000);
+        QCOMPARE(lit_client(c, 10000)->octets().left(15), txt("10000", 15));
     }
 
     // A header whose count was lost while the clients are there: the count comes
@@ -139,8 +160,8 @@ private slots:
         DossierTravail d;
         const QByteArray clients = record_hote("Martin Anne", "Lyon") + record_hote("Durand Paul", "Metz");
         d.ecrit(k_fichier, zeros(L) + clients);
-        ouvre_client();
-        QCOMPARE(ges_cli::nb_clients, 2);
+        FichierEnreg c;
+        QCOMPARE(*ouvre_client(c), 2);
         QCOMPARE(d.lit(k_fichier), zeros(254) + le32(2) + zeros(L - 258) + clients);
     }
 
@@ -155,8 +176,9 @@ private slots:
         f += record_hote("Écrin Léa", "Dunkerque");
         // client 6 lies past the end of the file: not listed, no error
         d.ecrit(k_fichier, f);
-        ouvre_client();
-        const QList<EntreeClient> l = liste_clients::charge();
+        FichierEnreg c;
+        QVERIFY(ouvre_client(c).ok());
+        const QList<EntreeClient> l = *liste_clients::charge(c);
         QStringList textes;
         QList<int> numeros;
         for (const EntreeClient &e : l) {
@@ -203,5 +225,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_ges_cli)
+QTEST_GUILESS_MAIN(tst_ges_cli)
 #include "tst_ges_cli.moc"

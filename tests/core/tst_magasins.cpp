@@ -1,7 +1,22 @@
 #include <QtTest>
 
-#include "shared/magasins.h"
+#include "shared/core/magasin.h"
+#include "shared/core/parametres.h"
 #include "testsupport.h"
+
+namespace {
+// The stores of a fresh book, over files that may fail.
+struct Magasins {
+    explicit Magasins(Fabrique f = {}) : m(std::move(f)) {}
+    Magasin m;
+    Parametres p{m, [] { QCoreApplication::processEvents(); }};
+    Echange e{m};
+};
+QString lit_parametre(const QString &cle) { return Magasins().p.lit(cle).valeur_ou(QStringLiteral("?")); }
+void ecrit_parametre(const QString &cle, const QString &v) { QVERIFY(Magasins().p.ecrit(cle, v).ok()); }
+QString lit_intlog(const QString &cle) { return Magasins().e.lit(cle).valeur_ou(QStringLiteral("?")); }
+void ecrit_intlog(const QString &cle, const QString &v) { QVERIFY(Magasins().e.ecrit(cle, v).ok()); }
+} // namespace
 
 class TestMagasins : public QObject
 {
@@ -98,8 +113,59 @@ private slots:
         QCOMPARE(b.size(), 3 * 128); // nothing else touched
         ecrit_intlog("PEMRO:NUMUSER", "0001 Zoé");
         QCOMPARE(lit_intlog("PEMRO:NUMUSER").trimmed(), QStringLiteral("0001 Zoé"));
+        QCOMPARE(d.lit("W_intlog.wdo").mid(3 * 128, 15), QByteArray("PEMRO:NUMUSER  ")); // after the old records
+    }
+
+    // Each store's append follows the bound of every header file: a count below
+    // the entries present never puts the new key over one of them.
+    void ajoutsBornes()
+    {
+        DossierTravail d;
+        ecrit_parametre("A", "1");
+        ecrit_parametre("B", "2");
+        QByteArray b = d.lit("WPEMR_IA.WDO");
+        b[110] = 1; // the count says 1, two entries present
+        d.ecrit("WPEMR_IA.WDO", b);
+        ecrit_parametre("C", "3");
+        QCOMPARE(lit_parametre("B"), QStringLiteral("2"));
+        QCOMPARE(lit_parametre("C"), QStringLiteral("3"));
+        QCOMPARE(entier_le(d.lit("WPEMR_IA.WDO"), 110), 3);
+        QCOMPARE(d.lit("WPEMR_IA.WDO").size(), 4 * 144);
+    }
+
+    // A read-only folder: both stores read what is there and refuse to write,
+    // changing nothing; a missing exchange file reads as holding no key.
+    void lectureSeule()
+    {
+        DossierTravail d;
+        ecrit_parametre("A", "1");
+        const QByteArray avant = d.lit("WPEMR_IA.WDO");
+        auto pannes = std::make_shared<Pannes>();
+        pannes->lecture_seule = true;
+        Magasins s(fabrique_defaillante(pannes));
+        QCOMPARE(*s.p.lit("A"), QStringLiteral("1"));
+        QCOMPARE(s.p.ecrit("A", "2").echec().quoi, Echec::Quoi::lecture_seule);
+        QCOMPARE(s.p.ecrit("B", "2").echec().quoi, Echec::Quoi::lecture_seule);
+        QCOMPARE(d.lit("WPEMR_IA.WDO"), avant);
+        QCOMPARE(*s.e.lit("PEMRO:NUMUSER"), QString());
+        QVERIFY(!s.e.ecrit("PEMRO:NUMUSER", "0001 Zoé"));
+        QVERIFY(!d.existe("W_intlog.wdo"));
+    }
+
+    // A full disk while a key is appended: the count is put back, nothing else moves.
+    void disquePlein()
+    {
+        DossierTravail d;
+        ecrit_parametre("A", "1");
+        const QByteArray avant = d.lit("WPEMR_IA.WDO");
+        auto pannes = std::make_shared<Pannes>();
+        pannes->ecriture_en_echec = 2; // the header goes, the entry does not
+        Magasins s(fabrique_defaillante(pannes));
+        const Statut r = s.p.ecrit("B", "2");
+        QCOMPARE(r.echec().quoi, Echec::Quoi::ecriture);
+        QCOMPARE(d.lit("WPEMR_IA.WDO"), avant);
     }
 };
 
-QTEST_MAIN(TestMagasins)
+QTEST_GUILESS_MAIN(TestMagasins)
 #include "tst_magasins.moc"

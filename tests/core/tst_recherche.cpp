@@ -2,7 +2,7 @@
 
 #include "agenda_support.h"
 #include "book/core/recherche.h"
-#include "shared/globales.h"
+#include "shared/core/contexte.h"
 
 namespace {
 QString cle_de(const QDate &jour, const QString &debut = QStringLiteral("09H30"))
@@ -15,21 +15,22 @@ int ajoute(int collab, const QDate &jour, const QString &debut, const QString &t
 {
     const int n = ajoute_rv(collab, jour, debut, QStringLiteral("23H00"), texte, 0xFF);
     FichierEnreg f;
-    f.ouvre(nom_fichier_collab(QStringLiteral("qo_r"), collab), fiche_rv::longueur);
-    Enreg e = f.lit(n + 1);
+    Enreg e(512);
+    if (!f.ouvre(nom_fichier_collab(QStringLiteral("qo_r"), collab), fiche_rv::longueur) || !f.lit(n + 1))
+        return 0;
+    e = *f.lit(n + 1);
     e.setEntier(fiche_rv::rv_client, client);
-    f.ecrit(n + 1, e);
-    return n;
+    return f.ecrit(n + 1, e) ? n : 0;
 }
 
 // Overwrites the key of appointment n of a staff member's file.
 void marque(int collab, int n, const QString &cle)
 {
     FichierEnreg f;
-    f.ouvre(nom_fichier_collab(QStringLiteral("qo_r"), collab), fiche_rv::longueur);
-    Enreg e = f.lit(n + 1);
+    QVERIFY(f.ouvre(nom_fichier_collab(QStringLiteral("qo_r"), collab), fiche_rv::longueur).ok());
+    Enreg e = *f.lit(n + 1);
     e.setTexte(fiche_rv::rv_cle, cle);
-    f.ecrit(n + 1, e);
+    QVERIFY(f.ecrit(n + 1, e).ok());
 }
 
 // Staff number and appointment number of each result.
@@ -106,10 +107,10 @@ private slots:
         QVERIFY(!recherche::date(QStringLiteral("15AB05:09H30:|04|000027|")).isValid());
         QVERIFY(!recherche::date(QStringLiteral("151305:09H30:|04|000027|")).isValid());
 
-        g::tab_collab_num = {};
-        g::tab_collab_num[4] = QStringLiteral("04 : Julie Bernard");
-        QCOMPARE(recherche::nom_collab(4), QStringLiteral("Julie Bernard"));
-        QCOMPARE(recherche::nom_collab(5), QString());
+        ContexteLivre ctx;
+        ctx.tab_collab_num[4] = QStringLiteral("04 : Julie Bernard");
+        QCOMPARE(recherche::nom_collab(ctx, 4), QStringLiteral("Julie Bernard"));
+        QCOMPARE(recherche::nom_collab(ctx, 5), QString());
     }
 
     // The scan over the twenty files: order, deleted records, the past, the client.
@@ -131,27 +132,28 @@ private slots:
         marque(5, annule, QString(20, u'-'));
         ajoute(20, demain, QStringLiteral("08H00"), QStringLiteral("Permanente"));
 
+        ContexteLivre ctx;
         recherche r;
         r.texte = QStringLiteral("cou");
         r.date_min = recherche::borne_date(true, auj);
-        r.cherche_tout();
+        QVERIFY(r.cherche_tout(ctx).isEmpty());
         QCOMPARE(resultats(r), (QStringList{"11/2", "2/1", "11/1"}));
-        QVERIFY(canaux::canal(canaux::rv).chemin().endsWith(QLatin1String("qo_r0020.wdo")));
-        QCOMPARE(g::nb_rv, 1);
+        QVERIFY(ctx.fichiers.rv.chemin().endsWith(QLatin1String("qo_r0020.wdo")));
+        QCOMPARE(ctx.nb_rv, 1);
         for (int u = 1; u <= 20; ++u)
             QVERIFY(d.existe(nom_fichier_collab(QStringLiteral("qo_r"), u)));
 
         r.date_min = recherche::borne_date(false, auj);
-        r.cherche_tout();
+        r.cherche_tout(ctx);
         QCOMPARE(resultats(r), (QStringList{"2/2", "11/2", "2/1", "11/1"}));
 
         r.texte.clear();
         r.client = 12;
-        r.cherche_tout();
+        r.cherche_tout(ctx);
         QCOMPARE(resultats(r), (QStringList{"2/2", "2/3", "2/1"}));
 
         r.client = 0;
-        r.cherche_tout();
+        r.cherche_tout(ctx);
         QCOMPARE(r.lignes().size(), 6);
         QVERIFY(std::is_sorted(r.lignes().begin(), r.lignes().end()));
     }
@@ -166,13 +168,14 @@ private slots:
         ajoute(4, demain, QStringLiteral("09H00"), QStringLiteral("Coupe"));
         for (auto [u, compte] : {std::pair{3, -7}, std::pair{4, 100000}}) {
             FichierEnreg f;
-            f.ouvre(nom_fichier_collab(QStringLiteral("qo_r"), u), fiche_rv::longueur);
-            Enreg tete = f.lit(1);
+            QVERIFY(f.ouvre(nom_fichier_collab(QStringLiteral("qo_r"), u), fiche_rv::longueur).ok());
+            Enreg tete = *f.lit(1);
             tete.setEntier(fiche_rv::rv_nombre, compte);
-            f.ecrit(1, tete);
+            QVERIFY(f.ecrit(1, tete).ok());
         }
+        ContexteLivre ctx;
         recherche r;
-        r.cherche_tout();
+        r.cherche_tout(ctx);
         QCOMPARE(resultats(r), QStringList{"4/1"});
         QCOMPARE(d.lit(QStringLiteral("qo_r0004.wdo")).size(), 2 * 512);
     }
@@ -180,8 +183,9 @@ private slots:
     void dossier_neuf()
     {
         DossierTravail d;
+        ContexteLivre ctx;
         recherche r;
-        r.cherche_tout();
+        r.cherche_tout(ctx);
         QVERIFY(r.lignes().isEmpty());
         for (int u = 1; u <= 20; ++u)
             QCOMPARE(d.lit(nom_fichier_collab(QStringLiteral("qo_r"), u)).size(), 0);
@@ -190,5 +194,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestRecherche)
+QTEST_GUILESS_MAIN(TestRecherche)
 #include "tst_recherche.moc"

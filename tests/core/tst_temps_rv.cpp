@@ -135,5 +135,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestTempsRv)
+QTEST_GUILESS_MAIN(TestTempsRv)
 #include "tst_temps_rv.moc"

@@ -60,5 +60,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestTexte)
+QTEST_GUILESS_MAIN(TestTexte)
 #include "tst_texte.moc"

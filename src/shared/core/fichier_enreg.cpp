@@ -157,7 +157,7 @@ qint64 FichierEnreg::entree_suivante(qint64 compte, qint64 presents)
     return compte + 1;
 }
 
-Resultat<Ajout> FichierEnreg::reserve(ChampEntier compte)
+Resultat<Ajout> FichierEnreg::reserve(ChampEntier compte, qint64 libres)
 {
     if (Statut s = inscriptible(); !s)
         return s.echec();
@@ -165,7 +165,7 @@ Resultat<Ajout> FichierEnreg::reserve(ChampEntier compte)
     if (!tete)
         return tete.echec();
     const qint64 octets = longueurOctets();
-    const qint64 presents = std::max<qint64>(0, nbPresents() - 1);
+    const qint64 presents = std::max<qint64>(0, nbPresents() - 1 - std::max<qint64>(0, libres));
     const qint64 n = entree_suivante(tete->entier(compte), presents);
     const qint64 plafond = compte.taille == 2 ? std::numeric_limits<qint16>::max() : std::numeric_limits<qint32>::max();
     if (n > plafond)

@@ -61,8 +61,10 @@ public:
     // With P entries present and a stored count C, the new entry is C + 1 while
     // P <= C <= P + marge_ajout (an append of another program may be in flight);
     // a lower count, or a higher one (damaged), puts it right after the last entry
-    // present, so an append never overwrites an entry present in the file.
-    Resultat<Ajout> reserve(ChampEntier compte);
+    // present, so an append never overwrites an entry present in the file. The
+    // last `libres` records present, when the owner wrote them blank as room for
+    // the next entry, are not counted as entries present.
+    Resultat<Ajout> reserve(ChampEntier compte, qint64 libres = 0);
     static constexpr qint64 marge_ajout = 16;
     // The entry number an append takes, from the stored count and the entries present.
     static qint64 entree_suivante(qint64 compte, qint64 presents);

@@ -156,7 +156,11 @@ Statut Echange::ecrit(const QString &cle, const QString &valeur) const
         return idx.statut();
     qint64 n = *idx;
     if (n <= 0) {
-        Resultat<Ajout> a = f.reserve(il_nombre);
+        // The blank record the header's initialisation leaves after the entries
+        // is room for the next key, not an entry.
+        const Resultat<Enreg> dernier = f.lit(f.nbPresents());
+        const bool libre = f.nbPresents() > 1 && dernier && dernier->octets() == intlog_vierge().octets();
+        Resultat<Ajout> a = f.reserve(il_nombre, libre ? 1 : 0);
         if (!a)
             return a.statut();
         if (Statut s = a->ecrit(intlog_vierge()); !s)
