@@ -132,10 +132,7 @@ pemro1::pemro1(QWidget *parent) : QWidget(parent, Qt::Window | Qt::FramelessWind
         sel_click_d(3);
         sel_onglet(3);
     });
-    connect(Timer3, &QTimer::timeout, this, [this] {
-        raise();
-        activateWindow();
-    });
+    connect(Timer3, &QTimer::timeout, this, &pemro1::premier_plan);
 
     // The window sees Escape before its controls.
     auto *esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
@@ -245,6 +242,26 @@ void pemro1::lit_param()
         g::num_collab = 0;
         Label7->setText(QStringLiteral("Pladox"));
     }
+}
+
+void pemro1::premier_plan()
+{
+    raise();
+    activateWindow();
+    // A modal window already open over the book (the staff board of a "#GENE#"
+    // start, the chooser, the search, an appointment...) holds the input: it goes
+    // back above the book, together with the modal windows that opened it, and
+    // keeps the keyboard. Otherwise the book would cover it and look frozen.
+    QWidget *modale = QApplication::activeModalWidget();
+    if (!modale)
+        return;
+    QList<QWidget *> pile;
+    for (QWidget *w = modale; w && w != this; w = w->parentWidget() ? w->parentWidget()->window() : nullptr)
+        if (w->isVisible() && w->isModal())
+            pile.prepend(w);
+    for (QWidget *w : pile)
+        w->raise();
+    modale->activateWindow();
 }
 
 void pemro1::appel_menu()
