@@ -185,6 +185,29 @@ private slots:
         QCOMPARE(w.aiguilh->couleur(), 0x0040C0);
     }
 
+    // The three hour lists wear the 0xC0FFFF face of the boxes beside them.
+    void fondDesListes()
+    {
+        DossierTravail d;
+        pemoutils w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const QColor attendu = ecran::couleur(0xC0FFFF);
+        for (QComboBox *c : {w.Combo1[0], w.Combo1[1], w.Combo1[2], w.Combo2}) {
+            // Right of the text, left of the arrow.
+            const QImage im = c->grab().toImage();
+            const QColor vu = im.pixelColor(im.width() * 3 / 4, im.height() / 2);
+            QVERIFY2(qAbs(vu.red() - attendu.red()) <= 12 && qAbs(vu.green() - attendu.green()) <= 12
+                         && qAbs(vu.blue() - attendu.blue()) <= 12,
+                     qPrintable(c->objectName() + u' ' + vu.name()));
+            // The entry stays written on it.
+            bool texte = false;
+            for (int x = 0; x < im.width() / 2 && !texte; ++x)
+                texte = im.pixelColor(x, im.height() / 2).lightness() < 100;
+            QVERIFY2(texte, qPrintable(c->objectName()));
+        }
+    }
+
     void rappelsSms()
     {
         DossierTravail d;

@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStylePainter>
 #include <QTableWidget>
 
 #include "controles.h"
@@ -40,9 +41,32 @@ QLabel *titre(QWidget *parent, const QString &nom, int left, int top, int width,
     return l;
 }
 
+// A drop-down list drawn like the editable boxes beside it: its entry in a
+// field of the box colour, then the arrow button (a plain list shows its entry
+// on a grey button face).
+class liste_deroulante : public QComboBox
+{
+public:
+    using QComboBox::QComboBox;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QStylePainter p(this);
+        QStyleOptionComboBox o;
+        initStyleOption(&o);
+        o.editable = true;
+        p.drawComplexControl(QStyle::CC_ComboBox, o);
+        const QRect champ = style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, this);
+        p.fillRect(champ, palette().base());
+        o.editable = false; // the entry is drawn by the list itself
+        p.drawControl(QStyle::CE_ComboBoxLabel, o);
+    }
+};
+
 QComboBox *liste(QWidget *parent, const QString &nom, int left, int top, int width, bool saisie)
 {
-    auto *c = new QComboBox(parent);
+    QComboBox *c = saisie ? new QComboBox(parent) : new liste_deroulante(parent);
     c->setObjectName(nom);
     c->setGeometry(ecran::geo(left, top, width, 420));
     c->setFont(ecran::police(k_sans_serif, 12));
