@@ -218,7 +218,9 @@ void verifsmss::double_clic(int r, int c)
         return;
     }
     const qint64 k = qint64(texte::valeur(cellule(r, col_numero)));
-    const QString message = texte::car(sms::lit_ligne(k), 100, 249);
+    // The field opens on the message without the blanks that pad it to 150
+    // characters, so that text typed at its end follows the message.
+    const QString message = texte::trim_droite(texte::car(sms::lit_ligne(k), 100, 249));
     if (mini_97::question(this, mini_97::mode_saisie, QStringLiteral("Modification du message ?|") + message)
             != mini_97::reponse_valider
         || g::dlg_texte.isEmpty())
