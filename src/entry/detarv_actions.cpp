@@ -128,7 +128,9 @@ void detarv::sauve_rv()
     s.cadre = Check1->isChecked();
     s.duree = Label7->text();
     s.client = Label14->text();
-    s.mobile = Text2->text();
+    // The mobile number without the blanks around it: the key and the queue
+    // line hold the same number, the one the SMS manager looks for.
+    s.mobile = texte::trim_blancs(Text2->text());
     g::cle_sms = rv_fichier::ecrit(f, num, s, g::duree_rv);
 
     // The reminder, when reminders are on; the SMS manager then shows the
