@@ -3,9 +3,11 @@
 #include <QCalendarWidget>
 #include <QFontMetrics>
 #include <QFrame>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTableView>
 
 #include "book/cliquable.h"
 #include "book/journee.h"
@@ -76,8 +78,15 @@ vue_jour::vue_jour(pemro1 *fenetre)
     connect(Picture2, &cliquable::clique, this, [this] { tourne(-1); });
     connect(Picture3, &cliquable::clique, this, [this] { tourne(1); });
 
-    // The month calendar beside the heading is narrow: one letter per weekday.
+    // The month calendar beside the heading is narrow: one letter per weekday,
+    // and its seven columns and six weeks share out the box whatever the font's
+    // widest character (which otherwise sets a least column width that pushes
+    // the Sunday column past the box's right edge).
     fenetre->calend->setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
+    if (auto *jours = fenetre->calend->findChild<QTableView *>()) {
+        jours->horizontalHeader()->setMinimumSectionSize(0);
+        jours->verticalHeader()->setMinimumSectionSize(0);
+    }
 
     m_modele_g = labels_rv::modele(m_pageg, QStringLiteral("lrv(0)"), true);
     m_modele_d = labels_rv::modele(m_paged, QStringLiteral("lrvd(0)"), true);
