@@ -127,7 +127,8 @@ void saisnote::charge()
         g::num_note = t.index;
     }
     canaux::ferme(canaux::notes);
-    Text1->moveCursor(QTextCursor::End);
+    // A note longer than the box opens on its first line, the caret before it.
+    Text1->moveCursor(QTextCursor::Start);
 }
 
 void saisnote::clic_ok()
