@@ -21,6 +21,7 @@
 #include "shared/evenements.h"
 #include "shared/globales.h"
 #include "shared/icc.h"
+#include "shared/magasins.h"
 
 // The settings window driven as a user would: what it stores, the cancellation
 // of appointment records, and how it takes the main window's place.
@@ -331,6 +332,43 @@ private slots:
         QCOMPARE(question, QStringLiteral("Confirmez l'annulation du rendez vous '                    ' ?"));
         QCOMPARE(d.lit(QStringLiteral("qo_r0001.wdo")).mid(3 * 512, 20), QByteArray(20, '-'));
         QCOMPARE(w.List1->count(), 0);
+    }
+
+    // The help page lies on the site named by "TRELVO:AIDE" when the parameter
+    // file holds that key, on the maker's site otherwise; the window only reads it.
+    void pageDAide_data()
+    {
+        QTest::addColumn<QString>("site"); // null: no key
+        QTest::addColumn<QString>("adresse");
+        const QString page = QStringLiteral("/Trelvo/aide_cai_00001.htm");
+        const QString defaut = QStringLiteral("https://www.pladox.fr") + page;
+        QTest::newRow("sans cle") << QString() << defaut;
+        QTest::newRow("site") << "https://aide.example.org" << "https://aide.example.org" + page;
+        QTest::newRow("barre finale") << "http://aide.example.org/" << "http://aide.example.org" + page;
+        QTest::newRow("sans schema") << "aide.example.org" << "https://aide.example.org" + page;
+        QTest::newRow("port") << "http://192.168.1.5:8080" << "http://192.168.1.5:8080" + page;
+        QTest::newRow("chemin ignore") << "https://aide.example.org/sav?x=1" << "https://aide.example.org" + page;
+        QTest::newRow("blanc") << "   " << defaut;
+        QTest::newRow("sans hote") << "https://" << defaut;
+        QTest::newRow("autre schema") << "ftp://aide.example.org" << defaut;
+        QTest::newRow("illisible") << "http://aide example" << defaut;
+    }
+    void pageDAide()
+    {
+        QFETCH(QString, site);
+        DossierTravail d;
+        if (!site.isNull())
+            ecrit_parametre(QStringLiteral("TRELVO:AIDE"), site);
+        pemoutils w;
+        QList<QUrl> ouvertes;
+        w.ouvre_adresse = [&ouvertes](const QUrl &u) { ouvertes << u; };
+        const QByteArray avant = d.lit(QStringLiteral("WPEMR_IA.WDO"));
+        clic(w.Image2);
+        QCOMPARE(ouvertes.size(), 1);
+        QTEST(ouvertes.first().toString(), "adresse");
+        QCOMPARE(d.lit(QStringLiteral("WPEMR_IA.WDO")), avant);
+        clic(w.command1);
+        QCOMPARE(valeur_brute(d, "TRELVO:AIDE"), site.isNull() ? QByteArray() : rempli(site.toLatin1()));
     }
 
     void boutonOutils()

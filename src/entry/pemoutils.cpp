@@ -16,6 +16,7 @@
 #include "shared/cadre.h"
 #include "shared/ecran.h"
 #include "shared/icc.h"
+#include "shared/magasins.h"
 #include "shared/mini_97.h"
 #include "shared/texte.h"
 
@@ -29,8 +30,10 @@ constexpr qint32 k_bleu_titre = 0x000080;
 constexpr qint32 k_texte_aide = 0x0040C0;
 constexpr qint32 k_fond_saisie = 0xC0FFFF;
 
-// The maker's web site, where the SMS module's help page lies.
-const QString k_site_aide = QStringLiteral("https://www.pladox.fr");
+// The maker's web site, where the SMS module's help page lies unless the
+// parameter file names another site.
+const QString k_site_defaut = QStringLiteral("https://www.pladox.fr");
+const QString k_page_aide = QStringLiteral("/Trelvo/aide_cai_00001.htm");
 
 QLabel *titre(QWidget *parent, const QString &nom, int left, int top, int width, const QString &texte)
 {
@@ -96,7 +99,20 @@ void aide(QLabel *l)
 
 QUrl pemoutils::adresse_aide()
 {
-    return QUrl(k_site_aide + QStringLiteral("/Trelvo/aide_cai_00001.htm"));
+    // The stored site gives the scheme, host and port ("https://" when it names
+    // a host alone); the path is always the help page's. A site that is not a
+    // web address leaves the maker's.
+    QString site = lit_parametre(k_site_aide);
+    if (!site.isEmpty() && !site.contains(QLatin1String("://")))
+        site.prepend(QStringLiteral("https://"));
+    QUrl u(site, QUrl::StrictMode);
+    const bool web = u.scheme() == QLatin1String("https") || u.scheme() == QLatin1String("http");
+    if (!u.isValid() || !web || u.host().isEmpty())
+        u = QUrl(k_site_defaut);
+    u.setPath(k_page_aide);
+    u.setQuery(QString());
+    u.setFragment(QString());
+    return u;
 }
 
 pemoutils::pemoutils(QWidget *parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)

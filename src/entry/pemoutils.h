@@ -30,7 +30,8 @@ public:
     // twips left of it.
     static constexpr std::array<int, 7> k_gauches_faces{630, 2040, 3450, 4860, 6270, 7680, 9060};
 
-    // The help page of the SMS-sending module.
+    // The help page of the SMS-sending module, on the site the parameter
+    // TRELVO:AIDE names, or on the maker's.
     static QUrl adresse_aide();
 
     // Shows the chosen face's frame and the hands' colours.
