@@ -163,7 +163,9 @@ private slots:
         w.Text1->setPlainText(QStringLiteral("  Coupe "));
         QString invite;
         int mode = 0;
-        auto au_clavier = [&invite, &mode](std::initializer_list<int> touches) {
+        // The delayed answer keeps its own copy of the keys (the array behind an
+        // initializer_list ends with the call).
+        auto au_clavier = [&invite, &mode](const QList<int> &touches) {
             QTimer::singleShot(0, [&invite, &mode, touches] {
                 auto *k = qobject_cast<clavv *>(QApplication::activeModalWidget());
                 QVERIFY(k);
