@@ -104,7 +104,7 @@ private:
 
 inline Fabrique fabrique_defaillante(std::shared_ptr<Pannes> p)
 {
-    return [p](const QString &chemin) -> std::unique_ptr<QFileDevice> {
+    return [p](const QString &chemin) -> std::unique_ptr<QIODevice> {
         if (p->motif.isEmpty() || chemin.contains(p->motif, Qt::CaseInsensitive))
             return std::make_unique<FichierDefaillant>(chemin, p);
         return fichier_simple(chemin);

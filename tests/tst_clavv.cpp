@@ -87,6 +87,34 @@ private slots:
         QCOMPARE(w.couche(), couche);
     }
 
+    // The space bar reads "Espace" until the first change of layer, then shows
+    // its layer's blank like every other key.
+    void faceDeLEspace_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QList<int>>("touches");
+        QTest::addColumn<QString>("face");
+        QTest::newRow("ouverture") << 129 << QList<int>{} << "Espace";
+        QTest::newRow("lettres") << 129 << QList<int>{15, 0, 16} << "Espace";
+        QTest::newRow("ouverture sur les chiffres") << 1129 << QList<int>{} << "";
+        QTest::newRow("verrou") << 129 << QList<int>{verrou} << "";
+        QTest::newRow("verrou aller et retour") << 129 << QList<int>{verrou, verrou} << "";
+        QTest::newRow("majuscule une fois") << 129 << QList<int>{maj, 15} << "";
+        QTest::newRow("altgr") << 129 << QList<int>{altgr} << "";
+    }
+    void faceDeLEspace()
+    {
+        QFETCH(int, mode);
+        QFETCH(QList<int>, touches);
+        g::dlg_mode = mode;
+        g::dlg_texte = QStringLiteral("Invite|");
+        clavv w;
+        for (int k : touches)
+            touche(w, k);
+        QTEST(w.ttoc[0]->text().trimmed(), "face");
+        QCOMPARE(w.ttoc[15]->text(), QString(clavv::couches()[size_t(w.couche())].at(15))); // the other keys as ever
+    }
+
     void clavierPhysique()
     {
         g::dlg_mode = 129;
@@ -135,7 +163,9 @@ private slots:
         w.Text1->setPlainText(QStringLiteral("  Coupe "));
         QString invite;
         int mode = 0;
-        auto au_clavier = [&invite, &mode](std::initializer_list<int> touches) {
+        // The delayed answer keeps its own copy of the keys (the array behind an
+        // initializer_list ends with the call).
+        auto au_clavier = [&invite, &mode](const QList<int> &touches) {
             QTimer::singleShot(0, [&invite, &mode, touches] {
                 auto *k = qobject_cast<clavv *>(QApplication::activeModalWidget());
                 QVERIFY(k);

@@ -161,13 +161,27 @@ private slots:
         if (!liste.isEmpty())
             d.ecrit("lien_pladox.txt", liste);
         g::tab_collab_num[7] = "07 : ancien"; // from an earlier reading
+        // The loading lets events run before the message box exists: answer the
+        // box once it is shown, whenever that is. Past the deadline any other
+        // modal window is closed, so that a wrong window fails the test instead
+        // of hanging it.
         QString message;
-        QTimer::singleShot(50, [&] {
-            if (auto *m = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+        QDeadlineTimer limite(10000);
+        QTimer guet;
+        guet.setInterval(10);
+        connect(&guet, &QTimer::timeout, [&] {
+            QWidget *modale = QApplication::activeModalWidget();
+            if (auto *m = qobject_cast<QMessageBox *>(modale)) {
                 message = m->text();
                 m->accept();
+                guet.stop();
+            } else if (limite.hasExpired()) {
+                guet.stop();
+                if (modale)
+                    modale->close();
             }
         });
+        guet.start();
         pemro1 w;
         QCOMPARE(w.chargement(), demarre);
         QCOMPARE(m_sorties, demarre ? 0 : 1);

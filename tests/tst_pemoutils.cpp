@@ -13,14 +13,15 @@
 
 #include "agenda_support.h"
 #include "book/pemro1.h"
-#include "shared/kit/controles.h"
+#include "entry/controles.h"
 #include "entry/pemoutils.h"
-#include "entry/core/reglages.h"
-#include "entry/core/sms.h"
-#include "shared/kit/ecran.h"
-#include "shared/kit/evenements.h"
+#include "entry/reglages.h"
+#include "entry/sms.h"
+#include "shared/ecran.h"
+#include "shared/evenements.h"
 #include "shared/globales.h"
-#include "shared/kit/icc.h"
+#include "shared/icc.h"
+#include "shared/magasins.h"
 
 // The settings window driven as a user would: what it stores, the cancellation
 // of appointment records, and how it takes the main window's place.
@@ -185,6 +186,29 @@ private slots:
         QCOMPARE(w.aiguilh->couleur(), 0x0040C0);
     }
 
+    // The three hour lists wear the 0xC0FFFF face of the boxes beside them.
+    void fondDesListes()
+    {
+        DossierTravail d;
+        pemoutils w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const QColor attendu = ecran::couleur(0xC0FFFF);
+        for (QComboBox *c : {w.Combo1[0], w.Combo1[1], w.Combo1[2], w.Combo2}) {
+            // Right of the text, left of the arrow.
+            const QImage im = c->grab().toImage();
+            const QColor vu = im.pixelColor(im.width() * 3 / 4, im.height() / 2);
+            QVERIFY2(qAbs(vu.red() - attendu.red()) <= 12 && qAbs(vu.green() - attendu.green()) <= 12
+                         && qAbs(vu.blue() - attendu.blue()) <= 12,
+                     qPrintable(c->objectName() + u' ' + vu.name()));
+            // The entry stays written on it.
+            bool texte = false;
+            for (int x = 0; x < im.width() / 2 && !texte; ++x)
+                texte = im.pixelColor(x, im.height() / 2).lightness() < 100;
+            QVERIFY2(texte, qPrintable(c->objectName()));
+        }
+    }
+
     void rappelsSms()
     {
         DossierTravail d;
@@ -308,6 +332,43 @@ private slots:
         QCOMPARE(question, QStringLiteral("Confirmez l'annulation du rendez vous '                    ' ?"));
         QCOMPARE(d.lit(QStringLiteral("qo_r0001.wdo")).mid(3 * 512, 20), QByteArray(20, '-'));
         QCOMPARE(w.List1->count(), 0);
+    }
+
+    // The help page lies on the site named by "TRELVO:AIDE" when the parameter
+    // file holds that key, on the maker's site otherwise; the window only reads it.
+    void pageDAide_data()
+    {
+        QTest::addColumn<QString>("site"); // null: no key
+        QTest::addColumn<QString>("adresse");
+        const QString page = QStringLiteral("/Trelvo/aide_cai_00001.htm");
+        const QString defaut = QStringLiteral("https://www.pladox.fr") + page;
+        QTest::newRow("sans cle") << QString() << defaut;
+        QTest::newRow("site") << "https://aide.example.org" << "https://aide.example.org" + page;
+        QTest::newRow("barre finale") << "http://aide.example.org/" << "http://aide.example.org" + page;
+        QTest::newRow("sans schema") << "aide.example.org" << "https://aide.example.org" + page;
+        QTest::newRow("port") << "http://192.168.1.5:8080" << "http://192.168.1.5:8080" + page;
+        QTest::newRow("chemin ignore") << "https://aide.example.org/sav?x=1" << "https://aide.example.org" + page;
+        QTest::newRow("blanc") << "   " << defaut;
+        QTest::newRow("sans hote") << "https://" << defaut;
+        QTest::newRow("autre schema") << "ftp://aide.example.org" << defaut;
+        QTest::newRow("illisible") << "http://aide example" << defaut;
+    }
+    void pageDAide()
+    {
+        QFETCH(QString, site);
+        DossierTravail d;
+        if (!site.isNull())
+            ecrit_parametre(QStringLiteral("TRELVO:AIDE"), site);
+        pemoutils w;
+        QList<QUrl> ouvertes;
+        w.ouvre_adresse = [&ouvertes](const QUrl &u) { ouvertes << u; };
+        const QByteArray avant = d.lit(QStringLiteral("WPEMR_IA.WDO"));
+        clic(w.Image2);
+        QCOMPARE(ouvertes.size(), 1);
+        QTEST(ouvertes.first().toString(), "adresse");
+        QCOMPARE(d.lit(QStringLiteral("WPEMR_IA.WDO")), avant);
+        clic(w.command1);
+        QCOMPARE(valeur_brute(d, "TRELVO:AIDE"), site.isNull() ? QByteArray() : rempli(site.toLatin1()));
     }
 
     void boutonOutils()

@@ -1,6 +1,7 @@
 #include <QtTest>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 
 #include "agenda_support.h"
 #include "entry/saisnote.h"
@@ -187,6 +188,38 @@ private slots:
                  note_attendue("SE:150105zz", QByteArray(402, 'x'), qint32(0x80000005u), qint32(0x80000008u)));
         QCOMPARE(record(apres, 4), record(f, 4));
         QCOMPARE(apres.size(), f.size());
+    }
+
+    // A note longer than the box opens on its first line.
+    void longue_note_ouvre_en_haut_data()
+    {
+        QTest::addColumn<QByteArray>("texte");
+        QByteArray lignes;
+        for (int i = 1; i <= 9; ++i)
+            lignes += "Ligne " + QByteArray::number(i) + "\r\n";
+        QTest::newRow("9 lignes") << lignes.trimmed();
+        for (int i = 10; i <= 30; ++i)
+            lignes += "Ligne " + QByteArray::number(i) + "\r\n";
+        QTest::newRow("30 lignes") << lignes.trimmed();
+        QTest::newRow("un paragraphe") << QByteArray("Commande: ").append(QByteArray("teinte 6.1 ").repeated(36));
+    }
+    void longue_note_ouvre_en_haut()
+    {
+        QFETCH(QByteArray, texte);
+        DossierTravail d;
+        QByteArray f(512, '\0');
+        f += note_attendue("SE:150105", texte, 0xC0FFFF, qint32(0x80000008u));
+        f[466] = 1;
+        d.ecrit(k_notes, f);
+        saisnote n;
+        n.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&n));
+        QTest::qWait(20);
+        QVERIFY(n.Text1->verticalScrollBar()->maximum() > 0); // longer than the box
+        QCOMPARE(n.Text1->verticalScrollBar()->value(), 0);
+        const QTextCursor haut = n.Text1->cursorForPosition(QPoint(4, 4));
+        QCOMPARE(haut.blockNumber(), 0);
+        QCOMPARE(haut.positionInBlock() < 4, true);
     }
 
     void compte_plus_grand_que_le_fichier()

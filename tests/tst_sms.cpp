@@ -7,8 +7,9 @@
 #include <QPushButton>
 
 #include "entry/detarv.h"
-#include "entry/core/sms.h"
-#include "shared/core/enreg.h"
+#include "entry/sms.h"
+#include "entry/verifsmss.h"
+#include "shared/enreg.h"
 #include "shared/fichiers.h"
 #include "shared/globales.h"
 #include "testsupport.h"
@@ -214,12 +215,16 @@ private slots:
     void rappelALaSauvegarde_data()
     {
         QTest::addColumn<bool>("actif");
-        QTest::newRow("rappels actifs") << true;
-        QTest::newRow("rappels coupes") << false;
+        QTest::addColumn<QString>("mobile");
+        QTest::newRow("rappels actifs") << true << "0611223344";
+        QTest::newRow("rappels coupes") << false << "0611223344";
+        // The number is queued without the blanks around it, as in its key.
+        QTest::newRow("blancs autour du numero") << true << " 0611223344  ";
     }
     void rappelALaSauvegarde()
     {
         QFETCH(bool, actif);
+        QFETCH(QString, mobile);
         DossierTravail d;
         prepare_sms(d);
         prepare_rv();
@@ -232,14 +237,16 @@ private slots:
         w.show();
         w.Text1->setPlainText(QStringLiteral("Coupe"));
         w.Combo2->setCurrentIndex(6); // 10:30
-        w.Text2->setText(QStringLiteral("0611223344"));
+        w.Text2->setText(mobile);
         bool gestionnaire = false;
+        QString liste; // the manager's first row
         QTimer t;
         connect(&t, &QTimer::timeout, [&] {
-            QWidget *m = QApplication::activeModalWidget();
-            if (m && m->objectName() == QLatin1String("verifsmss")) {
+            auto *m = qobject_cast<verifsmss *>(QApplication::activeModalWidget());
+            if (m) {
                 gestionnaire = true;
-                QTest::mouseClick(m->findChild<QPushButton *>(QStringLiteral("Image1")), Qt::LeftButton);
+                liste = m->cellule(1, verifsmss::col_date) + u' ' + m->cellule(1, verifsmss::col_heure);
+                QTest::mouseClick(m->Image1, Qt::LeftButton);
             }
         });
         t.start(20);
@@ -252,6 +259,7 @@ private slots:
         if (actif) {
             QCOMPARE(f.size(), 1024);
             QCOMPARE(f.mid(512, 500), ligne_exemple({}).toLatin1());
+            QCOMPARE(liste, QStringLiteral("13/12/2015 08:30"));
         } else {
             QCOMPARE(f.size(), 0);
         }

@@ -195,6 +195,33 @@ private slots:
         QCOMPARE(d.lit(file()), attendu);
     }
 
+    // Text typed at the end of the field follows the message, not its padding.
+    void editionEnFin()
+    {
+        DossierTravail d;
+        prepare(d);
+        queue(QStringLiteral("0611223344"), 10, 0, QStringLiteral("Rappel RDV"));
+        g::cle_sms = QStringLiteral("06112233441512131000");
+        const QByteArray avant = d.lit(file());
+        verifsmss w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QString offert;
+        QTimer::singleShot(0, [&offert] {
+            QWidget *m = QApplication::activeModalWidget();
+            auto *t = m->findChild<QPlainTextEdit *>(QStringLiteral("Text1"));
+            offert = t->toPlainText();
+            QTest::keyClicks(t, QStringLiteral(" a 10:00"));
+            QTest::mouseClick(m->findChild<QPushButton *>(QStringLiteral("btc(2)")), Qt::LeftButton);
+        });
+        double_clic(w, 1, 3);
+        QByteArray attendu = avant;
+        attendu.replace(512 + 99, 150, QByteArray("Rappel RDV a 10:00").leftJustified(150, ' '));
+        QCOMPARE(d.lit(file()), attendu);
+        QCOMPARE(w.cellule(1, 3), QStringLiteral("Rappel RDV a 10:00"));
+        QCOMPARE(offert, QStringLiteral("Rappel RDV"));
+    }
+
     void grandeListe_data()
     {
         QTest::addColumn<int>("nombre");

@@ -1,5 +1,6 @@
 #include <QtTest>
 #include <QLabel>
+#include <QToolButton>
 
 #include "agenda_support.h"
 #include "book/pemro1.h"
@@ -162,6 +163,57 @@ private slots:
         // Turning pages leaves the calendar where it was.
         QTest::mouseClick(w.jour()->Picture3, Qt::LeftButton);
         QCOMPARE(w.calend->selectedDate(), QDate(2026, 3, 20));
+    }
+
+    // Every weekday column and every week row of the month calendar, with its
+    // day numbers, lies whole inside the calendar's box.
+    void calendrierEntier_data()
+    {
+        QTest::addColumn<QDate>("jour");
+        QTest::newRow("mars 2026") << k_jour;
+        QTest::newRow("aout 2026, six semaines") << QDate(2026, 8, 31);
+        QTest::newRow("fevrier 2027") << QDate(2027, 2, 14);
+    }
+    void calendrierEntier()
+    {
+        QFETCH(QDate, jour);
+        DossierTravail d;
+        prepare_agenda(d);
+        g::date_courante = QDateTime(jour, QTime(9, 0));
+        pemro1 w;
+        QVERIFY(w.chargement());
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QCalendarWidget *c = w.calend;
+        QCOMPARE(c->geometry(), ecran::geo(3750, 150, 2700, 2370));
+        auto *vue = c->findChild<QTableView *>();
+        const QRect boite = c->rect();
+        const QAbstractItemModel *m = vue->model();
+        QCOMPARE(m->columnCount(), 7);
+        for (int r = 0; r < m->rowCount(); ++r)
+            for (int col = 0; col < m->columnCount(); ++col) {
+                const QModelIndex i = m->index(r, col);
+                const QRect cellule = vue->visualRect(i);
+                const QRect dans_la_boite(vue->viewport()->mapTo(c, cellule.topLeft()), cellule.size());
+                const QString t = i.data().toString();
+                const QVariant f = i.data(Qt::FontRole);
+                const QFontMetrics fm(f.isValid() ? f.value<QFont>() : vue->font());
+                const QString ou = QStringLiteral("%1,%2 \"%3\" %4,%5 %6x%7")
+                                       .arg(r)
+                                       .arg(col)
+                                       .arg(t)
+                                       .arg(dans_la_boite.x())
+                                       .arg(dans_la_boite.y())
+                                       .arg(cellule.width())
+                                       .arg(cellule.height());
+                QVERIFY2(boite.contains(dans_la_boite), qPrintable(ou));
+                QVERIFY2(vue->viewport()->rect().contains(cellule), qPrintable(ou));
+                QVERIFY2(fm.horizontalAdvance(t) <= cellule.width() && fm.height() <= cellule.height(), qPrintable(ou));
+            }
+        // The month's heading with its arrows too.
+        for (const QWidget *b : c->findChildren<QToolButton *>())
+            if (b->isVisible())
+                QVERIFY2(boite.contains(QRect(b->mapTo(c, QPoint()), b->size())), qPrintable(b->objectName()));
     }
 
     void pression_place_libre()

@@ -184,6 +184,29 @@ private slots:
         QVERIFY(s->Text3->toPlainText().isEmpty());
     }
 
+    // The book goes away while the week and its note are shown: the note box and
+    // its click area go with it, and nothing on the way opens the note editor.
+    // (The sanitizer build checks that no step touches the half-destroyed box.)
+    void fermeture_du_livre_sur_la_semaine()
+    {
+        DossierTravail d;
+        prepare_agenda(d);
+        ajoute_note(QStringLiteral("SE:150105"), QStringLiteral("Inventaire"));
+        g::date_courante = QDateTime(k_lundi, QTime(9, 0));
+        int ouvertures = 0;
+        vue_semaine::remplace_saisnote([&](QWidget *) { ++ouvertures; });
+        auto w = std::make_unique<pemro1>();
+        QVERIFY(w->chargement());
+        w->sel_onglet(1);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QCOMPARE(w->semaine()->Text3->toPlainText(), QStringLiteral("Inventaire"));
+        QPointer<QWidget> zone = w->semaine()->Text3->viewport();
+        w.reset();
+        QVERIFY(zone.isNull());
+        QCOMPARE(ouvertures, 0);
+    }
+
     void clic_repete_sur_la_note()
     {
         DossierTravail d;

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QHeaderView>
+#include <QTableView>
 #include <QCloseEvent>
 #include <QDir>
 #include <QLabel>
@@ -116,8 +118,15 @@ pemro1::pemro1(Fabrique fabrique, QWidget *parent)
     calend->setLocale(QLocale(QLocale::French, QLocale::France));
     calend->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     calend->setGridVisible(false);
-    // The month calendar beside the heading is narrow: one letter per weekday.
+    // The month calendar beside the heading is narrow: one letter per weekday,
+    // and its seven columns and six weeks share out the box whatever the font's
+    // widest character (which otherwise sets a least column width that pushes
+    // the Sunday column past the box's right edge).
     calend->setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
+    if (auto *jours = calend->findChild<QTableView *>()) {
+        jours->horizontalHeader()->setMinimumSectionSize(0);
+        jours->verticalHeader()->setMinimumSectionSize(0);
+    }
     connect(calend, &QCalendarWidget::clicked, this, [this](QDate d) {
         ctx.date_courante = QDateTime(d, QTime(0, 0));
         sel_onglet(0);
@@ -133,10 +142,7 @@ pemro1::pemro1(Fabrique fabrique, QWidget *parent)
         sel_click_d(3);
         sel_onglet(3);
     });
-    connect(Timer3, &QTimer::timeout, this, [this] {
-        raise();
-        activateWindow();
-    });
+    connect(Timer3, &QTimer::timeout, this, &pemro1::premier_plan);
 
     // The window sees Escape before its controls.
     auto *esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
@@ -266,6 +272,26 @@ void pemro1::lit_param()
         ctx.num_collab = 0;
         Label7->setText(QStringLiteral("Pladox"));
     }
+}
+
+void pemro1::premier_plan()
+{
+    raise();
+    activateWindow();
+    // A modal window already open over the book (the staff board of a "#GENE#"
+    // start, the chooser, the search, an appointment...) holds the input: it goes
+    // back above the book, together with the modal windows that opened it, and
+    // keeps the keyboard. Otherwise the book would cover it and look frozen.
+    QWidget *modale = QApplication::activeModalWidget();
+    if (!modale)
+        return;
+    QList<QWidget *> pile;
+    for (QWidget *w = modale; w && w != this; w = w->parentWidget() ? w->parentWidget()->window() : nullptr)
+        if (w->isVisible() && w->isModal())
+            pile.prepend(w);
+    for (QWidget *w : pile)
+        w->raise();
+    modale->activateWindow();
 }
 
 void pemro1::appel_menu()

@@ -30,6 +30,9 @@ public:
     bool chargement();
     // Leaves the book: runs the host's return command, closes every file, ends.
     void appel_menu();
+    // Timer3, 1.5 s after every load: the book comes to the front, and a modal
+    // window open over it stays above it.
+    void premier_plan();
     // The tools button: the settings window takes the book's place until its
     // "Fin" brings the book back, reloaded.
     void ouvre_outils();

@@ -99,10 +99,8 @@ vue_semaine::vue_semaine(ContexteLivre &contexte, const PagesVue &pages)
     Text3->viewport()->setCursor(Qt::PointingHandCursor);
     fond(Text3, QPalette::Base, 0xC0FFFF);
     fond(Text3, QPalette::Text, ecran::coul_texte_fenetre);
-    // The note box's viewport is kept apart: while the pages are taken apart, its
-    // events still reach this filter, and the box must not be asked for it then.
-    m_vue_note = Text3->viewport();
-    m_vue_note->installEventFilter(this);
+    m_zone_note = Text3->viewport();
+    m_zone_note->installEventFilter(this);
 
     picture4 = coin_page(gauche, "picture4", ecran::geo(0, 10710, 285, 345),
                                icc::lib().coin_g(), QStringLiteral("Journée Précédente"));
@@ -240,10 +238,13 @@ void vue_semaine::clic_note()
 
 bool vue_semaine::eventFilter(QObject *o, QEvent *e)
 {
-    if (m_vue_note && o == m_vue_note) {
+    // The note's inner area is known by its address alone: it also sees events
+    // while the note box around it is being destroyed, when the box is no
+    // longer a text editor to ask for its viewport.
+    if (o == m_zone_note) {
         if (e->type() == QEvent::MouseButtonRelease) {
             auto *m = static_cast<QMouseEvent *>(e);
-            if (m->button() == Qt::LeftButton && m_vue_note->rect().contains(m->position().toPoint()))
+            if (m->button() == Qt::LeftButton && m_zone_note->rect().contains(m->position().toPoint()))
                 clic_note();
             return true;
         }

@@ -65,9 +65,9 @@ private:
 
     ContexteLivre &ctx;
     QWidget *m_fenetre;
-    QPointer<QWidget> m_vue_note;
     std::array<QLabel *, 7> m_njours{};
     std::array<QWidget *, 7> m_pages{};
+    QWidget *m_zone_note = nullptr; // the viewport of Text3, where a click opens the note editor
     std::array<QLabel *, 7> m_modeles{};
     // Labels 1..n of each day (index 0 stands for the template).
     std::array<QVector<QPointer<cliquable>>, 7> m_labels;

@@ -159,6 +159,10 @@ clavv::clavv(int mode, const QString &invite, QWidget *parent) : QDialog(parent,
     clav_une_fois = 0;
     clav_couche = mode == mode_chiffres ? 1 : 0;
     affiche_clav();
+    // Until the first change of layer the space bar bears its designed caption;
+    // from then on it shows its layer's blank like every other key.
+    if (clav_couche == 0)
+        ttoc[k_espace]->setText(QStringLiteral("Espace"));
     montre_texte();
     Text1->setFocus();
 }
@@ -168,7 +172,7 @@ void clavv::affiche_clav()
     const QString &c = couches()[size_t(clav_couche)];
     for (int k = 0; k < nb_touches; ++k)
         if (c.at(k) != QLatin1Char('|'))
-            ttoc[size_t(k)]->setText(k == k_espace ? QStringLiteral("Espace") : QString(c.at(k)));
+            ttoc[size_t(k)]->setText(QString(c.at(k)));
 }
 
 void clavv::montre_texte()

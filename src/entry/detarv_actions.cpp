@@ -118,7 +118,9 @@ Statut detarv::sauve_rv()
     s.cadre = Check1->isChecked();
     s.duree = Label7->text();
     s.client = Label14->text();
-    s.mobile = Text2->text();
+    // The mobile number without the blanks around it: the key and the queue
+    // line hold the same number, the one the SMS manager looks for.
+    s.mobile = texte::trim_blancs(Text2->text());
     const Resultat<rv_fichier::Sauvegarde> r = rv_fichier::sauve(ctx.fichiers.rv, ctx.num_rv, s, ctx.duree_rv, ctx.pause);
     if (!r)
         return r.statut();

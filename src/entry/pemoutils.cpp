@@ -9,8 +9,11 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStylePainter>
 #include <QTableWidget>
 
+#include "entry/core/reglages.h"
+#include "shared/core/contexte.h"
 #include "shared/kit/controles.h"
 #include "shared/kit/cadre.h"
 #include "shared/kit/ecran.h"
@@ -28,9 +31,6 @@ constexpr qint32 k_bleu_titre = 0x000080;
 constexpr qint32 k_texte_aide = 0x0040C0;
 constexpr qint32 k_fond_saisie = 0xC0FFFF;
 
-// The maker's web site, where the SMS module's help page lies.
-const QString k_site_aide = QStringLiteral("https://www.pladox.fr");
-
 QLabel *titre(QWidget *parent, const QString &nom, int left, int top, int width, const QString &texte)
 {
     QLabel *l = etiquette(parent, nom, left, top, width, 315, texte, parent->font(), Qt::AlignHCenter | Qt::AlignTop);
@@ -40,9 +40,32 @@ QLabel *titre(QWidget *parent, const QString &nom, int left, int top, int width,
     return l;
 }
 
+// A drop-down list drawn like the editable boxes beside it: its entry in a
+// field of the box colour, then the arrow button (a plain list shows its entry
+// on a grey button face).
+class liste_deroulante : public QComboBox
+{
+public:
+    using QComboBox::QComboBox;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QStylePainter p(this);
+        QStyleOptionComboBox o;
+        initStyleOption(&o);
+        o.editable = true;
+        p.drawComplexControl(QStyle::CC_ComboBox, o);
+        const QRect champ = style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, this);
+        p.fillRect(champ, palette().base());
+        o.editable = false; // the entry is drawn by the list itself
+        p.drawControl(QStyle::CE_ComboBoxLabel, o);
+    }
+};
+
 QComboBox *liste(QWidget *parent, const QString &nom, int left, int top, int width, bool saisie)
 {
-    auto *c = new QComboBox(parent);
+    QComboBox *c = saisie ? new QComboBox(parent) : new liste_deroulante(parent);
     c->setObjectName(nom);
     c->setGeometry(ecran::geo(left, top, width, 420));
     c->setFont(ecran::police(k_sans_serif, 12));
@@ -70,9 +93,10 @@ void aide(QLabel *l)
 }
 } // namespace
 
-QUrl pemoutils::adresse_aide()
+QUrl pemoutils::adresse_aide() const
 {
-    return QUrl(k_site_aide + QStringLiteral("/Trelvo/aide_cai_00001.htm"));
+    const Resultat<QString> site = ctx.parametres().lit(k_site_aide);
+    return reglages::adresse_aide(site.valeur_ou({}));
 }
 
 pemoutils::pemoutils(ContexteLivre &contexte, QWidget *parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), ctx(contexte)

@@ -33,8 +33,9 @@ public:
     // twips left of it.
     static constexpr std::array<int, 7> k_gauches_faces{630, 2040, 3450, 4860, 6270, 7680, 9060};
 
-    // The help page of the SMS-sending module.
-    static QUrl adresse_aide();
+    // The help page of the SMS-sending module, on the site the parameter
+    // TRELVO:AIDE names, or on the maker's.
+    QUrl adresse_aide() const;
 
     // Shows the chosen face's frame and the hands' colours.
     void sel_horloge();

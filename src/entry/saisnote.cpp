@@ -133,7 +133,8 @@ void saisnote::charge()
     ctx.fichiers.notes.ferme();
     if (!s)
         mini_97::echec(ctx, this, s.echec());
-    Text1->moveCursor(QTextCursor::End);
+    // A note longer than the box opens on its first line, the caret before it.
+    Text1->moveCursor(QTextCursor::Start);
 }
 
 void saisnote::clic_ok()

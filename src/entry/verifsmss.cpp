@@ -226,7 +226,9 @@ void verifsmss::double_clic(int r, int c)
         mini_97::echec(ctx, this, ligne.echec());
         return;
     }
-    const QString message = texte::car(*ligne, 100, 249);
+    // The field opens on the message without the blanks that pad it to 150
+    // characters, so that text typed at its end follows the message.
+    const QString message = texte::trim_droite(texte::car(*ligne, 100, 249));
     const std::optional<QString> nouveau =
         mini_97::saisie(ctx, this, QStringLiteral("Modification du message ?"), message);
     if (!nouveau || nouveau->isEmpty())

@@ -142,4 +142,23 @@ Statut annule_rv(FichierEnreg &f, int k)
     return f.ecrit(k + 1, *e);
 }
 
+QUrl adresse_aide(const QString &site_stocke)
+{
+    // The maker's web site, where the help page lies unless the parameter file
+    // names another site.
+    static const QString k_site_defaut = QStringLiteral("https://www.pladox.fr");
+    static const QString k_page_aide = QStringLiteral("/Trelvo/aide_cai_00001.htm");
+    QString site = site_stocke;
+    if (!site.isEmpty() && !site.contains(QLatin1String("://")))
+        site.prepend(QStringLiteral("https://"));
+    QUrl u(site, QUrl::StrictMode);
+    const bool web = u.scheme() == QLatin1String("https") || u.scheme() == QLatin1String("http");
+    if (!u.isValid() || !web || u.host().isEmpty())
+        u = QUrl(k_site_defaut);
+    u.setPath(k_page_aide);
+    u.setQuery(QString());
+    u.setFragment(QString());
+    return u;
+}
+
 } // namespace reglages

@@ -5,6 +5,7 @@
 // of appointment records. Pure rules; the settings window sits on top of them.
 #include <QList>
 #include <QString>
+#include <QUrl>
 #include <array>
 
 #include "shared/core/resultat.h"
@@ -76,5 +77,11 @@ QString question_annulation(const QString &cle);
 Statut annule_rv(FichierEnreg &f, int k);
 // The 20-dash marker of a cancelled record.
 inline const QString k_annule = QString(20, QLatin1Char('-'));
+
+// The help page of the SMS-sending module on `site` (the value of TRELVO:AIDE):
+// the site gives the scheme, host and port ("https://" when it names a host
+// alone); the path is always the help page's. A site that is not a web address
+// leaves the maker's.
+QUrl adresse_aide(const QString &site);
 
 } // namespace reglages

@@ -1,5 +1,6 @@
 #include "shared/core/fichier_enreg.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -9,7 +10,7 @@
 
 #include "shared/core/chemins.h"
 
-std::unique_ptr<QFileDevice> fichier_simple(const QString &chemin)
+std::unique_ptr<QIODevice> fichier_simple(const QString &chemin)
 {
     return std::make_unique<QFile>(chemin);
 }
@@ -66,7 +67,8 @@ void FichierEnreg::ferme()
 
 QString FichierEnreg::chemin() const
 {
-    return m_dev ? m_dev->fileName() : m_nom;
+    const auto *f = qobject_cast<const QFileDevice *>(m_dev.get());
+    return f ? f->fileName() : m_nom;
 }
 
 Echec FichierEnreg::echec(Echec::Quoi quoi, const QString &raison) const
@@ -147,7 +149,13 @@ Statut FichierEnreg::ecrit(qint64 k, const Enreg &e)
 
 bool FichierEnreg::redimensionne(qint64 octets)
 {
-    return m_dev && m_dev->resize(octets);
+    if (auto *f = qobject_cast<QFileDevice *>(m_dev.get()))
+        return f->resize(octets);
+    if (auto *b = qobject_cast<QBuffer *>(m_dev.get())) {
+        b->buffer().truncate(octets);
+        return true;
+    }
+    return false;
 }
 
 qint64 FichierEnreg::entree_suivante(qint64 compte, qint64 presents)

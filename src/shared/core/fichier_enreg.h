@@ -12,14 +12,14 @@
 #include "shared/core/enreg.h"
 #include "shared/core/resultat.h"
 
-class QFileDevice;
+class QIODevice;
 class Ajout;
 
-// Makes the device behind a file path (a plain QFile unless a test gives a file
-// that fails on demand).
-using Fabrique = std::function<std::unique_ptr<QFileDevice>(const QString &chemin)>;
+// Makes the device behind a file path: a plain QFile, unless a test gives a file
+// that fails on demand or a fuzzer a buffer in memory.
+using Fabrique = std::function<std::unique_ptr<QIODevice>(const QString &chemin)>;
 // The plain QFile of a path.
-std::unique_ptr<QFileDevice> fichier_simple(const QString &chemin);
+std::unique_ptr<QIODevice> fichier_simple(const QString &chemin);
 
 class FichierEnreg
 {
@@ -78,7 +78,7 @@ private:
     bool redimensionne(qint64 octets);
 
     Fabrique m_fabrique;
-    std::unique_ptr<QFileDevice> m_dev; // null for a missing file opened for reading only
+    std::unique_ptr<QIODevice> m_dev; // null for a missing file opened for reading only
     QString m_nom;
     int m_longueur = 0;
     bool m_ouvert = false;

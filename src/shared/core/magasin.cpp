@@ -1,7 +1,7 @@
 #include "magasin.h"
 
 #include <QDir>
-#include <QFileDevice>
+#include <QIODevice>
 
 #include "shared/core/chemins.h"
 
@@ -27,7 +27,7 @@ void Magasin::ferme_tout()
 
 Resultat<QByteArray> Magasin::lit_texte(const QString &nom) const
 {
-    const std::unique_ptr<QFileDevice> f = m_fabrique(chemin_existant(QDir::currentPath(), nom));
+    const std::unique_ptr<QIODevice> f = m_fabrique(chemin_existant(QDir::currentPath(), nom));
     if (!f->open(QIODevice::ReadOnly))
         return Echec{Echec::Quoi::lecture, nom, f->errorString()};
     QByteArray tout;

@@ -59,3 +59,5 @@ inline const QString k_heure = QStringLiteral("PEMRO:HEURE");
 inline const QString k_horl = QStringLiteral("PEMRO:HORL");
 inline const QString k_jour_pla = QStringLiteral("DCA:JOUR:PLA");
 inline const QString k_coul_ferie = QStringLiteral("COUL_FERIE");
+// The site of the SMS module's help page; read only, never written by the book.
+inline const QString k_site_aide = QStringLiteral("TRELVO:AIDE");
