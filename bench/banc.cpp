@@ -41,6 +41,8 @@ void imprime(const QString &s)
 
 QString mot(const QByteArray &m) { return QString::fromLatin1(m); }
 
+QString oui_non(bool b) { return b ? QStringLiteral("yes") : QStringLiteral("no"); }
+
 // A salon in its own temporary folder, removed with it.
 struct SalonTemporaire {
     Salon s;
@@ -72,7 +74,7 @@ struct SalonTemporaire {
 class Banc
 {
 public:
-    explicit Banc(const Reglages &r) : m_r(r) {}
+    explicit Banc(const Reglages &r) : m_r(r), m_depart(QDir::currentPath()) {}
     int lance();
 
 private:
@@ -88,31 +90,35 @@ private:
     Travail grep(const QByteArray &m, const QStringList &fichiers);
     Travail demarrage(const QString &mode, const QString &dossier, qint64 &pic);
     QList<double> medianes(const QList<Travail> &t);
+    bool sort_du_salon();
 
     QProcessEnvironment env(const QString &dossier) const;
     void ligne_rapport(const QString &op, double ms, const QString &etalon, double ms_etalon, double but);
     void ligne_memoire(const QString &op, qint64 ko, const QString &etalon, qint64 ko_etalon, int mo_max);
 
     const Reglages &m_r;
+    const QString m_depart; // the working folder the benchmark was started in
     QString m_erreur;
     QList<QStringList> m_lignes;
     bool m_manque = false;
 };
 
+// The book's children run offscreen, with the SMS folder of the salon.
 QProcessEnvironment Banc::env(const QString &dossier) const
 {
     QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
     e.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     e.insert(QStringLiteral("TRELVO_DIR"), QDir(dossier).filePath(QStringLiteral("trelvo")));
-    e.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
     return e;
 }
 
 Travail Banc::grep(const QByteArray &m, const QStringList &fichiers)
 {
-    return [this, m, fichiers] {
-        const QStringList args = QStringList{QStringLiteral("-c"), QStringLiteral("-F"), mot(m)} + fichiers;
-        const mesure::Enfant e = mesure::lance(QStringLiteral("grep"), args, env(QDir::tempPath()), {}, 600000, {0, 1});
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+    const QStringList args = QStringList{QStringLiteral("-c"), QStringLiteral("-F"), mot(m)} + fichiers;
+    return [this, env, args] {
+        const mesure::Enfant e = mesure::lance(QStringLiteral("grep"), args, env, {}, 600000, {0, 1});
         if (!e.ok)
             m_erreur = e.erreur;
         return e.ok ? qint64(e.sortie.size()) : -1;
@@ -123,8 +129,8 @@ Travail Banc::grep(const QByteArray &m, const QStringList &fichiers)
 // start to its exit after the first paint; its peak memory goes to `pic`.
 Travail Banc::demarrage(const QString &mode, const QString &dossier, qint64 &pic)
 {
-    return [this, mode, dossier, &pic] {
-        const mesure::Enfant e = mesure::lance(m_r.programme, {mode}, env(dossier), dossier, 120000);
+    return [this, mode, dossier, variables = env(dossier), &pic] {
+        const mesure::Enfant e = mesure::lance(m_r.programme, {mode}, variables, dossier, 120000);
         if (!e.ok || e.vmhwm_ko == 0) {
             m_erreur = e.ok ? mode + QStringLiteral(": ended before its first paint") : e.erreur;
             return qint64(-1);
@@ -142,13 +148,22 @@ QList<double> Banc::medianes(const QList<Travail> &t)
     return m;
 }
 
+// The book's files are closed and the working folder left before a salon goes.
+bool Banc::sort_du_salon()
+{
+    if (operations::quitte(m_depart))
+        return true;
+    m_erreur = QStringLiteral("cannot enter ") + m_depart;
+    return false;
+}
+
 void Banc::ligne_rapport(const QString &op, double ms, const QString &etalon, double ms_etalon, double but)
 {
     const double r = ms_etalon > 0 ? ms / ms_etalon : 0;
     const bool atteint = ms_etalon > 0 && r <= but;
     m_manque = m_manque || !atteint;
     m_lignes.append({op, duree(ms), etalon, duree(ms_etalon), rapport::rapport(r),
-                     QStringLiteral("<= ") + QString::number(but) + u'x', atteint ? QStringLiteral("yes") : QStringLiteral("no")});
+                     QStringLiteral("<= ") + QString::number(but) + u'x', oui_non(atteint)});
 }
 
 void Banc::ligne_memoire(const QString &op, qint64 ko, const QString &etalon, qint64 ko_etalon, int mo_max)
@@ -157,7 +172,7 @@ void Banc::ligne_memoire(const QString &op, qint64 ko, const QString &etalon, qi
     m_manque = m_manque || !atteint;
     m_lignes.append({op, rapport::memoire(ko), etalon, ko_etalon > 0 ? rapport::memoire(ko_etalon) : QString(),
                      ko_etalon > 0 ? rapport::rapport(double(ko) / double(ko_etalon)) : QString(),
-                     QStringLiteral("<= %1 MB").arg(mo_max), atteint ? QStringLiteral("yes") : QStringLiteral("no")});
+                     QStringLiteral("<= %1 MB").arg(mo_max), oui_non(atteint)});
 }
 
 bool Banc::principal()
@@ -227,8 +242,7 @@ bool Banc::principal()
                   t[1], 1.5);
     ligne_memoire(QStringLiteral("peak memory at start"), pic_livre, QStringLiteral("bare Qt Widgets window"),
                   pic_fenetre, k_mo_demarrage);
-    operations::entre(QDir::tempPath()); // leaves the salon's files before it goes
-    return true;
+    return sort_du_salon();
 }
 
 // The peak memory of a search that finds every appointment of a salon that holds
@@ -303,7 +317,8 @@ bool Banc::croissance()
             return false;
         for (qsizetype i = 0; i < t.size(); ++i)
             temps[i].append(t[i]);
-        operations::entre(QDir::tempPath());
+        if (!sort_du_salon())
+            return false;
     }
 
     QStringList entetes{QStringLiteral("operation")};
@@ -361,12 +376,13 @@ int lance(const Reglages &r)
 
 int ecrit_salon(const QString &dossier, const Reglages &r)
 {
+    const Salon s{r.collab, r.rv_par_collab, r.clients, true, QDate::currentDate()};
     BilanSalon bilan;
-    QString erreur;
-    if (!QDir().mkpath(dossier))
-        erreur = dossier + QStringLiteral(": cannot be created");
-    else if (salon::genere(dossier, {r.collab, r.rv_par_collab, r.clients, true, QDate::currentDate()}, bilan, erreur))
+    QString erreur = dossier + QStringLiteral(": cannot be created");
+    if (QDir().mkpath(dossier) && salon::genere(dossier, s, bilan, erreur)) {
+        dit(QStringLiteral("salon written in %1 (%2 MB)").arg(dossier).arg(double(bilan.octets) / (1 << 20), 0, 'f', 0));
         return tous_atteints;
+    }
     dit(QStringLiteral("pemro_bench: ") + erreur);
     return echec;
 }

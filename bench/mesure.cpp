@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QProcess>
 #include <algorithm>
+#include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
 #include <vector>
@@ -52,8 +53,13 @@ qint64 lit_fichiers(const QStringList &chemins)
         if (fd < 0)
             return -1;
         ssize_t n;
-        while ((n = ::read(fd, tampon.data(), tampon.size())) > 0)
+        while ((n = ::read(fd, tampon.data(), tampon.size())) != 0) {
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0)
+                break;
             total += n;
+        }
         ::close(fd);
         if (n < 0)
             return -1;

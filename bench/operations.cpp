@@ -38,6 +38,12 @@ bool entre(const QString &dossier)
     return lit_liste_collab() == LectureCollab::ok;
 }
 
+bool quitte(const QString &ailleurs)
+{
+    canaux::ferme_tout();
+    return QDir::setCurrent(ailleurs);
+}
+
 qsizetype cherche(const QString &texte)
 {
     ::recherche r;

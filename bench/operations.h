@@ -13,6 +13,9 @@ namespace operations {
 // their bare names) with its SMS folder inside, closes whatever the book had open
 // and reads the staff list. False when the staff list cannot be used.
 bool entre(const QString &dossier);
+// Closes whatever the book has open and makes `ailleurs` the working folder, so
+// that the salon's folder can go. False when `ailleurs` cannot be entered.
+bool quitte(const QString &ailleurs);
 
 // The search of appointments over every staff member for a text; the number of
 // results.

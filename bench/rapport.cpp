@@ -18,7 +18,9 @@ QString tableau(const QStringList &entetes, const QList<QStringList> &lignes, co
         for (qsizetype i = 0; i < larg.size(); ++i) {
             const QString c = l.value(i);
             const bool gauche = i == 0 || a_gauche.contains(int(i));
-            s += (i ? QStringLiteral("  ") : QString()) + (gauche ? c.leftJustified(larg[i]) : c.rightJustified(larg[i]));
+            if (i)
+                s += QStringLiteral("  ");
+            s += gauche ? c.leftJustified(larg[i]) : c.rightJustified(larg[i]);
         }
         while (s.endsWith(u' '))
             s.chop(1);
