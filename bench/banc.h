@@ -16,10 +16,11 @@ struct Reglages {
     QString programme; // this program, started again for the child processes
 };
 
-// Exit codes of the benchmark.
+// Exit codes of the benchmark. A missed goal has a code of its own, which no
+// failed build or crash gives, so that a caller can tell them apart.
 inline constexpr int tous_atteints = 0;
-inline constexpr int but_manque = 1;
 inline constexpr int echec = 2;
+inline constexpr int but_manque = 3;
 
 int lance(const Reglages &r);
 // Only writes the salon of `r` into `dossier` (created when missing).

@@ -5,7 +5,7 @@
 // Environment: BENCH_GROWTH (appointments per staff member of the growth,
 // separated by commas or spaces; "none" leaves the growth out), BENCH_GROWTH_STAFF
 // (staff members of the growth salons, default 5), BENCH_RUNS (timed runs, default 5).
-// Exit code 0 when every goal is met, 1 when one is missed, 2 on a failure.
+// Exit code 0 when every goal is met, 3 when one is missed, 2 on a failure.
 #include <QCoreApplication>
 #include <QRegularExpression>
 #include <cstdio>
