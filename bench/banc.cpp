@@ -1,0 +1,390 @@
+#include "banc.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+
+#include "enfants.h"
+#include "mesure.h"
+#include "operations.h"
+#include "rapport.h"
+#include "salon.h"
+#include "vocabulaire.h"
+
+namespace banc {
+
+namespace {
+
+using mesure::Travail;
+using rapport::duree;
+using rapport::nombre;
+
+constexpr int k_max_resultats = 100000; // the search whose peak memory is bounded
+constexpr int k_mo_demarrage = 60;
+constexpr int k_mo_recherche = 150;
+constexpr int k_clients_croissance = 200;
+
+void dit(const QString &s)
+{
+    std::fprintf(stderr, "%s\n", qPrintable(s));
+    std::fflush(stderr);
+}
+
+void imprime(const QString &s)
+{
+    std::fputs(s.toLocal8Bit().constData(), stdout);
+    std::fflush(stdout);
+}
+
+QString mot(const QByteArray &m) { return QString::fromLatin1(m); }
+
+QString oui_non(bool b) { return b ? QStringLiteral("yes") : QStringLiteral("no"); }
+
+// A salon in its own temporary folder, removed with it.
+struct SalonTemporaire {
+    Salon s;
+    QTemporaryDir dir;
+    BilanSalon bilan;
+    QString dossier() const { return dir.path(); }
+    QStringList fichiers() const { return salon::fichiers_rv(dir.path(), s.collab); }
+
+    bool genere(QString &erreur)
+    {
+        if (!dir.isValid()) {
+            erreur = QStringLiteral("no temporary folder: ") + dir.errorString();
+            return false;
+        }
+        QElapsedTimer t;
+        t.start();
+        if (!salon::genere(dir.path(), s, bilan, erreur))
+            return false;
+        const double ms = double(t.nsecsElapsed()) / 1e6;
+        dit(QStringLiteral("salon of %1 staff x %2 appointments, %3 clients: %4 MB written in %5")
+                .arg(s.collab)
+                .arg(nombre(s.rv_par_collab), nombre(s.clients))
+                .arg(double(bilan.octets) / (1 << 20), 0, 'f', 0)
+                .arg(duree(ms)));
+        return true;
+    }
+};
+
+class Banc
+{
+public:
+    explicit Banc(const Reglages &r) : m_r(r), m_depart(QDir::currentPath()) {}
+    int lance();
+
+private:
+    bool principal();
+    bool memoire_recherche();
+    bool croissance();
+
+    // The pieces of work that a measurement runs side by side.
+    Travail lit(const QStringList &fichiers) const
+    {
+        return [fichiers] { return mesure::lit_fichiers(fichiers); };
+    }
+    Travail grep(const QByteArray &m, const QStringList &fichiers);
+    Travail demarrage(const QString &mode, const QString &dossier, qint64 &pic);
+    QList<double> medianes(const QList<Travail> &t);
+    bool sort_du_salon();
+
+    QProcessEnvironment env(const QString &dossier) const;
+    void ligne_rapport(const QString &op, double ms, const QString &etalon, double ms_etalon, double but);
+    void ligne_memoire(const QString &op, qint64 ko, const QString &etalon, qint64 ko_etalon, int mo_max);
+
+    const Reglages &m_r;
+    const QString m_depart; // the working folder the benchmark was started in
+    QString m_erreur;
+    QList<QStringList> m_lignes;
+    bool m_manque = false;
+};
+
+// The book's children run offscreen, with the SMS folder of the salon.
+QProcessEnvironment Banc::env(const QString &dossier) const
+{
+    QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+    e.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    e.insert(QStringLiteral("TRELVO_DIR"), QDir(dossier).filePath(QStringLiteral("trelvo")));
+    return e;
+}
+
+Travail Banc::grep(const QByteArray &m, const QStringList &fichiers)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+    const QStringList args = QStringList{QStringLiteral("-c"), QStringLiteral("-F"), mot(m)} + fichiers;
+    return [this, env, args] {
+        const mesure::Enfant e = mesure::lance(QStringLiteral("grep"), args, env, {}, 600000, {0, 1});
+        if (!e.ok)
+            m_erreur = e.erreur;
+        return e.ok ? qint64(e.sortie.size()) : -1;
+    };
+}
+
+// The start-up of the book (or of the bare window) in `dossier`, from the child's
+// start to its exit after the first paint; its peak memory goes to `pic`.
+Travail Banc::demarrage(const QString &mode, const QString &dossier, qint64 &pic)
+{
+    return [this, mode, dossier, variables = env(dossier), &pic] {
+        const mesure::Enfant e = mesure::lance(m_r.programme, {mode}, variables, dossier, 120000);
+        if (!e.ok || e.vmhwm_ko == 0) {
+            m_erreur = e.ok ? mode + QStringLiteral(": ended before its first paint") : e.erreur;
+            return qint64(-1);
+        }
+        pic = std::max(pic, e.vmhwm_ko);
+        return qint64(1);
+    };
+}
+
+QList<double> Banc::medianes(const QList<Travail> &t)
+{
+    const QList<double> m = mesure::medianes(t, m_r.fois, m_erreur);
+    if (m.isEmpty() && m_erreur.isEmpty())
+        m_erreur = QStringLiteral("a measurement failed");
+    return m;
+}
+
+// The book's files are closed and the working folder left before a salon goes.
+bool Banc::sort_du_salon()
+{
+    if (operations::quitte(m_depart))
+        return true;
+    m_erreur = QStringLiteral("cannot enter ") + m_depart;
+    return false;
+}
+
+void Banc::ligne_rapport(const QString &op, double ms, const QString &etalon, double ms_etalon, double but)
+{
+    const double r = ms_etalon > 0 ? ms / ms_etalon : 0;
+    const bool atteint = ms_etalon > 0 && r <= but;
+    m_manque = m_manque || !atteint;
+    m_lignes.append({op, duree(ms), etalon, duree(ms_etalon), rapport::rapport(r),
+                     QStringLiteral("<= ") + QString::number(but) + u'x', oui_non(atteint)});
+}
+
+void Banc::ligne_memoire(const QString &op, qint64 ko, const QString &etalon, qint64 ko_etalon, int mo_max)
+{
+    const bool atteint = ko <= qint64(mo_max) * 1024;
+    m_manque = m_manque || !atteint;
+    m_lignes.append({op, rapport::memoire(ko), etalon, ko_etalon > 0 ? rapport::memoire(ko_etalon) : QString(),
+                     ko_etalon > 0 ? rapport::rapport(double(ko) / double(ko_etalon)) : QString(),
+                     QStringLiteral("<= %1 MB").arg(mo_max), oui_non(atteint)});
+}
+
+bool Banc::principal()
+{
+    SalonTemporaire st;
+    st.s = {m_r.collab, m_r.rv_par_collab, m_r.clients, true, QDate::currentDate()};
+    if (!st.genere(m_erreur))
+        return false;
+    const QString dossier = st.dossier();
+    if (!operations::entre(dossier)) {
+        m_erreur = QStringLiteral("the staff list of the generated salon cannot be read");
+        return false;
+    }
+    const QStringList tous = st.fichiers();
+    const QStringList un{tous.first()};
+    const QDate jour = st.s.aujourdhui;
+    const QString fichiers_txt = QStringLiteral("%1 files").arg(tous.size());
+
+    // Search: the rare word, then the absent one, each next to grep and read().
+    for (const QByteArray &m : {vocabulaire::mot_rare, vocabulaire::mot_absent}) {
+        const qint64 attendu = m == vocabulaire::mot_rare ? st.bilan.rv_avec_mot_rare : 0;
+        dit(QStringLiteral("search \"%1\"...").arg(mot(m)));
+        qsizetype trouves = -1;
+        const QList<double> t = medianes({[&] { return qint64(trouves = operations::cherche(mot(m))); },
+                                          grep(m, tous), lit(tous)});
+        if (t.isEmpty())
+            return false;
+        if (trouves != attendu) {
+            m_erreur = QStringLiteral("the search found %1 appointments with \"%2\"; the salon holds %3")
+                           .arg(trouves).arg(mot(m)).arg(attendu);
+            return false;
+        }
+        const QString op = QStringLiteral("search \"%1\", all staff (%2 found)").arg(mot(m), nombre(trouves));
+        ligne_rapport(op, t[0], QStringLiteral("LC_ALL=C grep -c -F, %1").arg(fichiers_txt), t[1], 1.5);
+        ligne_rapport(QString(), t[0], QStringLiteral("read() of the %1").arg(fichiers_txt), t[2], 2);
+    }
+
+    // Day list, week and board: each next to the read of the files it needs.
+    dit(QStringLiteral("day list, week view, staff board..."));
+    qsizetype n_jour = 0, n_semaine = 0, n_tableau = 0;
+    QList<double> t = medianes({[&] { return qint64(n_jour = operations::liste_du_jour(1, jour)); }, lit(un),
+                                [&] { return qint64(n_semaine = operations::semaine(1, jour)); }, lit(un),
+                                [&] { return qint64(n_tableau = operations::tableau(jour)); }, lit(tous)});
+    if (t.isEmpty())
+        return false;
+    const QString lit_un = QStringLiteral("read() of the one file");
+    ligne_rapport(QStringLiteral("day list, staff 1, today (%1 appointments)").arg(n_jour), t[0], lit_un, t[1], 2);
+    ligne_rapport(QStringLiteral("week view, staff 1, 7 days (%1)").arg(n_semaine), t[2], lit_un, t[3], 2);
+    ligne_rapport(QStringLiteral("staff board, today, %1 staff (%2)").arg(m_r.collab).arg(n_tableau), t[4],
+                  QStringLiteral("read() of the %1").arg(fichiers_txt), t[5], 2);
+
+    dit(QStringLiteral("client list..."));
+    qsizetype n_clients = 0;
+    t = medianes({[&] { return qint64(n_clients = operations::liste_clients()); },
+                  lit({salon::fichier_clients(dossier)})});
+    if (t.isEmpty())
+        return false;
+    ligne_rapport(QStringLiteral("client list (%1 listed)").arg(nombre(n_clients)), t[0],
+                  QStringLiteral("read() of the client file"), t[1], 5);
+
+    dit(QStringLiteral("start-up..."));
+    qint64 pic_livre = 0, pic_fenetre = 0;
+    t = medianes({demarrage(enfants::livre, dossier, pic_livre), demarrage(enfants::fenetre, dossier, pic_fenetre)});
+    if (t.isEmpty())
+        return false;
+    ligne_rapport(QStringLiteral("start-up to the painted day view"), t[0], QStringLiteral("bare Qt Widgets window"),
+                  t[1], 1.5);
+    ligne_memoire(QStringLiteral("peak memory at start"), pic_livre, QStringLiteral("bare Qt Widgets window"),
+                  pic_fenetre, k_mo_demarrage);
+    return sort_du_salon();
+}
+
+// The peak memory of a search that finds every appointment of a salon that holds
+// 100,000 of them (fewer when the benchmark's salon is smaller).
+bool Banc::memoire_recherche()
+{
+    SalonTemporaire st;
+    const int collab = std::min(2, m_r.collab);
+    const qint64 total = std::min<qint64>(k_max_resultats, qint64(m_r.collab) * m_r.rv_par_collab);
+    st.s = {collab, int(total / collab), 2, false, QDate::currentDate()};
+    if (!st.genere(m_erreur))
+        return false;
+    const qint64 attendu = qint64(st.s.rv_par_collab) * collab;
+    dit(QStringLiteral("peak memory of a search with %1 results...").arg(nombre(attendu)));
+    const mesure::Enfant e = mesure::lance(m_r.programme, {enfants::recherche, st.dossier(), QString()},
+                                           env(st.dossier()), st.dossier(), 1800000);
+    if (!e.ok || e.vmhwm_ko == 0) {
+        m_erreur = e.ok ? QStringLiteral("the search child printed no peak memory") : e.erreur;
+        return false;
+    }
+    const qint64 trouves = e.sortie.mid(e.sortie.indexOf("results ") + 8).split('\n').value(0).toLongLong();
+    if (trouves != attendu) {
+        m_erreur = QStringLiteral("the search of every appointment found %1 of %2").arg(trouves).arg(attendu);
+        return false;
+    }
+    ligne_memoire(QStringLiteral("peak memory, search with %1 results (one run, %2)").arg(nombre(trouves), duree(e.ms)),
+                  e.vmhwm_ko, {}, 0, k_mo_recherche);
+    return true;
+}
+
+// The same operations on salons of growing size, with fewer staff members, so
+// that the times show how they grow with the files.
+bool Banc::croissance()
+{
+    const QList<int> &tailles = m_r.croissance;
+    const int collab = std::min(m_r.collab_croissance, m_r.collab);
+    const QStringList noms{QStringLiteral("search \"%1\"").arg(mot(vocabulaire::mot_rare)),
+                           QStringLiteral("search \"%1\"").arg(mot(vocabulaire::mot_absent)),
+                           QStringLiteral("grep -c -F %1").arg(mot(vocabulaire::mot_rare)),
+                           QStringLiteral("read() of the %1 files").arg(collab),
+                           QStringLiteral("day list"),
+                           QStringLiteral("week view"),
+                           QStringLiteral("read() of one file"),
+                           QStringLiteral("staff board day turn"),
+                           QStringLiteral("start-up to the painted day view")};
+    QList<QList<double>> temps(noms.size());
+    for (int n : tailles) {
+        SalonTemporaire st;
+        st.s = {collab, n, k_clients_croissance, true, QDate::currentDate()};
+        if (!st.genere(m_erreur))
+            return false;
+        if (!operations::entre(st.dossier())) {
+            m_erreur = QStringLiteral("the staff list of the generated salon cannot be read");
+            return false;
+        }
+        dit(QStringLiteral("growth: %1 appointments per staff member...").arg(nombre(n)));
+        const QStringList tous = st.fichiers();
+        const QDate jour = st.s.aujourdhui;
+        qint64 pic = 0;
+        const QList<double> t = medianes({
+            [] { return qint64(operations::cherche(mot(vocabulaire::mot_rare))); },
+            [] { return qint64(operations::cherche(mot(vocabulaire::mot_absent))); },
+            grep(vocabulaire::mot_rare, tous),
+            lit(tous),
+            [jour] { return qint64(operations::liste_du_jour(1, jour)); },
+            [jour] { return qint64(operations::semaine(1, jour)); },
+            lit({tous.first()}),
+            [jour] { return qint64(operations::tableau(jour)); },
+            demarrage(enfants::livre, st.dossier(), pic),
+        });
+        if (t.isEmpty())
+            return false;
+        for (qsizetype i = 0; i < t.size(); ++i)
+            temps[i].append(t[i]);
+        if (!sort_du_salon())
+            return false;
+    }
+
+    QStringList entetes{QStringLiteral("operation")};
+    for (int n : tailles)
+        entetes.append(nombre(n));
+    QList<QStringList> lignes, par_mille;
+    for (qsizetype i = 0; i < noms.size(); ++i) {
+        QStringList l{noms.at(i)}, p{noms.at(i)};
+        for (qsizetype k = 0; k < tailles.size(); ++k) {
+            l.append(duree(temps[i][k]));
+            p.append(duree(temps[i][k] * 1000 / tailles.at(k)));
+        }
+        lignes.append(l);
+        if (i + 1 < noms.size()) // the start-up is mostly fixed work
+            par_mille.append(p);
+    }
+    imprime(QStringLiteral("\nGrowth with the appointments per staff member, %1 staff members, %2 clients "
+                           "(median of %3 runs; the client list does not change and is left out)\n")
+                .arg(collab).arg(k_clients_croissance).arg(m_r.fois));
+    imprime(rapport::tableau(entetes, lignes));
+    imprime(QStringLiteral("\nThe same per 1,000 appointments per staff member (flat when the time grows linearly)\n"));
+    imprime(rapport::tableau(entetes, par_mille));
+    return true;
+}
+
+int Banc::lance()
+{
+    imprime(QStringLiteral("Salon: %1 staff members x %2 appointments, %3 clients; warm cache, median of %4 runs "
+                           "after one untimed\n\n")
+                .arg(m_r.collab)
+                .arg(nombre(m_r.rv_par_collab), nombre(m_r.clients))
+                .arg(m_r.fois));
+    if (!principal() || !memoire_recherche()) {
+        dit(QStringLiteral("pemro_bench: ") + m_erreur);
+        return echec;
+    }
+    imprime(rapport::tableau({QStringLiteral("operation"), QStringLiteral("median"), QStringLiteral("yardstick"),
+                              QStringLiteral("median"), QStringLiteral("ratio"), QStringLiteral("goal"),
+                              QStringLiteral("met")},
+                             m_lignes, {2}));
+    imprime(m_manque ? QStringLiteral("\nSome goals are missed.\n") : QStringLiteral("\nEvery goal is met.\n"));
+    if (!m_r.croissance.isEmpty() && !croissance()) {
+        dit(QStringLiteral("pemro_bench: ") + m_erreur);
+        return echec;
+    }
+    return m_manque ? but_manque : tous_atteints;
+}
+
+} // namespace
+
+int lance(const Reglages &r)
+{
+    return Banc(r).lance();
+}
+
+int ecrit_salon(const QString &dossier, const Reglages &r)
+{
+    const Salon s{r.collab, r.rv_par_collab, r.clients, true, QDate::currentDate()};
+    BilanSalon bilan;
+    QString erreur = dossier + QStringLiteral(": cannot be created");
+    if (QDir().mkpath(dossier) && salon::genere(dossier, s, bilan, erreur)) {
+        dit(QStringLiteral("salon written in %1 (%2 MB)").arg(dossier).arg(double(bilan.octets) / (1 << 20), 0, 'f', 0));
+        return tous_atteints;
+    }
+    dit(QStringLiteral("pemro_bench: ") + erreur);
+    return echec;
+}
+
+} // namespace banc

@@ -1,0 +1,38 @@
+#pragma once
+// The book's operations that the benchmark times. Every call into the book's code
+// is made in operations.cpp, and only there, so that the benchmark follows the
+// book when its record files are read another way.
+#include <QDate>
+#include <QString>
+
+class QWidget;
+
+namespace operations {
+
+// Makes `dossier` the working folder of the book (the book opens its files by
+// their bare names) with its SMS folder inside, closes whatever the book had open
+// and reads the staff list. False when the staff list cannot be used.
+bool entre(const QString &dossier);
+// Closes whatever the book has open and makes `ailleurs` the working folder, so
+// that the salon's folder can go. False when `ailleurs` cannot be entered.
+bool quitte(const QString &ailleurs);
+
+// The search of appointments over every staff member for a text; the number of
+// results.
+qsizetype cherche(const QString &texte);
+// The day list of one staff member; the number of appointments of that day.
+qsizetype liste_du_jour(int collab, const QDate &jour);
+// The week view's loading for one staff member: the seven days Monday to Sunday
+// of the week holding `jour`, each with the records of its appointments.
+qsizetype semaine(int collab, const QDate &jour);
+// One turn of the staff day board: the day of every staff member of the list,
+// with the texts of its appointments.
+qsizetype tableau(const QDate &jour);
+// The client list: every listed client of the client file, sorted.
+qsizetype liste_clients();
+
+// The main window after the program's load sequence, not shown yet; null when
+// the load sequence stopped the program. Needs a QApplication.
+QWidget *fenetre_principale();
+
+} // namespace operations
