@@ -3,44 +3,51 @@
 #include <QDateTime>
 #include <QDir>
 
-#include "book/collab.h"
-#include "book/journee.h"
+#include "book/core/collab.h"
+#include "book/core/journee.h"
+#include "book/core/pemro11_journee.h"
+#include "book/core/recherche.h"
 #include "book/pemro1.h"
-#include "book/pemro11_journee.h"
-#include "book/recherche.h"
-#include "clients/ges_cli.h"
-#include "clients/liste_clients.h"
-#include "entry/note_semaine.h"
-#include "shared/enreg.h"
-#include "shared/fichiers.h"
-#include "shared/globales.h"
-#include "shared/texte.h"
+#include "clients/core/ges_cli.h"
+#include "clients/core/liste_clients.h"
+#include "entry/core/note_semaine.h"
+#include "shared/core/chemins.h"
+#include "shared/core/contexte.h"
+#include "shared/core/texte.h"
 
 namespace operations {
 
 namespace {
-// The current staff member's appointment file on the shared handle, and the
-// current date, the way the main window leaves them before a view loads.
-void place(int collab, const QDate &jour)
+// The book context the operations work in, as the main window holds it.
+ContexteLivre &contexte()
 {
-    g::num_collab = collab;
-    ouvre_rv();
-    g::date_courante = QDateTime(jour, QTime(10, 0));
+    static ContexteLivre ctx;
+    return ctx;
+}
+
+// The current staff member's appointment file, and the current date, the way
+// the main window leaves them before a view loads.
+bool place(int collab, const QDate &jour)
+{
+    ContexteLivre &ctx = contexte();
+    ctx.num_collab = collab;
+    ctx.date_courante = QDateTime(jour, QTime(10, 0));
+    return ctx.ouvre_rv().ok();
 }
 } // namespace
 
 bool entre(const QString &dossier)
 {
-    canaux::ferme_tout();
+    contexte().fichiers.ferme_tout();
     if (!QDir::setCurrent(dossier))
         return false;
     qputenv("TRELVO_DIR", QDir(dossier).filePath(QStringLiteral("trelvo")).toLocal8Bit());
-    return lit_liste_collab() == LectureCollab::ok;
+    return lit_liste_collab(contexte()) == LectureCollab::ok;
 }
 
 bool quitte(const QString &ailleurs)
 {
-    canaux::ferme_tout();
+    contexte().fichiers.ferme_tout();
     return QDir::setCurrent(ailleurs);
 }
 
@@ -48,56 +55,59 @@ qsizetype cherche(const QString &texte)
 {
     ::recherche r;
     r.texte = ::recherche::texte_filtre(texte);
-    r.cherche_tout();
+    if (!r.cherche_tout(contexte()).isEmpty())
+        return -1;
     return r.lignes().size();
 }
 
 qsizetype liste_du_jour(int collab, const QDate &jour)
 {
-    place(collab, jour);
-    charge_journee();
-    return g::nb_rv_jour;
+    if (!place(collab, jour) || !charge_journee(contexte()))
+        return -1;
+    return contexte().tab_rv_jour.size();
 }
 
 qsizetype semaine(int collab, const QDate &jour)
 {
-    place(collab, note_semaine::lundi(jour));
-    FichierEnreg &f = canaux::canal(canaux::rv);
+    const QDate lundi = note_semaine::lundi(jour);
+    if (!place(collab, lundi))
+        return -1;
+    const Resultat<Semaine> s = charge_semaine(contexte().fichiers.rv, lundi);
+    if (!s)
+        return -1;
     qsizetype n = 0;
-    for (int k = 0; k < 7; ++k) {
-        charge_journee();
-        for (int i = 1; i <= g::nb_rv_jour && i < g::tab_rv_jour.size(); ++i) {
-            const Enreg rv = f.lit(qint64(texte::valeur_entier(texte::car(g::tab_rv_jour.at(i), 20, 25))) + 1);
-            n += rv.texte(fiche_rv::rv_texte).isEmpty() ? 0 : 1;
-        }
-        g::date_courante = g::date_courante.addDays(1);
-    }
+    for (const QList<RendezVous> &j : s->jours)
+        for (const RendezVous &rv : j)
+            n += rv.texte.isEmpty() ? 0 : 1;
     return n;
 }
 
 qsizetype tableau(const QDate &jour)
 {
-    g::date_courante = QDateTime(jour, QTime(10, 0));
-    QStringList textes{QString()};
-    FichierEnreg &f = canaux::canal(canaux::rv_tableau);
+    ContexteLivre &ctx = contexte();
+    ctx.date_courante = QDateTime(jour, QTime(10, 0));
+    FichierEnreg &f = ctx.fichiers.rv_tableau;
     qsizetype n = 0;
-    for (int i = 1; i <= g::nb_collab; ++i) {
-        f.ouvre(nom_fichier_collab(QStringLiteral("qo_r"), texte::valeur_entier(g::tab_collab[size_t(i)])),
-                fiche_rv::longueur);
-        int nb = 0;
-        const QStringList lignes = planning::charge(f, jour, textes, &nb);
-        for (const QString &l : lignes) {
-            const planning::rv_ligne r = planning::lit_ligne(l, g::heure_debut);
-            n += planning::texte_case(f.lit(qint64(r.num_rv) + 1).texte(fiche_rv::rv_texte)).isEmpty() ? 0 : 1;
-        }
+    for (int i = 1; i <= ctx.nb_collab; ++i) {
+        if (!f.ouvre(nom_fichier_collab(QStringLiteral("qo_r"), texte::valeur_entier(ctx.tab_collab[size_t(i)])),
+                     fiche_rv::longueur))
+            return -1;
+        const Resultat<QList<RendezVous>> rv = planning::charge(f, jour);
+        if (!rv)
+            return -1;
+        for (const RendezVous &r : *rv)
+            n += planning::texte_case(r.texte).isEmpty() ? 0 : 1;
     }
     return n;
 }
 
 qsizetype liste_clients()
 {
-    ouvre_client();
-    return liste_clients::charge().size();
+    FichierEnreg &f = contexte().fichiers.clients;
+    if (!ges_cli::ouvre_client(f))
+        return -1;
+    const Resultat<QList<EntreeClient>> l = liste_clients::charge(f);
+    return l ? l->size() : -1;
 }
 
 QWidget *fenetre_principale()

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "shared/enreg.h"
+#include "shared/core/enreg.h"
 #include "vocabulaire.h"
 
 namespace {
