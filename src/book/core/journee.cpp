@@ -1,4 +1,4 @@
-#include "journee.h"
+#include "book/core/journee.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,4 +1,4 @@
-#include "contexte.h"
+#include "shared/core/contexte.h"
 
 #include <QCoreApplication>
 

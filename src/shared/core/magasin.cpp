@@ -1,4 +1,4 @@
-#include "magasin.h"
+#include "shared/core/magasin.h"
 
 #include <QDir>
 #include <QIODevice>

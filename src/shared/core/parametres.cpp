@@ -1,4 +1,4 @@
-#include "parametres.h"
+#include "shared/core/parametres.h"
 
 #include "shared/core/magasin.h"
 #include "shared/core/parcours.h"

@@ -1,4 +1,4 @@
-#include "resultat.h"
+#include "shared/core/resultat.h"
 
 QString Echec::message() const
 {
