@@ -92,9 +92,10 @@ private slots:
         pemro1 &w = l.w;
         QVERIFY(w.chargement());
         const QList<qint32> couleurs{0xC0C0FF, 0xC0FFFF, 0xC0FFC0, 0xC0E0FF, 0xC0C0C0, 0xFFC0FF};
+        const QList<int> hauts{30, 1860, 3690, 5520, 7350, 9180};
         for (int i = 0; i < 6; ++i) {
-            QCOMPARE(w.ongletg(i)->geometry(), ecran::geo(0, 30 + 1830 * i, 555, 1785));
-            QCOMPARE(w.ongletd(i)->geometry(), ecran::geo(14760, 30 + 1830 * i, 555, 1785));
+            QCOMPARE(w.ongletg(i)->geometry(), ecran::geo(0, hauts[i], 555, 1785));
+            QCOMPARE(w.ongletd(i)->geometry(), ecran::geo(14760, hauts[i], 555, 1785));
             QCOMPARE(w.txonglg(i)->parentWidget(), w.ongletg(i));
             QCOMPARE(w.txongld(i)->parentWidget(), w.ongletd(i));
             QCOMPARE(w.ongletg(i)->objectName(), QStringLiteral("ongletg(%1)").arg(i));
