@@ -16,6 +16,7 @@
 #include "book/vue_semaine.h"
 #include "entry/core/note_semaine.h"
 #include "entry/detarv.h"
+#include "shared/kit/ch_coul.h"
 #include "fenetres_support.h"
 #include "livre_support.h"
 #include "shared/kit/cliquable.h"
@@ -122,14 +123,26 @@ private slots:
         w.sel_click_d(2);
         w.sel_onglet(2);
         QCOMPARE(w.annee()->couleur_ferie(), 255);
+        // A colour chosen for the holidays cannot be kept: the legend stays.
+        fenetres::remplace<ch_coul>(ctx, [](ContexteLivre &, QWidget *) { return qint32(0x00FF00); });
+        QTest::mouseClick(w.annee()->Label5, Qt::LeftButton);
+        QCOMPARE(messages->textes, QStringList{QStringLiteral(
+                                       "Le fichier « WPEMR_IA.WDO » ne peut pas être écrit : Permission denied.")});
+        QCOMPARE(w.annee()->couleur_ferie(), 255);
+        QCOMPARE(w.annee()->Label5->palette().color(QPalette::Window), ecran::couleur(255));
+        messages->textes.clear();
 
-        // The board shows both columns; the move is refused.
+        // The board shows both columns; the move is refused, and so is the choice
+        // of a staff member, which leaves the board open.
         QString avant_deplacement, apres_deplacement;
+        bool reste_ouvert = false;
         sur_modale(QStringLiteral("pemro11"), [&](QWidget *m) {
             auto *b = static_cast<pemro11 *>(m);
             avant_deplacement = zones(*b);
             deplace_premier_vers_julie(b);
             apres_deplacement = zones(*b);
+            QTest::mouseClick(b->p1, Qt::LeftButton, {}, px(100 + 2 * 5000 + 2000, 5000)); // Marc's column
+            reste_ouvert = b->isVisible();
             QTest::mouseClick(b->command1, Qt::LeftButton);
         });
         ctx.date_courante = QDateTime(k_jour, QTime(9, 0)); // the week left it on Monday
@@ -137,8 +150,10 @@ private slots:
         w.sel_onglet(3);
         QCOMPARE(avant_deplacement, QStringLiteral("1:1 2:1"));
         QCOMPARE(apres_deplacement, avant_deplacement);
-        QCOMPARE(messages->textes, QStringList{QStringLiteral(
-                                       "Le fichier « qo_r0002.wdo » ne peut pas être écrit : Permission denied.")});
+        QVERIFY(reste_ouvert);
+        QCOMPARE(messages->textes,
+                 (QStringList{QStringLiteral("Le fichier « qo_r0002.wdo » ne peut pas être écrit : Permission denied."),
+                              QStringLiteral("Le fichier « W_intlog.wdo » ne peut pas être écrit : Permission denied.")}));
         QCOMPARE(rendez_vous, 0);
         QCOMPARE(pemro11::mode_courant(), pemro11::mode::normal);
         QTRY_VERIFY_WITH_TIMEOUT(w.pageg(0)->isVisibleTo(&w), 2000); // the reload after the board
@@ -159,8 +174,40 @@ private slots:
         QVERIFY(trouves.at(0).startsWith(QLatin1String("260310:16H00:|02|000001|")));
 
         QTRY_VERIFY_WITH_TIMEOUT(w.pageg(0)->isVisibleTo(&w), 2000); // the reload after the search
-        QCOMPARE(messages->textes.size(), 1);
+        QCOMPARE(w.Label7->text(), QStringLiteral("Sophie Martin"));
+        QCOMPARE(messages->textes.size(), 2);
         QCOMPARE(fichiers(d), avant);
+    }
+
+    // A new salon in a folder that can only be read: the book works on the
+    // default hours and says once that they could not be stored; a holiday
+    // colour chosen is not kept, and the legend keeps the designed orange.
+    void nouveau_salon_en_lecture_seule()
+    {
+        DossierTravail d;
+        prepare_agenda(d);
+        auto pannes = std::make_shared<Pannes>();
+        pannes->lecture_seule = true;
+        pemro1 w(fabrique_defaillante(pannes));
+        const auto messages = capture_messages(w.contexte());
+        const QStringList message{
+            QStringLiteral("Le fichier « WPEMR_IA.WDO » ne peut pas être écrit : Permission denied.")};
+        QVERIFY(w.chargement());
+        QCOMPARE(messages->textes, message);
+        QCOMPARE(w.contexte().heure_debut, 7);
+        QCOMPARE(w.contexte().heure_fin, 19);
+        QCOMPARE(w.contexte().duree_rv, 20);
+        QVERIFY(w.chargement());
+        QCOMPARE(messages->textes, message);
+
+        w.sel_click_d(2);
+        w.sel_onglet(2);
+        fenetres::remplace<ch_coul>(w.contexte(), [](ContexteLivre &, QWidget *) { return qint32(0x00FF00); });
+        QTest::mouseClick(w.annee()->Label5, Qt::LeftButton);
+        QCOMPARE(messages->textes.size(), 2);
+        QCOMPARE(messages->textes.last(), message.first());
+        QCOMPARE(w.annee()->couleur_ferie(), 0x0080FF);
+        QVERIFY(!d.existe(QStringLiteral("WPEMR_IA.WDO")));
     }
 
     // An appointment file that cannot be read is named once, whatever draws it

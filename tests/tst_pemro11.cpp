@@ -201,12 +201,13 @@ private slots:
         survole(w.p1, centre(a));
         QCOMPARE(w.Label8->text(), QStringLiteral("09H30"));
         QCOMPARE(w.Label6->text(), QStringLiteral("Mme Durand  coupe"));
-        QCOMPARE(w.Label7->palette().color(QPalette::Window), QColor(Qt::red));
+        QCOMPARE(w.couleur_survol->palette().color(QPalette::Window), QColor(Qt::red));
+        QCOMPARE(w.couleur_survol->objectName(), QStringLiteral("Label7"));
         survole(w.p1, px(200, 9000)); // between boxes: the panel stays
         QCOMPARE(w.Label8->text(), QStringLiteral("09H30"));
         survole(&w, px(1000, 10900)); // the window outside its controls
         QVERIFY(w.Label8->text().isEmpty());
-        QCOMPARE(w.Label7->palette().color(QPalette::Window), QColor(Qt::white));
+        QCOMPARE(w.couleur_survol->palette().color(QPalette::Window), QColor(Qt::white));
 
         // Next day: staff 2's appointment of tomorrow only.
         QTest::mouseClick(w.Picture3, Qt::LeftButton);

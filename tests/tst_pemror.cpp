@@ -1,5 +1,4 @@
 #include <QtTest>
-#include <QCheckBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -106,7 +105,7 @@ private slots:
         Recherche r(false);
         pemror w(r.ctx);
         QCOMPARE(w.size(), QSize(1024, 738));
-        QVERIFY(w.Check1[0]->isChecked() && w.Check1[0]->isHidden());
+        QVERIFY(w.cache_passes());
         QCOMPARE(w.oui[0]->pixmap().cacheKey(), icc::lib().oui(1).cacheKey());
         QCOMPARE(w.g1->rowCount(), 200);
         QCOMPARE(w.g1->horizontalHeaderItem(2)->text(), QStringLiteral("Rendez-vous"));
@@ -114,10 +113,11 @@ private slots:
         QVERIFY(w.g1->isColumnHidden(8));
         QVERIFY(w.g1->item(0, 0)->text().isEmpty());
         clic(w.oui[0]);
-        QVERIFY(!w.Check1[0]->isChecked());
+        QVERIFY(!w.cache_passes());
         QCOMPARE(w.oui[0]->pixmap().cacheKey(), icc::lib().oui(0).cacheKey());
         clic(w.oui[0]);
-        QVERIFY(w.Check1[0]->isChecked());
+        QVERIFY(w.cache_passes());
+        QCOMPARE(w.oui[0]->pixmap().cacheKey(), icc::lib().oui(1).cacheKey());
     }
 
     void trois_lettres()

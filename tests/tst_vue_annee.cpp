@@ -149,8 +149,9 @@ private slots:
         Livre l(d, QDate(2015, 3, 10));
         QVERIFY(l.ok && l.exposee);
         vue_annee *v = l.v;
-        QVERIFY(v->Picture6->isVisible());
-        QCOMPARE(v->Picture6->geometry(), ecran::geo(600, 0, 14115, 10995));
+        QVERIFY(v->page_annee->isVisible());
+        QCOMPARE(v->page_annee->objectName(), QStringLiteral("Picture6"));
+        QCOMPARE(v->page_annee->geometry(), ecran::geo(600, 0, 14115, 10995));
         QVERIFY(!l.w.pageg(0)->isVisible());
         QCOMPARE(l.v->annee_affichee, 2015);
         QCOMPARE(v->Label222->text(), QStringLiteral("2015"));
@@ -200,7 +201,7 @@ private slots:
         // Another tab hides the page.
         l.w.sel_click_d(1);
         l.w.sel_onglet(1);
-        QVERIFY(!v->Picture6->isVisible());
+        QVERIFY(!v->page_annee->isVisible());
     }
 
     void annees_bissextiles_data()
@@ -234,12 +235,12 @@ private slots:
         QTest::qWait(600);
         clique_cellule(v, 7, 6, 6);
         QTest::qWait(600);
-        QVERIFY(v->Picture6->isVisible());
+        QVERIFY(v->page_annee->isVisible());
         QCOMPARE(l.ctx.date_courante, QDateTime(QDate(2015, 3, 10), QTime(9, 0)));
 
         clique_cellule(v, 7, c.ligne, c.colonne);
         QCOMPARE(l.ctx.date_courante, QDateTime(QDate(2015, 7, 14), QTime(0, 0)));
-        QVERIFY(!v->Picture6->isVisible());
+        QVERIFY(!v->page_annee->isVisible());
         QVERIFY(l.w.pageg(0)->isVisible());
         QCOMPARE(l.w.jour()->Label3->text(), QStringLiteral("14"));
         QCOMPARE(l.w.jour()->Label4->text(), QStringLiteral("Juillet"));
@@ -255,7 +256,7 @@ private slots:
         clique_cellule(v, 8, c2.ligne, c2.colonne);
         QVERIFY(t.elapsed() >= 2000);
         QCOMPARE(pointeur(), Qt::ArrowCursor);
-        QVERIFY(v->Picture6->isVisible());
+        QVERIFY(v->page_annee->isVisible());
         QCOMPARE(l.ctx.date_courante.date(), QDate(2015, 7, 14));
         // Once half a second has gone by, it opens the day.
         clique_cellule(v, 8, c2.ligne, c2.colonne);

@@ -150,7 +150,7 @@ void pemro1::sel_onglet(int n)
         appel_menu();
         return;
     }
-    m_annee->Picture6->hide();
+    m_annee->page_annee->hide();
     for (int i = 0; i <= 10; ++i) {
         if (m_pageg[size_t(i)])
             m_pageg[size_t(i)]->setVisible(i == n);

@@ -11,6 +11,7 @@
 #include <QTableWidget>
 
 #include "shared/kit/cadre.h"
+#include "shared/kit/controles.h"
 #include "shared/kit/ecran.h"
 #include "shared/core/contexte.h"
 #include "shared/kit/icc.h"
@@ -79,20 +80,14 @@ saisiuti::saisiuti(ContexteLivre &contexte, QWidget *parent) : QDialog(parent, Q
     g1->setPalette(gp);
     connect(g1, &QTableWidget::cellClicked, this, [this](int ligne, int) { clic(ligne); });
 
-    Label10 = new QLabel(this);
-    Label10->setObjectName(QStringLiteral("Label10"));
     // Right-aligned: widened to the left into the free space beside the grid, so
     // that its longer words are never cut.
-    Label10->setGeometry(ecran::geo(5010, 240, 1365, 1875));
-    Label10->setTextFormat(Qt::PlainText);
+    Label10 = controles::etiquette(
+        this, QStringLiteral("Label10"), 5010, 240, 1365, 1875,
+        QStringLiteral("Sélectionnez le collaborateur ou cliuqez sur 'Annuler' pour garder le même "),
+        ecran::police(QStringLiteral("Arial"), 11.25), Qt::AlignRight | Qt::AlignTop);
     Label10->setWordWrap(true);
-    Label10->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    Label10->setFont(ecran::police(QStringLiteral("Arial"), 11.25));
-    QPalette lp = Label10->palette();
-    lp.setColor(QPalette::WindowText, ecran::couleur(0x0040C0));
-    Label10->setPalette(lp);
-    Label10->setText(
-        QStringLiteral("Sélectionnez le collaborateur ou cliuqez sur 'Annuler' pour garder le même "));
+    controles::pose_fond(Label10, QPalette::WindowText, 0x0040C0);
 
     bt_annull = bouton_image(this, QStringLiteral("bt_annull"), icc::lib().btc(3), QStringLiteral("Annuler"), 5190,
                              5790, 1095, 1095);
