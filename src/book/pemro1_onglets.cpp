@@ -9,6 +9,7 @@
 #include "book/vue_jour.h"
 #include "shared/core/texte.h"
 #include "shared/kit/cliquable.h"
+#include "shared/kit/controles.h"
 #include "shared/kit/ecran.h"
 #include "shared/kit/evenements.h"
 #include "shared/kit/icc.h"
@@ -56,9 +57,7 @@ bool montre(const QString &motif, int position)
 void colore(QWidget *w, qint32 couleur)
 {
     w->setAutoFillBackground(true);
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, ecran::couleur(couleur));
-    w->setPalette(p);
+    controles::pose_fond(w, QPalette::Window, couleur);
 }
 } // namespace
 
