@@ -166,7 +166,7 @@ private slots:
     }
 
     // Two staff members' appointments in their own columns; the day loader leaves
-    // the book's handle alone and numbers the hover texts across the columns.
+    // the book's appointment file alone and numbers the hover texts across the columns.
     void deux_colonnes()
     {
         Planning p;

@@ -184,8 +184,8 @@ void pemro1::sel_onglet(int n)
     }
 }
 
-// After the staff day board or the search: they may have left the shared
-// appointment handle on another staff member's file, so the current staff
+// After the staff day board or the search: they may have left the book's
+// appointment file on another staff member's file, so the current staff
 // member's file is reopened before any event can reach the day view; the
 // deferred reload follows 250 ms later.
 void pemro1::retour_modal()
