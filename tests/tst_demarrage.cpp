@@ -7,37 +7,35 @@
 #include <QTableView>
 
 #include "book/pemro1.h"
-#include "shared/kit/ecran.h"
-#include "shared/kit/evenements.h"
-#include "shared/fichiers.h"
-#include "shared/globales.h"
-#include "shared/magasins.h"
+#include "book/pemro11.h"
+#include "book/saisiuti.h"
+#include "livre_support.h"
 #include "shared/core/texte.h"
-#include "testsupport.h"
+#include "shared/kit/ecran.h"
 
 // Start-up in a working folder as the host program leaves it, and the two ways out.
+namespace {
+// A main window whose ends of the program are counted instead of ending it.
+struct Livre {
+    Livre() { w.contexte().sortie = [this] { ++sorties; }; }
+    pemro1 w;
+    ContexteLivre &ctx = w.contexte();
+    int sorties = 0;
+};
+} // namespace
+
 class TestDemarrage : public QObject
 {
     Q_OBJECT
-    int m_sorties = 0;
 
 private slots:
-    void initTestCase()
-    {
-        set_sortie([this] { ++m_sorties; });
-    }
-    void init()
-    {
-        m_sorties = 0;
-        g::date_courante = QDateTime();
-        g::num_collab = 0;
-    }
 
     void premierDemarrage()
     {
         DossierTravail d;
         d.ecrit("lien_pladox.txt", "01 : Sophie\r\n02 : Julien\r\n");
-        pemro1 w;
+        Livre l;
+        pemro1 &w = l.w;
         QVERIFY(w.chargement());
         QCOMPARE(QDir().entryList(QDir::Files).size(), 6);
         const QByteArray p = d.lit("WPEMR_IA.WDO");
@@ -55,14 +53,14 @@ private slots:
         QCOMPARE(w.Label7->text(), QStringLiteral("Pladox"));
         QCOMPARE(w.size(), QSize(1023, 732));
         QCOMPARE(w.y(), 0);
-        QCOMPARE(g::heure_debut, 7);
-        QCOMPARE(g::heure_pause, 12);
-        QCOMPARE(g::heure_fin, 19);
-        QCOMPARE(g::duree_rv, 20);
-        QCOMPARE(g::nb_collab, 2);
-        QCOMPARE(g::tab_collab_num[2], QStringLiteral("02 : Julien"));
-        QVERIFY(g::date_courante.isValid());
-        QCOMPARE(m_sorties, 0);
+        QCOMPARE(l.ctx.heure_debut, 7);
+        QCOMPARE(l.ctx.heure_pause, 12);
+        QCOMPARE(l.ctx.heure_fin, 19);
+        QCOMPARE(l.ctx.duree_rv, 20);
+        QCOMPARE(l.ctx.nb_collab, 2);
+        QCOMPARE(l.ctx.tab_collab_num[2], QStringLiteral("02 : Julien"));
+        QVERIFY(l.ctx.date_courante.isValid());
+        QCOMPARE(l.sorties, 0);
     }
 
     // The frame of the diary: binder, page edges, tools button, title, calendar.
@@ -70,7 +68,8 @@ private slots:
     {
         DossierTravail d;
         d.ecrit("lien_pladox.txt", "01 : Sophie\r\n");
-        pemro1 w;
+        Livre l;
+        pemro1 &w = l.w;
         QVERIFY(w.chargement());
         QVERIFY(w.windowFlags() & Qt::FramelessWindowHint);
         QCOMPARE(w.palette().color(QPalette::Window), QColor(Qt::white));
@@ -95,10 +94,7 @@ private slots:
             QVERIFY(w.pageg(i)->geometry() == ecran::geo(600, 0, 6615, 10965)
                     && w.paged(i)->geometry() == ecran::geo(8100, 0, 6615, 10965));
         QVERIFY(w.paged(6) && !w.pageg(6) && !w.paged(6)->isVisibleTo(&w));
-        // Every load brings the window to the front 1.5 s later.
-        QVERIFY(w.Timer3->isActive() && w.Timer3->isSingleShot());
-        QCOMPARE(w.Timer3->interval(), 1500);
-        QVERIFY(!w.Timer1->isActive());
+        QVERIFY(!w.Timer1->isActive()); // no reload pending
     }
 
     void collaborateurCourantEtReglagesDeLHote()
@@ -113,17 +109,22 @@ private slots:
         QByteArray arr(256, '\0');
         arr[105] = 3;
         d.ecrit("w_arr104.wdo", arr);
-        pemro1 w;
+        Livre l;
+        pemro1 &w = l.w;
+        int tableaux = 0;
+        fenetres::remplace<pemro11>(l.ctx, [&](ContexteLivre &, QWidget *) { ++tableaux; });
         QVERIFY(w.chargement());
-        QCOMPARE(g::num_collab, 12);
+        QCOMPARE(l.ctx.num_collab, 12);
         QVERIFY(d.existe("qo_r0012.wdo"));
-        QVERIFY(canaux::canal(canaux::rv).chemin().endsWith("qo_r0012.wdo"));
+        QVERIFY(l.ctx.fichiers.rv.chemin().endsWith("qo_r0012.wdo"));
         QCOMPARE(w.Label7->text(), QStringLiteral("Sophie"));
-        QCOMPARE(g::mode_tactile, 1);
-        QCOMPARE(g::nb_prestations, 3);
-        QCOMPARE(g::heure_debut, 8);
-        QCOMPARE(g::duree_rv, 45);
-        QVERIFY(!w.Timer2->isActive());
+        QCOMPARE(l.ctx.mode_tactile, 1);
+        QCOMPARE(l.ctx.nb_prestations, 3);
+        QCOMPARE(l.ctx.heure_debut, 8);
+        QCOMPARE(l.ctx.duree_rv, 45);
+        QTest::qWait(300);
+        QCOMPARE(tableaux, 0); // a staff member named: no board
+
     }
 
     void modeGeneral()
@@ -131,12 +132,30 @@ private slots:
         DossierTravail d;
         d.ecrit("lien_pladox.txt", "01 : Sophie\r\n");
         ecrit_intlog("PEMRO:NUMUSER", "#GENE#");
-        pemro1 w;
+        Livre l;
+        pemro1 &w = l.w;
+        // The board opens on its own tab; a click in a column chooses staff member 1.
+        int tableaux = 0;
+        bool page_du_tableau = false;
+        fenetres::remplace<pemro11>(l.ctx, [&](ContexteLivre &, QWidget *) {
+            ++tableaux;
+            page_du_tableau = w.pageg(3)->isVisibleTo(&w) && w.ongletg(3)->isVisibleTo(&w);
+            ecrit_intlog("PEMRO:NUMUSER", "0001 Sophie");
+        });
+        QElapsedTimer t;
+        t.start();
         QVERIFY(w.chargement());
-        QCOMPARE(g::num_collab, 0);
+        QCOMPARE(l.ctx.num_collab, 0);
         QCOMPARE(w.Label7->text(), QStringLiteral("#"));
-        QVERIFY(w.Timer2->isActive());
-        QCOMPARE(w.Timer2->interval(), 200);
+        QCOMPARE(tableaux, 0); // not during the load
+        QTRY_COMPARE_WITH_TIMEOUT(tableaux, 1, 2000);
+        QVERIFY(t.elapsed() >= 150);
+        QVERIFY(page_du_tableau);
+        // The book reloads after the board, on the staff member chosen there.
+        QTRY_COMPARE_WITH_TIMEOUT(w.Label7->text(), QStringLiteral("Sophie"), 2000);
+        QCOMPARE(l.ctx.num_collab, 1);
+        QVERIFY(w.pageg(0)->isVisibleTo(&w));
+        QCOMPARE(tableaux, 1);
     }
 
     void listeDuPersonnelInutilisable_data()
@@ -160,7 +179,8 @@ private slots:
         DossierTravail d;
         if (!liste.isEmpty())
             d.ecrit("lien_pladox.txt", liste);
-        g::tab_collab_num[7] = "07 : ancien"; // from an earlier reading
+        Livre l;
+        l.ctx.tab_collab_num[7] = "07 : ancien"; // from an earlier reading
         // The loading lets events run before the message box exists: answer the
         // box once it is shown, whenever that is. Past the deadline any other
         // modal window is closed, so that a wrong window fails the test instead
@@ -182,16 +202,15 @@ private slots:
             }
         });
         guet.start();
-        pemro1 w;
-        QCOMPARE(w.chargement(), demarre);
-        QCOMPARE(m_sorties, demarre ? 0 : 1);
+        QCOMPARE(l.w.chargement(), demarre);
+        QCOMPARE(l.sorties, demarre ? 0 : 1);
         QCOMPARE(message.isEmpty(), demarre);
-        QVERIFY(g::tab_collab_num[7] != QStringLiteral("07 : ancien"));
+        QVERIFY(l.ctx.tab_collab_num[7] != QStringLiteral("07 : ancien"));
         if (!demarre)
-            QVERIFY(!canaux::canal(canaux::rv).ouvert()); // every file closed
+            QVERIFY(!l.ctx.fichiers.rv.ouvert()); // every file closed
         if (QTest::currentDataTag() == QByteArray("ligne vide")) {
-            QCOMPARE(g::nb_collab, 3);
-            QCOMPARE(g::tab_collab_num[0], QString());
+            QCOMPARE(l.ctx.nb_collab, 3);
+            QCOMPARE(l.ctx.tab_collab_num[0], QString());
         }
     }
 
@@ -217,26 +236,29 @@ private slots:
         DossierTravail d;
         d.ecrit("lien_pladox.txt", "01 : Sophie\r\n05 :   \r\n07 : Zo\xe9 Blanc\r\n");
         ecrit_intlog("PEMRO:NUMUSER", "0001 Sophie");
-        pemro1 w;
+        Livre l;
+        pemro1 &w = l.w;
         QVERIFY(w.chargement());
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         const QDate jour(2026, 3, 12);
-        g::date_courante = QDateTime(jour, QTime(0, 0));
+        l.ctx.date_courante = QDateTime(jour, QTime(0, 0));
         w.sel_click_d(2);
         w.sel_onglet(2);
         int appels = 0;
-        w.ouvre_choix = [&](QWidget *) {
+        fenetres::remplace<saisiuti>(l.ctx, [&](ContexteLivre &, QWidget *) -> saisiuti::Reponse {
             ++appels;
-            g::chaine_retour = ligne;
-        };
+            if (ligne.isEmpty())
+                return std::nullopt; // Annuler
+            return ligne;
+        });
         QTest::mouseClick(w.Label7, Qt::LeftButton);
         QCOMPARE(appels, 1);
         QCOMPARE(texte::trim_blancs(lit_intlog("PEMRO:NUMUSER")), valeur);
-        QCOMPARE(g::num_collab, numero);
+        QCOMPARE(l.ctx.num_collab, numero);
         QCOMPARE(w.Label7->text(), titre);
-        QVERIFY(canaux::canal(canaux::rv).chemin().endsWith(QStringLiteral("qo_r%1.wdo").arg(numero, 4, 10, QChar(u'0'))));
-        QCOMPARE(g::date_courante.date(), jour);
+        QVERIFY(l.ctx.fichiers.rv.chemin().endsWith(QStringLiteral("qo_r%1.wdo").arg(numero, 4, 10, QChar(u'0'))));
+        QCOMPARE(l.ctx.date_courante.date(), jour);
         // A choice reloads the book on the day view; a cancel leaves the year view.
         QCOMPARE(w.pageg(0)->isVisibleTo(&w), !ligne.isEmpty());
         QCOMPARE(w.pageg(2)->isVisibleTo(&w), ligne.isEmpty());
@@ -249,14 +271,15 @@ private slots:
         // The command runs in the working folder, its arguments split as a shell would.
         const QString cible = d.chemin("retour hote.txt");
         ecrit_intlog("PEMRO:RETOUR", "touch \"retour hote.txt\"");
-        pemro1 w;
+        Livre l;
+        pemro1 &w = l.w;
         QVERIFY(w.chargement());
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QTest::keyClick(&w, Qt::Key_Escape);
-        QCOMPARE(m_sorties, 1);
+        QCOMPARE(l.sorties, 1);
         QTRY_VERIFY(QFile::exists(cible));
-        QVERIFY(!canaux::canal(canaux::rv).ouvert());
+        QVERIFY(!l.ctx.fichiers.rv.ouvert());
     }
 
     void echapSansCommande()
@@ -264,7 +287,8 @@ private slots:
         DossierTravail d;
         d.ecrit("lien_pladox.txt", "01 : Sophie\r\n");
         ecrit_intlog("PEMRO:RETOUR", "/nonexistent/program --flag");
-        pemro1 w;
+        Livre l;
+        pemro1 &w = l.w;
         QVERIFY(w.chargement());
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
@@ -273,7 +297,7 @@ private slots:
         jours->setFocus();
         QTRY_VERIFY(jours->hasFocus());
         QTest::keyClick(jours, Qt::Key_Escape);
-        QCOMPARE(m_sorties, 1);
+        QCOMPARE(l.sorties, 1);
     }
 };
 

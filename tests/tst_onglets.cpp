@@ -2,11 +2,13 @@
 #include <QAbstractButton>
 #include <QLabel>
 
-#include "agenda_support.h"
 #include "book/pemro1.h"
+#include "book/pemro11.h"
+#include "book/pemror.h"
+#include "book/vue_annee.h"
+#include "book/vue_jour.h"
+#include "livre_support.h"
 #include "shared/kit/ecran.h"
-#include "shared/fichiers.h"
-#include "shared/globales.h"
 
 namespace {
 using Ensemble = QList<int>;
@@ -20,37 +22,23 @@ Ensemble visibles(const pemro1 &w, bool droite)
     return e;
 }
 
-// Closes whatever modal window a tab opens (the board, the search): through
-// its exit button when it has one, since those windows refuse other closes.
-void ferme_les_modales(QObject *contexte)
-{
-    auto *t = new QTimer(contexte);
-    QObject::connect(t, &QTimer::timeout, [] {
-        QWidget *m = QApplication::activeModalWidget();
-        if (!m)
-            return;
-        // The board and the search leave only through their exit buttons.
-        auto *fin = m->findChild<QAbstractButton *>(QStringLiteral("command1"));
-        if (!fin)
-            fin = m->findChild<QAbstractButton *>(QStringLiteral("btc_fin"));
-        if (fin)
-            fin->click();
-        else
-            m->close();
-    });
-    t->start(50);
-}
+// A main window on a working folder with three staff members, staff member 1
+// current, on Tuesday 10 March 2026.
+struct Livre {
+    Livre()
+    {
+        prepare_agenda(d);
+        w.contexte().date_courante = QDateTime(QDate(2026, 3, 10), QTime(9, 0));
+    }
+    DossierTravail d;
+    pemro1 w;
+};
 } // namespace
 
 class TestOnglets : public QObject
 {
     Q_OBJECT
 private slots:
-    void init()
-    {
-        g::date_courante = QDateTime(QDate(2026, 3, 10), QTime(9, 0));
-    }
-
     void dispositions_data()
     {
         QTest::addColumn<bool>("droite");
@@ -76,9 +64,8 @@ private slots:
         QFETCH(int, n);
         QFETCH(Ensemble, gauche);
         QFETCH(Ensemble, a_droite);
-        DossierTravail d;
-        prepare_agenda(d);
-        pemro1 w;
+        Livre l;
+        pemro1 &w = l.w;
         QVERIFY(w.chargement());
         droite ? w.sel_click_d(n) : w.sel_click_g(n);
         QCOMPARE(visibles(w, false), gauche);
@@ -87,9 +74,8 @@ private slots:
 
     void jamais_au_dela_de_5()
     {
-        DossierTravail d;
-        prepare_agenda(d);
-        pemro1 w;
+        Livre l;
+        pemro1 &w = l.w;
         QVERIFY(w.chargement());
         for (int n = 0; n < 12; ++n)
             for (bool droite : {false, true}) {
@@ -102,14 +88,14 @@ private slots:
 
     void aspect()
     {
-        DossierTravail d;
-        prepare_agenda(d);
-        pemro1 w;
+        Livre l;
+        pemro1 &w = l.w;
         QVERIFY(w.chargement());
         const QList<qint32> couleurs{0xC0C0FF, 0xC0FFFF, 0xC0FFC0, 0xC0E0FF, 0xC0C0C0, 0xFFC0FF};
+        const QList<int> hauts{30, 1860, 3690, 5520, 7350, 9180};
         for (int i = 0; i < 6; ++i) {
-            QCOMPARE(w.ongletg(i)->geometry(), ecran::geo(0, 30 + 1830 * i, 555, 1785));
-            QCOMPARE(w.ongletd(i)->geometry(), ecran::geo(14760, 30 + 1830 * i, 555, 1785));
+            QCOMPARE(w.ongletg(i)->geometry(), ecran::geo(0, hauts[i], 555, 1785));
+            QCOMPARE(w.ongletd(i)->geometry(), ecran::geo(14760, hauts[i], 555, 1785));
             QCOMPARE(w.txonglg(i)->parentWidget(), w.ongletg(i));
             QCOMPARE(w.txongld(i)->parentWidget(), w.ongletd(i));
             QCOMPARE(w.ongletg(i)->objectName(), QStringLiteral("ongletg(%1)").arg(i));
@@ -121,9 +107,8 @@ private slots:
 
     void clics()
     {
-        DossierTravail d;
-        prepare_agenda(d);
-        pemro1 w;
+        Livre l;
+        pemro1 &w = l.w;
         QVERIFY(w.chargement());
         QVERIFY(w.pageg(0)->isVisibleTo(&w));
         // The right-edge Année tab moves left; the year pages show.
@@ -132,7 +117,7 @@ private slots:
         QCOMPARE(visibles(w, true), (Ensemble{3, 4, 5}));
         QVERIFY(w.pageg(2)->isVisibleTo(&w) && w.paged(2)->isVisibleTo(&w));
         QVERIFY(!w.pageg(0)->isVisibleTo(&w));
-        QCOMPARE(w.annee_affichee, 2026);
+        QCOMPARE(w.annee()->annee_affichee, 2026);
         // The label of the left-edge Semaine tab sends it back to the right.
         QTest::mouseClick(w.txonglg(1), Qt::LeftButton);
         QCOMPARE(visibles(w, false), Ensemble{0});
@@ -143,31 +128,65 @@ private slots:
         QVERIFY(!w.pageg(1)->isVisibleTo(&w));
     }
 
-    void tableau_puis_rechargement_data()
+    // The board and the search close: the book takes its own staff member's file
+    // back at once, and reloads 250 ms later on the day view, with the staff
+    // member the board chose and the day the window left current.
+    void retour_du_tableau_et_de_la_recherche_data()
     {
         QTest::addColumn<int>("onglet");
-        QTest::newRow("Général") << 3;
-        QTest::newRow("Cherche") << 4;
+        QTest::addColumn<QString>("titre");
+        QTest::addColumn<QString>("rendez_vous");
+        QTest::newRow("Général") << 3 << QStringLiteral("Marc Petit") << QStringLiteral("Marc le 17");
+        QTest::newRow("Cherche") << 4 << QStringLiteral("Sophie Martin") << QStringLiteral("Sophie le 17");
     }
-    void tableau_puis_rechargement()
+    void retour_du_tableau_et_de_la_recherche()
     {
         QFETCH(int, onglet);
-        DossierTravail d;
-        prepare_agenda(d);
-        ferme_les_modales(this);
-        pemro1 w;
+        QFETCH(QString, titre);
+        QFETCH(QString, rendez_vous);
+        Livre l;
+        pemro1 &w = l.w;
+        ContexteLivre &ctx = w.contexte();
+        const QDate le_17(2026, 3, 17);
+        ajoute_rv(1, le_17, QStringLiteral("09H00"), QStringLiteral("10H00"), QStringLiteral("Sophie le 17"), 0xFF);
+        ajoute_rv(3, le_17, QStringLiteral("09H00"), QStringLiteral("10H00"), QStringLiteral("Marc le 17"), 0xFF);
         QVERIFY(w.chargement());
-        // The board and the search leave the shared handle on another staff
-        // member's file; the main window takes its own back at once.
-        canaux::canal(canaux::rv).ouvre(nom_fichier_collab(QStringLiteral("qo_r"), 2), fiche_rv::longueur);
+        QCOMPARE(w.Label7->text(), QStringLiteral("Sophie Martin"));
+
+        // What both windows leave behind them: the appointment file on another
+        // staff member's file, another day current; the board a staff member
+        // chosen for the host program.
+        int ouvertures = 0;
+        auto fenetre = [&](ContexteLivre &c, QWidget *) {
+            ++ouvertures;
+            const int collab = c.num_collab;
+            c.num_collab = 2;
+            QVERIFY(c.ouvre_rv().ok());
+            c.num_collab = collab;
+            c.date_courante = QDateTime(le_17, QTime(0, 0));
+            if (onglet == 3)
+                ecrit_intlog(k_numuser, QStringLiteral("0003 Marc Petit"));
+        };
+        if (onglet == 3)
+            fenetres::remplace<pemro11>(ctx, fenetre);
+        else
+            fenetres::remplace<pemror>(ctx, fenetre);
+
         w.sel_click_d(onglet);
+        QElapsedTimer t;
+        t.start();
         w.sel_onglet(onglet);
-        QVERIFY(canaux::canal(canaux::rv).chemin().endsWith(QLatin1String("qo_r0001.wdo")));
-        QVERIFY(w.Timer1->isActive());
-        QCOMPARE(w.Timer1->interval(), 250);
+        QCOMPARE(ouvertures, 1);
+        QVERIFY(ctx.fichiers.rv.chemin().endsWith(QLatin1String("qo_r0001.wdo")));
         QVERIFY(w.pageg(onglet)->isVisibleTo(&w));
-        // 250 ms later the reload shows the day view with the tabs of tab 0.
+        QCOMPARE(w.Label7->text(), QStringLiteral("Sophie Martin")); // not reloaded yet
+
         QTRY_VERIFY_WITH_TIMEOUT(w.pageg(0)->isVisibleTo(&w), 2000);
+        QVERIFY(t.elapsed() >= 200);
+        QCOMPARE(w.Label7->text(), titre);
+        QCOMPARE(w.jour()->Label3->text(), QStringLiteral("17"));
+        QVERIFY(w.jour()->lrv(1));
+        QCOMPARE(w.jour()->lrv(1)->text(), rendez_vous);
         QCOMPARE(visibles(w, false), Ensemble{0});
         QCOMPARE(visibles(w, true), (Ensemble{1, 2, 3, 4, 5}));
     }

@@ -4,29 +4,29 @@
 #include <QScrollBar>
 #include <QTableWidget>
 
-#include "agenda_support.h"
-#include "shared/kit/cliquable.h"
-#include "book/core/collab.h"
+#include "book/core/pemro11_journee.h"
 #include "book/pemro1.h"
 #include "book/pemro11.h"
-#include "book/core/pemro11_journee.h"
 #include "book/saisiuti.h"
+#include "entry/detarv.h"
+#include "fenetres_support.h"
+#include "livre_support.h"
+#include "shared/kit/cliquable.h"
 #include "shared/kit/ecran.h"
 #include "shared/kit/evenements.h"
-#include "shared/globales.h"
-#include "shared/magasins.h"
 
 namespace {
 const QDate k_jour(2026, 3, 10); // a Tuesday
 
-Enreg rendez_vous(const QString &cle, const QString &texte, qint32 couleur, int cadre = 0)
+// Appointment `numero` as the loader reads it from its record.
+RendezVous rendez_vous(int numero, const QString &cle, const QString &texte, qint32 couleur, int cadre = 0)
 {
     Enreg rv = fiche_rv::vierge();
     rv.setTexte(fiche_rv::rv_cle, cle);
     rv.setTexte(fiche_rv::rv_texte, texte);
     rv.setEntier(fiche_rv::rv_couleur, couleur);
     rv.setEntier(fiche_rv::rv_cadre, cadre);
-    return rv;
+    return RendezVous::depuis(rv, numero);
 }
 
 QPoint px(int x, int y)
@@ -55,35 +55,38 @@ void prepare_planning(DossierTravail &d)
               0x0000FF, 1);
     {
         FichierEnreg f;
-        f.ouvre(QStringLiteral("qo_r0001.wdo"), fiche_rv::longueur);
-        Enreg r = f.lit(2);
+        QVERIFY(f.ouvre(QStringLiteral("qo_r0001.wdo"), fiche_rv::longueur).ok());
+        Enreg r = *f.lit(2);
         r.setTexte(fiche_rv::rv_cle, QStringLiteral("----------"));
-        f.ecrit(2, r);
+        QVERIFY(f.ecrit(2, r).ok());
     }
     ajoute_rv(2, k_jour, QStringLiteral("16H00"), QStringLiteral("17H00"), QStringLiteral("M. Petit"), 0xFF0000);
     ajoute_rv(2, k_jour.addDays(1), QStringLiteral("09H00"), QStringLiteral("10H00"), QStringLiteral("Demain"),
               0x00FF00);
-    lit_liste_collab();
-    ouvre_rv(); // the book's own handle, on the current staff member
 }
+
+// The working folder of prepare_planning and a book context loaded on k_jour with
+// staff member 1 current, as the main window hands it to the board; the board in
+// normal mode; the ends of the program counted.
+struct Planning {
+    Planning()
+    {
+        set_pointeur(Qt::ArrowCursor);
+        prepare_planning(d);
+        charge_contexte(ctx, 1, k_jour);
+        ctx.sortie = [this] { ++sorties; };
+    }
+    DossierTravail d;
+    ContexteLivre ctx;
+    int sorties = 0;
+};
 } // namespace
 
 class TestPemro11 : public QObject
 {
     Q_OBJECT
-    int m_sorties = 0;
 
 private slots:
-    void initTestCase() { set_sortie([this] { ++m_sorties; }); }
-    void init()
-    {
-        g::date_courante = QDateTime(k_jour, QTime(9, 0));
-        g::heure_debut = 7;
-        g::heure_fin = 19;
-        g::num_collab = 1;
-        set_pointeur(Qt::ArrowCursor);
-    }
-
     void geometrie_data()
     {
         QTest::addColumn<int>("nb");
@@ -114,21 +117,20 @@ private slots:
     // The extended line, the hover text, the box text and what the drawing reads back.
     void lignes()
     {
-        const Enreg rv = rendez_vous(QStringLiteral("150305:09H30:10H15"), QStringLiteral("  Mme Durand\r\ncoupe "),
-                                     16777215);
-        const QString l = planning::ligne(rv, 3, 12);
-        QCOMPARE(l, QStringLiteral("150305:09H30:10H15 000003:0xxxxxxxxx:16777215#JJ#000012:09H30"));
+        const RendezVous rv = rendez_vous(3, QStringLiteral("150305:09H30:10H15"),
+                                          QStringLiteral("  Mme Durand\r\ncoupe "), 16777215);
+        QCOMPARE(planning::ligne(rv, 12), QStringLiteral("150305:09H30:10H15 000003:0xxxxxxxxx:16777215#JJ#000012:09H30"));
         QCOMPARE(planning::texte_survol(rv), QStringLiteral("09H30") + QString(15, u' ') + "Mme Durand  coupe");
-        QCOMPARE(planning::texte_case(rv.texte(fiche_rv::rv_texte)), QStringLiteral("Mme Durand. coupe"));
-        const planning::rv_ligne r = planning::lit_ligne(l, 7);
+        QCOMPARE(planning::texte_case(rv.texte), QStringLiteral("Mme Durand. coupe"));
+        const planning::rv_ligne r = planning::valeurs(rv, 12, 7);
         QCOMPARE(r.debut, 2.5f);
         QCOMPARE(r.fin, 3.25f);
         QCOMPARE(r.num_rv, 3);
         QCOMPARE(r.couleur, 16777215);
         QCOMPARE(r.num_texte, 12);
-        // A system colour (negative as stored) survives the line.
-        const Enreg sys = rendez_vous(QStringLiteral("150305:09H05:09H35"), {}, ecran::coul_fond_fenetre);
-        const planning::rv_ligne s = planning::lit_ligne(planning::ligne(sys, 1, 1), 7);
+        // A system colour (negative as stored) reaches the drawing.
+        const RendezVous sys = rendez_vous(1, QStringLiteral("150305:09H05:09H35"), {}, ecran::coul_fond_fenetre);
+        const planning::rv_ligne s = planning::valeurs(sys, 1, 7);
         QCOMPARE(s.couleur, ecran::coul_fond_fenetre);
         QVERIFY(qAbs(s.debut - 2.08f) < 1e-4 && qAbs(s.fin - 2.58f) < 1e-4);
     }
@@ -164,12 +166,11 @@ private slots:
     }
 
     // Two staff members' appointments in their own columns; the day loader leaves
-    // the book's handle alone and numbers the hover texts across the columns.
+    // the book's appointment file alone and numbers the hover texts across the columns.
     void deux_colonnes()
     {
-        DossierTravail d;
-        prepare_planning(d);
-        pemro11 w;
+        Planning p;
+        pemro11 w(p.ctx);
         w.chargement();
         QCOMPARE(w.Label2->text(), QStringLiteral("Mardi"));
         QCOMPARE(w.Label3->text(), QStringLiteral("10"));
@@ -187,28 +188,30 @@ private slots:
         QCOMPARE(w.p1->couleur_en((a.x1 + a.x2) / 2, a.y1 + 100), QColor(Qt::red));
         QCOMPARE(w.p1->couleur_en((b.x1 + b.x2) / 2, b.y1 + 100), QColor(Qt::blue));
         QCOMPARE(w.p1->couleur_en(a.x2 - 10, a.y1 + 200), QColor(0x80, 0x80, 0x80)); // right shadow
+        const int gauches[4] = {0, 200, 5200, 10200};
         for (int i = 1; i <= 3; ++i) {
             QVERIFY(w.cadnom(i));
-            QCOMPARE(w.cadnom(i)->geometry(), ecran::geo(100 + (i - 1) * 5000 + 100, 200, 4800, 600));
+            QCOMPARE(w.cadnom(i)->geometry(), ecran::geo(gauches[i], 200, 4800, 600));
         }
         QVERIFY(!w.cadnom(0)->isVisibleTo(&w));
-        QVERIFY(canaux::canal(canaux::rv).chemin().endsWith(QLatin1String("qo_r0001.wdo")));
-        QVERIFY(canaux::canal(canaux::rv_tableau).chemin().endsWith(QLatin1String("qo_r0003.wdo")));
+        QVERIFY(p.ctx.fichiers.rv.chemin().endsWith(QLatin1String("qo_r0001.wdo")));
+        QVERIFY(p.ctx.fichiers.rv_tableau.chemin().endsWith(QLatin1String("qo_r0003.wdo")));
 
         // The hover panel: start, text and the colour under the pointer.
         survole(w.p1, centre(a));
         QCOMPARE(w.Label8->text(), QStringLiteral("09H30"));
         QCOMPARE(w.Label6->text(), QStringLiteral("Mme Durand  coupe"));
-        QCOMPARE(w.Label7->palette().color(QPalette::Window), QColor(Qt::red));
+        QCOMPARE(w.couleur_survol->palette().color(QPalette::Window), QColor(Qt::red));
+        QCOMPARE(w.couleur_survol->objectName(), QStringLiteral("Label7"));
         survole(w.p1, px(200, 9000)); // between boxes: the panel stays
         QCOMPARE(w.Label8->text(), QStringLiteral("09H30"));
         survole(&w, px(1000, 10900)); // the window outside its controls
         QVERIFY(w.Label8->text().isEmpty());
-        QCOMPARE(w.Label7->palette().color(QPalette::Window), QColor(Qt::white));
+        QCOMPARE(w.couleur_survol->palette().color(QPalette::Window), QColor(Qt::white));
 
         // Next day: staff 2's appointment of tomorrow only.
         QTest::mouseClick(w.Picture3, Qt::LeftButton);
-        QCOMPARE(g::date_courante.date(), k_jour.addDays(1));
+        QCOMPARE(p.ctx.date_courante.date(), k_jour.addDays(1));
         QCOMPARE(w.nb_zones(), 1);
         QCOMPARE(w.nb_textes(), 1);
         QCOMPARE(w.cadnom(4), nullptr);
@@ -218,17 +221,16 @@ private slots:
     // column makes that staff member current and closes the board.
     void ouvrir_et_changer_de_collaborateur()
     {
-        DossierTravail d;
-        prepare_planning(d);
-        pemro11 w;
+        Planning p;
+        pemro11 w(p.ctx);
         int ouvertures = 0;
-        w.ouvre_fiche = [&](QWidget *) {
+        fenetres::remplace<detarv>(p.ctx, [&](ContexteLivre &c, QWidget *) {
             ++ouvertures;
-            QCOMPARE(g::num_collab, 2);
-            QCOMPARE(g::num_rv, 1);
-            QVERIFY(canaux::canal(canaux::rv).chemin().endsWith(QLatin1String("qo_r0002.wdo")));
-            g::num_rv = 0;
-        };
+            QCOMPARE(c.num_collab, 2);
+            QCOMPARE(c.num_rv, 1);
+            QVERIFY(c.fichiers.rv.chemin().endsWith(QLatin1String("qo_r0002.wdo")));
+            c.num_rv = 0;
+        });
         w.chargement();
         w.show();
         QTest::mouseClick(w.p1, Qt::LeftButton, {}, centre(w.zone_rv().at(1)));
@@ -245,17 +247,18 @@ private slots:
     // 2's column: the old key is blanked, the copy appended to staff 2 at 14H30.
     void deplacement()
     {
-        DossierTravail d;
-        prepare_planning(d);
+        Planning p;
+        DossierTravail &d = p.d;
         const QByteArray avant1 = d.lit(QStringLiteral("qo_r0001.wdo"));
-        pemro11 w;
+        pemro11 w(p.ctx);
         int ouvertures = 0;
-        w.ouvre_fiche = [&](QWidget *) {
+        fenetres::remplace<detarv>(p.ctx, [&](ContexteLivre &c, QWidget *) {
             ++ouvertures;
-            QCOMPARE(g::num_collab, 2);
-            QCOMPARE(g::num_rv, 3);
-            g::num_rv = 0;
-        };
+            QCOMPARE(c.num_collab, 2);
+            QCOMPARE(c.num_rv, 3);
+            QVERIFY(c.fichiers.rv.chemin().endsWith(QLatin1String("qo_r0002.wdo")));
+            c.num_rv = 0;
+        });
         w.chargement();
         w.show();
         QTest::mouseClick(w.bt_trans, Qt::LeftButton);
@@ -295,8 +298,11 @@ private slots:
     void depuis_le_livre()
     {
         DossierTravail d;
+        set_pointeur(Qt::ArrowCursor);
         prepare_planning(d);
         pemro1 livre;
+        ContexteLivre &ctx = livre.contexte();
+        ctx.date_courante = QDateTime(k_jour, QTime(9, 0));
         QVERIFY(livre.chargement());
         QTimer::singleShot(50, [&] {
             auto *board = qobject_cast<pemro11 *>(QApplication::activeModalWidget());
@@ -305,35 +311,30 @@ private slots:
         });
         livre.sel_click_d(3);
         livre.sel_onglet(3);
-        QCOMPARE(g::num_collab, 1);
-        QVERIFY(canaux::canal(canaux::rv).chemin().endsWith(QLatin1String("qo_r0001.wdo")));
+        QCOMPARE(ctx.num_collab, 1);
+        QVERIFY(ctx.fichiers.rv.chemin().endsWith(QLatin1String("qo_r0001.wdo")));
         QTRY_COMPARE_WITH_TIMEOUT(livre.Label7->text(), QStringLiteral("Marc Petit"), 2000);
-        QCOMPARE(g::num_collab, 3);
-        QCOMPARE(g::date_courante.date(), k_jour);
+        QCOMPARE(ctx.num_collab, 3);
+        QVERIFY(ctx.fichiers.rv.chemin().endsWith(QLatin1String("qo_r0003.wdo")));
+        QCOMPARE(ctx.date_courante.date(), k_jour);
     }
 
     // A drop onto a box, the picked one included, shows the message and moves nothing.
     void depot_sur_un_rendez_vous()
     {
-        DossierTravail d;
-        prepare_planning(d);
+        Planning p;
+        DossierTravail &d = p.d;
         const QByteArray avant1 = d.lit(QStringLiteral("qo_r0001.wdo"));
         const QByteArray avant2 = d.lit(QStringLiteral("qo_r0002.wdo"));
-        pemro11 w;
-        w.ouvre_fiche = [](QWidget *) { QFAIL("no appointment window"); };
+        const auto messages = capture_messages(p.ctx);
+        pemro11 w(p.ctx);
+        fenetres::remplace<detarv>(p.ctx, [](ContexteLivre &, QWidget *) { QFAIL("no appointment window"); });
         w.chargement();
         w.show();
         QTest::mouseClick(w.bt_trans, Qt::LeftButton);
         QTest::mouseClick(w.p1, Qt::LeftButton, {}, centre(w.zone_rv().at(0)));
-        QString message;
-        QTimer::singleShot(50, [&] {
-            QWidget *m = QApplication::activeModalWidget();
-            QVERIFY(m);
-            message = m->findChild<QLabel *>(QStringLiteral("Label1"))->text();
-            m->findChild<QPushButton *>(QStringLiteral("btc(2)"))->click();
-        });
         QTest::mouseClick(w.p1, Qt::LeftButton, {}, centre(w.zone_rv().at(0)));
-        QCOMPARE(message, QStringLiteral("il y a deja un rendez vous a cet heure !"));
+        QCOMPARE(messages->textes, QStringList{QStringLiteral("il y a deja un rendez vous a cet heure !")});
         QCOMPARE(pemro11::mode_courant(), pemro11::mode::normal);
         QVERIFY(!w.Label1->isVisibleTo(&w));
         QCOMPARE(d.lit(QStringLiteral("qo_r0001.wdo")), avant1);
@@ -346,7 +347,7 @@ private slots:
         QCOMPARE(pemro11::mode_courant(), pemro11::mode::normal);
         QVERIFY(!w.Label1->isVisibleTo(&w));
         set_pointeur(Qt::WhatsThisCursor);
-        pemro11 autre;
+        pemro11 autre(p.ctx);
         autre.chargement();
         autre.show();
         QTest::mouseClick(autre.p1, Qt::LeftButton, {}, px(100 + 2500, 5000));
@@ -357,81 +358,63 @@ private slots:
 
     void sortie()
     {
-        DossierTravail d;
-        prepare_planning(d);
-        pemro11 w;
+        Planning p;
+        pemro11 w(p.ctx);
         w.chargement();
         w.show();
         QTest::mouseClick(w.command1, Qt::LeftButton);
-        QCOMPARE(m_sorties, 0);
+        QCOMPARE(p.sorties, 0);
         QVERIFY(!w.isVisible());
 
         ecrit_intlog(k_numuser, QStringLiteral("#GENE#xyz"));
-        pemro11 gene;
+        pemro11 gene(p.ctx);
         gene.chargement();
         gene.show();
         QTest::mouseClick(gene.command1, Qt::LeftButton);
-        QCOMPARE(m_sorties, 1);
-        QVERIFY(!canaux::canal(canaux::rv_tableau).ouvert()); // every file closed
+        QCOMPARE(p.sorties, 1);
+        QVERIFY(!p.ctx.fichiers.rv_tableau.ouvert()); // every file closed
+        QVERIFY(!p.ctx.fichiers.rv.ouvert());
     }
 
+    // The staff chooser answers the staff line of the name clicked, nothing after
+    // Annuler; an empty row keeps it open.
     void choix_du_collaborateur()
     {
-        g::tab_collab[1] = QStringLiteral("01 : Sophie Martin");
-        g::tab_collab[2] = QStringLiteral("07 :   ");
-        g::nb_collab = 2;
-        g::chaine_retour = QStringLiteral("avant");
-        saisiuti s;
-        s.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&s));
-        QCOMPARE(s.g1->item(0, 0)->text(), QStringLiteral("Sophie Martin"));
-        QCOMPARE(s.g1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-        auto clic = [&](int ligne) {
-            QTest::mouseClick(s.g1->viewport(), Qt::LeftButton, {},
-                              s.g1->visualRect(s.g1->model()->index(ligne, 0)).center());
+        ContexteLivre ctx;
+        ctx.tab_collab[1] = QStringLiteral("01 : Sophie Martin");
+        ctx.tab_collab[2] = QStringLiteral("07 :   ");
+        ctx.nb_collab = 2;
+        auto clic = [](saisiuti *s, int ligne) {
+            QTest::mouseClick(s->g1->viewport(), Qt::LeftButton, {},
+                              s->g1->visualRect(s->g1->model()->index(ligne, 0)).center());
         };
-        clic(4); // an empty row
-        QVERIFY(s.isVisible());
-        QCOMPARE(g::chaine_retour, QStringLiteral("avant"));
-        clic(1); // a blank name still hands its line back
-        QVERIFY(!s.isVisible());
-        QCOMPARE(g::chaine_retour, QStringLiteral("07 :   "));
+        QString premier_nom;
+        Qt::ScrollBarPolicy defilement = Qt::ScrollBarAsNeeded;
+        bool reste_ouvert = false;
+        sur_modale(QStringLiteral("saisiuti"), [&](QWidget *m) {
+            auto *s = static_cast<saisiuti *>(m);
+            premier_nom = s->g1->item(0, 0)->text();
+            defilement = s->g1->verticalScrollBarPolicy();
+            clic(s, 4); // an empty row
+            reste_ouvert = s->isVisible();
+            clic(s, 1); // a blank name still hands its line back
+        });
+        QCOMPARE(saisiuti::ouvre(ctx, nullptr), std::optional<QString>(QStringLiteral("07 :   ")));
+        QVERIFY(reste_ouvert);
+        QCOMPARE(premier_nom, QStringLiteral("Sophie Martin"));
+        QCOMPARE(defilement, Qt::ScrollBarAlwaysOff);
 
-        saisiuti annule;
-        annule.show();
-        QTest::mouseClick(annule.bt_annull, Qt::LeftButton);
-        QVERIFY(!annule.isVisible());
-        QCOMPARE(g::chaine_retour, QString());
+        sur_modale(QStringLiteral("saisiuti"), [](QWidget *m) {
+            QTest::mouseClick(static_cast<saisiuti *>(m)->bt_annull, Qt::LeftButton);
+        });
+        QCOMPARE(saisiuti::ouvre(ctx, nullptr), std::nullopt);
 
         for (int i = 1; i <= 12; ++i)
-            g::tab_collab[size_t(i)] = QStringLiteral("%1 : Nom %1").arg(i, 2, 10, QChar(u'0'));
-        g::nb_collab = 12;
-        saisiuti long_;
+            ctx.tab_collab[size_t(i)] = QStringLiteral("%1 : Nom %1").arg(i, 2, 10, QChar(u'0'));
+        ctx.nb_collab = 12;
+        saisiuti long_(ctx);
         QCOMPARE(long_.g1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
         QCOMPARE(long_.g1->rowCount(), 20);
-    }
-
-    // Pictures of both windows (PEMRO_CAPTURE_DIR names the folder).
-    void captures()
-    {
-        DossierTravail d;
-        prepare_planning(d);
-        ajoute_rv(1, k_jour, QStringLiteral("11H00"), QStringLiteral("12H30"),
-                  QStringLiteral("Mme Moreau\r\nMèches, soin et brushing long"), 0xC0C0FF);
-        ajoute_rv(3, k_jour, QStringLiteral("10H00"), QStringLiteral("10H15"), QStringLiteral("Frange"), 0x80FFFF);
-        ajoute_rv(3, k_jour, QStringLiteral("15H00"), QStringLiteral("16H30"), QStringLiteral("Léa - couleur"),
-                  0xC0FFC0);
-        const QString dossier = qEnvironmentVariable("PEMRO_CAPTURE_DIR", d.chemin(QString()));
-        pemro11 w;
-        w.chargement();
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
-        survole(w.p1, centre(w.zone_rv().at(1)));
-        QVERIFY(w.grab().save(QDir(dossier).filePath(QStringLiteral("pemro11.png"))));
-        saisiuti s;
-        s.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&s));
-        QVERIFY(s.grab().save(QDir(dossier).filePath(QStringLiteral("saisiuti.png"))));
     }
 };
 

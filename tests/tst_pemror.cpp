@@ -1,17 +1,18 @@
 #include <QtTest>
-#include <QCheckBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
 
-#include "agenda_support.h"
-#include "shared/kit/cliquable.h"
-#include "book/core/collab.h"
 #include "book/pemror.h"
 #include "clients/core/ges_cli.h"
-#include "shared/globales.h"
+#include "clients/lit_cli.h"
+#include "entry/detarv.h"
+#include "fenetres_support.h"
+#include "livre_support.h"
+#include "shared/core/texte.h"
+#include "shared/kit/cliquable.h"
 #include "shared/kit/icc.h"
 
 namespace {
@@ -30,21 +31,50 @@ int ajoute(int collab, const QDate &jour, const QString &debut, const QString &t
 {
     const int n = ajoute_rv(collab, jour, debut, QStringLiteral("23H00"), texte, 0xFF);
     FichierEnreg f;
-    f.ouvre(nom_fichier_collab(QStringLiteral("qo_r"), collab), fiche_rv::longueur);
-    Enreg e = f.lit(n + 1);
+    if (!f.ouvre(nom_fichier_collab(QStringLiteral("qo_r"), collab), fiche_rv::longueur))
+        return 0;
+    Enreg e = f.lit(n + 1).valeur_ou(fiche_rv::vierge());
     e.setEntier(fiche_rv::rv_client, client);
-    f.ecrit(n + 1, e);
-    return n;
+    return f.ecrit(n + 1, e) ? n : 0;
 }
 
-void prepare(DossierTravail &d)
-{
-    d.ecrit(QStringLiteral("lien_pladox.txt"),
-            QByteArray("02 : Sophie Martin\r\n04 : Julie Bernard\r\n11 : Marc Petit\r\n"));
-    QCOMPARE(lit_liste_collab(), LectureCollab::ok);
-    g::num_collab = 2;
-    ouvre_rv();
-}
+// A book context for the search. With `agenda`, the working folder has staff
+// members 2, 4 and 11, staff member 2 current. The appointment window is a
+// stand-in that notes what it was opened on, then changes the text and picks
+// another client; the client list answers `client`.
+struct Recherche {
+    explicit Recherche(bool agenda = true)
+    {
+        if (agenda) {
+            d.ecrit(QStringLiteral("lien_pladox.txt"),
+                    QByteArray("02 : Sophie Martin\r\n04 : Julie Bernard\r\n11 : Marc Petit\r\n"));
+            charge_contexte(ctx, 2, QDate::currentDate());
+        }
+        fenetres::remplace<detarv>(ctx, [this](ContexteLivre &c, QWidget *) {
+            ++appel.fois;
+            appel.num_collab = c.num_collab;
+            appel.num_rv = c.num_rv;
+            appel.jour = c.date_courante.date();
+            FichierEnreg &f = c.fichiers.rv;
+            appel.fichier = QFileInfo(f.chemin()).fileName();
+            Enreg e = f.lit(c.num_rv + 1).valeur_ou(fiche_rv::vierge());
+            appel.texte = texte::trim_blancs(e.texte(fiche_rv::rv_texte));
+            e.setTexte(fiche_rv::rv_texte, QStringLiteral("Brushing"));
+            QVERIFY(f.ecrit(c.num_rv + 1, e).ok());
+            c.num_client = 99;
+            c.num_rv = 0;
+        });
+        fenetres::remplace<lit_cli>(ctx, [this](ContexteLivre &c, QWidget *) {
+            client_a_l_appel = c.num_client;
+            return client;
+        });
+    }
+    DossierTravail d;
+    ContexteLivre ctx;
+    Appel appel;
+    QString client;            // the client list's answer
+    int client_a_l_appel = -1; // the current client when the list opened
+};
 
 void clic(QWidget *w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
 
@@ -63,65 +93,19 @@ QStringList ligne(const pemror &w, int r)
     return l;
 }
 
-// Answers the message box that the next event loop shows, keeping its message.
-void repond_message(QString *message)
-{
-    QTimer::singleShot(0, [message] {
-        QWidget *m = QApplication::activeModalWidget();
-        if (!m || m->objectName() != QLatin1String("mini_97")) {
-            repond_message(message);
-            return;
-        }
-        *message = m->findChild<QLabel *>(QStringLiteral("Label1"))->text();
-        QTest::mouseClick(m->findChild<QPushButton *>(QStringLiteral("btc(2)")), Qt::LeftButton);
-    });
-}
 } // namespace
 
 class TestPemror : public QObject
 {
     Q_OBJECT
-    Appel m_appel;
-    QString m_client; // the client list's answer
 
 private slots:
-    void init()
-    {
-        g::num_client = 0;
-        g::texte_commun.clear();
-        m_appel = {};
-        pemror::remplace_detarv([this](QWidget *) {
-            ++m_appel.fois;
-            m_appel.num_collab = g::num_collab;
-            m_appel.num_rv = g::num_rv;
-            m_appel.jour = g::date_courante.date();
-            FichierEnreg &f = canaux::canal(canaux::rv);
-            m_appel.fichier = QFileInfo(f.chemin()).fileName();
-            Enreg e = f.lit(g::num_rv + 1);
-            m_appel.texte = texte::trim_blancs(e.texte(fiche_rv::rv_texte));
-            // The user changes the text and picks another client.
-            e.setTexte(fiche_rv::rv_texte, QStringLiteral("Brushing"));
-            f.ecrit(g::num_rv + 1, e);
-            g::num_client = 99;
-            g::num_rv = 0;
-        });
-        pemror::remplace_lit_cli([this](QWidget *) {
-            QCOMPARE(g::num_client, 0);
-            g::chaine_retour = m_client;
-        });
-    }
-    void cleanup()
-    {
-        pemror::remplace_detarv(nullptr);
-        pemror::remplace_lit_cli(nullptr);
-    }
-
     void a_l_ouverture()
     {
-        DossierTravail d;
-        pemror w;
+        Recherche r(false);
+        pemror w(r.ctx);
         QCOMPARE(w.size(), QSize(1024, 738));
-        QVERIFY(w.Check1[0]->isChecked() && w.Check1[0]->isHidden());
+        QVERIFY(w.cache_passes());
         QCOMPARE(w.oui[0]->pixmap().cacheKey(), icc::lib().oui(1).cacheKey());
         QCOMPARE(w.g1->rowCount(), 200);
         QCOMPARE(w.g1->horizontalHeaderItem(2)->text(), QStringLiteral("Rendez-vous"));
@@ -129,43 +113,43 @@ private slots:
         QVERIFY(w.g1->isColumnHidden(8));
         QVERIFY(w.g1->item(0, 0)->text().isEmpty());
         clic(w.oui[0]);
-        QVERIFY(!w.Check1[0]->isChecked());
+        QVERIFY(!w.cache_passes());
         QCOMPARE(w.oui[0]->pixmap().cacheKey(), icc::lib().oui(0).cacheKey());
         clic(w.oui[0]);
-        QVERIFY(w.Check1[0]->isChecked());
+        QVERIFY(w.cache_passes());
+        QCOMPARE(w.oui[0]->pixmap().cacheKey(), icc::lib().oui(1).cacheKey());
     }
 
     void trois_lettres()
     {
-        DossierTravail d;
-        g::num_client = 7;
-        pemror w;
+        Recherche r(false);
+        r.ctx.num_client = 7;
+        const auto messages = capture_messages(r.ctx);
+        pemror w(r.ctx);
         w.show();
         QTest::keyClicks(w.Text1, QStringLiteral("  co  "));
-        QString message;
-        repond_message(&message);
         clic(w.btc_rech);
-        QCOMPARE(message, QStringLiteral("Vous devez préciser un crière de recherche d'au poins trois lettres !"));
-        QCOMPARE(g::num_client, 7);
-        QVERIFY(!d.existe(QStringLiteral("qo_r0001.wdo"))); // no search ran
+        QCOMPARE(messages->textes,
+                 QStringList{QStringLiteral("Vous devez préciser un crière de recherche d'au poins trois lettres !")});
+        QCOMPARE(r.ctx.num_client, 7);
+        QVERIFY(!r.d.existe(QStringLiteral("qo_r0001.wdo"))); // no search ran
         QVERIFY(w.isVisible());
     }
 
     void recherche_et_ouverture()
     {
-        DossierTravail d;
-        prepare(d);
+        Recherche r;
         ajoute(4, k_demain, QStringLiteral("09H30"), QStringLiteral("Brushing"));
         ajoute(4, k_demain, QStringLiteral("09H30"), QStringLiteral("  Mme Durand\r\nCoupe  "));
         ajoute(2, k_demain, QStringLiteral("10H00"), QStringLiteral("COUPE enfant"));
         ajoute(11, QDate::currentDate().addDays(-1), QStringLiteral("10H00"), QStringLiteral("coupé hier"));
         const QString date = k_demain.toString(QStringLiteral("dd-MM-yyyy"));
 
-        pemror w;
+        pemror w(r.ctx);
         w.show();
         QTest::keyClicks(w.Text1, QStringLiteral("Coup"));
         clic(w.btc_rech);
-        QCOMPARE(g::texte_commun, QStringLiteral("coup"));
+        QCOMPARE(r.ctx.texte_commun, QStringLiteral("coup"));
         QCOMPARE(w.resultats().size(), 2);
         QCOMPARE(ligne(w, 0), (QStringList{date, "09H30", "Mme Durand Coupe ", "Julie Bernard"}));
         QCOMPARE(ligne(w, 1), (QStringList{date, "10H00", "COUPE enfant ", "Sophie Martin"}));
@@ -173,18 +157,18 @@ private slots:
 
         // A double click on an empty row does nothing.
         double_clic(w.g1, 5);
-        QCOMPARE(m_appel.fois, 0);
+        QCOMPARE(r.appel.fois, 0);
 
-        g::num_client = 0;
+        r.ctx.num_client = 0;
         double_clic(w.g1, 0);
-        QCOMPARE(m_appel.fois, 1);
-        QCOMPARE(m_appel.num_collab, 4);
-        QCOMPARE(m_appel.num_rv, 2);
-        QCOMPARE(m_appel.jour, k_demain);
-        QCOMPARE(m_appel.fichier, QStringLiteral("qo_r0004.wdo"));
-        QCOMPARE(m_appel.texte, QStringLiteral("Mme Durand\r\nCoupe"));
+        QCOMPARE(r.appel.fois, 1);
+        QCOMPARE(r.appel.num_collab, 4);
+        QCOMPARE(r.appel.num_rv, 2);
+        QCOMPARE(r.appel.jour, k_demain);
+        QCOMPARE(r.appel.fichier, QStringLiteral("qo_r0004.wdo"));
+        QCOMPARE(r.appel.texte, QStringLiteral("Mme Durand\r\nCoupe"));
         // Searched again with the same filters: the changed appointment is gone.
-        QCOMPARE(g::num_client, 0);
+        QCOMPARE(r.ctx.num_client, 0);
         QCOMPARE(w.resultats().size(), 1);
         QCOMPARE(ligne(w, 0).at(2), QStringLiteral("COUPE enfant "));
 
@@ -198,62 +182,68 @@ private slots:
 
     void recherche_par_client()
     {
-        DossierTravail d;
-        prepare(d);
+        Recherche r;
         ajoute(4, k_demain, QStringLiteral("09H30"), QStringLiteral("Coupe"), 12);
         ajoute(4, k_demain, QStringLiteral("11H00"), QStringLiteral("Brushing"), 12);
         ajoute(2, k_demain, QStringLiteral("10H00"), QStringLiteral("Coupe"), 3);
-        pemror w;
+        pemror w(r.ctx);
         w.show();
-        g::num_client = 5;
-        m_client = texte::cadre_texte(QStringLiteral("Dupont Paris"), 80) + QStringLiteral(":12");
+        r.ctx.num_client = 5;
+        r.client = texte::cadre_texte(QStringLiteral("Dupont Paris"), 80) + QStringLiteral(":12");
         clic(w.btcli); // an empty text is accepted: every appointment of client 12
-        QCOMPARE(g::num_client, 12);
+        QCOMPARE(r.client_a_l_appel, 0); // the list opens on no client
+        QCOMPARE(r.ctx.num_client, 12);
         QCOMPARE(w.resultats().size(), 2);
 
         QTest::keyClicks(w.Text1, QStringLiteral("cou"));
         clic(w.btcli);
         QCOMPARE(w.resultats().size(), 1);
 
-        m_client.clear(); // no client chosen: every client
+        r.client.clear(); // no client chosen: every client
         clic(w.btcli);
-        QCOMPARE(g::num_client, 0);
+        QCOMPARE(r.ctx.num_client, 0);
         QCOMPARE(w.resultats().size(), 2);
 
         // A text search after a client search takes every client again.
-        m_client = texte::cadre_texte(QStringLiteral("Dupont Paris"), 80) + QStringLiteral(":12");
+        r.client = texte::cadre_texte(QStringLiteral("Dupont Paris"), 80) + QStringLiteral(":12");
         clic(w.btcli);
         QCOMPARE(w.resultats().size(), 1);
         clic(w.btc_rech);
-        QCOMPARE(g::num_client, 0);
+        QCOMPARE(r.ctx.num_client, 0);
         QCOMPARE(w.resultats().size(), 2);
     }
 
     // The real client list: the client picked on it filters the search.
     void liste_des_clients()
     {
-        DossierTravail d;
-        prepare(d);
-        ouvre_client();
-        cree_client();
-        Enreg c = lit_client(2);
-        c.setTexte(fiche_client::cli_nom, QStringLiteral("Dupont"));
-        c.setTexte(fiche_client::cli_ville, QStringLiteral("Paris"));
-        ecrit_client(2, c);
+        Recherche r;
+        {
+            FichierEnreg f;
+            QVERIFY(ges_cli::ouvre_client(f).ok());
+            QVERIFY(ges_cli::cree_client(f).ok());
+            Enreg c = *ges_cli::lit_client(f, 2);
+            c.setTexte(fiche_client::cli_nom, QStringLiteral("Dupont"));
+            c.setTexte(fiche_client::cli_ville, QStringLiteral("Paris"));
+            QVERIFY(ges_cli::ecrit_client(f, 2, c).ok());
+        }
         ajoute(4, k_demain, QStringLiteral("09H30"), QStringLiteral("Coupe"), 2);
         ajoute(11, k_demain, QStringLiteral("09H30"), QStringLiteral("Coupe"), 1);
-        pemror::remplace_lit_cli(nullptr);
-        pemror w;
+        fenetres::retablit<lit_cli>(r.ctx);
+        pemror w(r.ctx);
         w.show();
-        QTimer::singleShot(0, [] {
-            QWidget *m = QApplication::activeModalWidget();
-            QVERIFY(m && m->objectName() == QLatin1String("lit_cli"));
+        bool vu = false;
+        sur_modale(QStringLiteral("lit_cli"), [&vu](QWidget *m) {
             for (auto *l : m->findChildren<cliquable *>(QRegularExpression(QStringLiteral("^zlis\\("))))
-                if (l->text().startsWith(QLatin1String("Dupont")))
+                if (!vu && l->text().startsWith(QLatin1String("Dupont"))) {
+                    vu = true;
                     QTest::mouseClick(l, Qt::LeftButton, {}, QPoint(5, 5));
+                }
+            if (!vu)
+                static_cast<QDialog *>(m)->done(QDialog::Rejected);
         });
         clic(w.btcli);
-        QCOMPARE(g::num_client, 2);
+        QVERIFY(vu);
+        QCOMPARE(r.ctx.num_client, 2);
         QCOMPARE(w.resultats().size(), 1);
         QCOMPARE(ligne(w, 0).at(3), QStringLiteral("Julie Bernard"));
     }
@@ -262,39 +252,25 @@ private slots:
     // are back when it returns.
     void fermeture()
     {
-        DossierTravail d;
-        prepare(d);
+        Recherche r;
         ajoute(4, k_demain, QStringLiteral("09H30"), QStringLiteral("Coupe"));
-        QTimer::singleShot(0, [this] {
-            auto *w = qobject_cast<pemror *>(QApplication::activeModalWidget());
-            QVERIFY(w);
+        bool ferme = true, visible = false;
+        sur_modale(QStringLiteral("pemror"), [&](QWidget *m) {
+            auto *w = static_cast<pemror *>(m);
             QTest::keyClick(w, Qt::Key_Escape);
-            QVERIFY(!w->close());
-            QVERIFY(w->isVisible());
+            ferme = w->close();
+            visible = w->isVisible();
             QTest::keyClicks(w->Text1, QStringLiteral("coupe"));
             clic(w->btc_rech);
             double_clic(w->g1, 0);
-            QCOMPARE(m_appel.num_collab, 4);
             clic(w->btc_fin);
         });
-        ouvre_pemror(nullptr);
-        QCOMPARE(m_appel.fois, 1);
-        QCOMPARE(g::num_collab, 2);
-        QVERIFY(canaux::canal(canaux::rv).chemin().endsWith(QLatin1String("qo_r0002.wdo")));
-    }
-
-    void image()
-    {
-        DossierTravail d;
-        prepare(d);
-        ajoute(4, k_demain, QStringLiteral("09H30"), QStringLiteral("Mme Durand\r\nCoupe brushing"));
-        ajoute(2, k_demain, QStringLiteral("10H00"), QStringLiteral("COUPE enfant"));
-        ajoute(11, k_demain.addDays(3), QStringLiteral("14H15"), QStringLiteral("M. Petit coupe barbe"));
-        pemror w;
-        w.show();
-        QTest::keyClicks(w.Text1, QStringLiteral("coupe"));
-        clic(w.btc_rech);
-        QVERIFY(w.grab().save(QDir::temp().filePath(QStringLiteral("pemror.png"))));
+        pemror::ouvre(r.ctx, nullptr);
+        QVERIFY(!ferme && visible);
+        QCOMPARE(r.appel.fois, 1);
+        QCOMPARE(r.appel.num_collab, 4);
+        QCOMPARE(r.ctx.num_collab, 2);
+        QVERIFY(r.ctx.fichiers.rv.chemin().endsWith(QLatin1String("qo_r0002.wdo")));
     }
 };
 

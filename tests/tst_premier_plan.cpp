@@ -6,14 +6,13 @@
 #include <QDialog>
 #include <QPointer>
 
-#include "agenda_support.h"
 #include "book/pemro1.h"
 #include "book/pemro11.h"
-#include "shared/ecran.h"
-#include "shared/evenements.h"
-#include "shared/globales.h"
+#include "livre_support.h"
+#include "shared/kit/ecran.h"
 
 namespace {
+const QDate k_jour(2026, 3, 10);
 
 // The stacking of the top-level windows as a screen without a window manager
 // keeps it: a window shown or raised goes on top of the others. The offscreen
@@ -63,14 +62,6 @@ class TestPremierPlan : public QObject
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        g::date_courante = QDateTime(QDate(2026, 3, 10), QTime(9, 0));
-        g::num_collab = 0;
-        set_sortie([] {});
-    }
-    void cleanup() { set_sortie({}); }
-
     // Each kind of modal window of the book, opened as a user opens it before
     // Timer3 has run; "tableau puis rendez-vous" opens an appointment from the
     // staff board, so two modal windows lie over the book.
@@ -93,15 +84,16 @@ private slots:
         QFETCH(QStringList, modales);
         DossierTravail d;
         prepare_agenda(d);
-        ajoute_rv(1, g::date_courante.date(), QStringLiteral("09H00"), QStringLiteral("10H00"),
+        ajoute_rv(1, k_jour, QStringLiteral("09H00"), QStringLiteral("10H00"),
                   QStringLiteral("Coupe"), 0xC0C0FF);
         ecrit_intlog(k_numuser, numuser);
         Empilement pile;
         pemro1 w;
+        w.contexte().date_courante = QDateTime(k_jour, QTime(9, 0));
+        w.contexte().sortie = [] {};
         QVERIFY(w.chargement());
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        QVERIFY(w.Timer3->isActive());
 
         // The modal windows are noted as they come up; once the last one is up,
         // the rest of Timer3's 1.5 s passes at once; when Timer3 has run, what lies
@@ -170,13 +162,16 @@ private slots:
             QVERIFY2(rangs.at(i) > rangs.at(i - 1), qPrintable(modales.at(i - 1)));
     }
 
-    // Without a modal window the book simply comes to the front.
+    // Without a modal window the book simply comes to the front, 1.5 s after
+    // its load.
     void livreAuDessus()
     {
         DossierTravail d;
         prepare_agenda(d);
         Empilement pile;
         pemro1 w;
+        QElapsedTimer depuis_le_chargement;
+        depuis_le_chargement.start();
         QVERIFY(w.chargement());
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
@@ -184,9 +179,8 @@ private slots:
         autre.setGeometry(w.frameGeometry());
         autre.show();
         QCOMPARE(pile.fenetre_a(centre(&w)), &autre);
-        w.Timer3->start(0);
-        QTRY_VERIFY(!w.Timer3->isActive());
-        QCOMPARE(pile.fenetre_a(centre(&w)), &w);
+        QTRY_COMPARE_WITH_TIMEOUT(pile.fenetre_a(centre(&w)), &w, 4000);
+        QVERIFY(depuis_le_chargement.elapsed() >= 1450);
     }
 };
 

@@ -2,15 +2,13 @@
 #include <QLabel>
 #include <QTableWidget>
 
-#include "agenda_support.h"
 #include "book/pemro1.h"
 #include "book/vue_annee.h"
 #include "book/vue_jour.h"
 #include "shared/kit/ecran.h"
+#include "livre_support.h"
 #include "shared/kit/evenements.h"
-#include "shared/globales.h"
 #include "shared/kit/icc.h"
-#include "shared/magasins.h"
 
 namespace {
 using Cases = QList<QPair<int, int>>;
@@ -21,7 +19,7 @@ struct Livre {
     explicit Livre(DossierTravail &d, const QDate &jour)
     {
         prepare_agenda(d);
-        g::date_courante = QDateTime(jour, QTime(9, 0));
+        ctx.date_courante = QDateTime(jour, QTime(9, 0));
         ok = w.chargement();
         w.show();
         exposee = QTest::qWaitForWindowExposed(&w);
@@ -30,6 +28,7 @@ struct Livre {
         v = w.annee();
     }
     pemro1 w;
+    ContexteLivre &ctx = w.contexte();
     vue_annee *v = nullptr;
     bool ok = false;
     bool exposee = false;
@@ -150,10 +149,11 @@ private slots:
         Livre l(d, QDate(2015, 3, 10));
         QVERIFY(l.ok && l.exposee);
         vue_annee *v = l.v;
-        QVERIFY(v->Picture6->isVisible());
-        QCOMPARE(v->Picture6->geometry(), ecran::geo(600, 0, 14115, 10995));
+        QVERIFY(v->page_annee->isVisible());
+        QCOMPARE(v->page_annee->objectName(), QStringLiteral("Picture6"));
+        QCOMPARE(v->page_annee->geometry(), ecran::geo(600, 0, 14115, 10995));
         QVERIFY(!l.w.pageg(0)->isVisible());
-        QCOMPARE(l.w.annee_affichee, 2015);
+        QCOMPARE(l.v->annee_affichee, 2015);
         QCOMPARE(v->Label222->text(), QStringLiteral("2015"));
         QCOMPARE(v->Label9->text(), QStringLiteral("2014"));
         QCOMPARE(v->Label8->text(), QStringLiteral("2016"));
@@ -169,9 +169,12 @@ private slots:
             QTableWidget *g = v->g1(i);
             QVERIFY(g && g->isVisible());
             QCOMPARE(g->objectName(), QStringLiteral("g1(%1)").arg(i));
-            QCOMPARE(g->geometry(), ecran::geo(400 + 3400 * (i % 4), 1800 + 3000 * (i / 4), 3075, 2025));
+            // Four months a row, three rows; each caption 300 twips above its grid.
+            const int gauches[4] = {400, 3800, 7200, 10600};
+            const int hauts[3] = {1800, 4800, 7800};
+            QCOMPARE(g->geometry(), ecran::geo(gauches[i % 4], hauts[i / 4], 3075, 2025));
             QCOMPARE(v->Label111(i)->text(), mois.at(i));
-            QCOMPARE(v->Label111(i)->geometry().top(), g->geometry().top() - ecran::px(300));
+            QCOMPARE(v->Label111(i)->geometry().top(), ecran::px(hauts[i / 4] - 300));
             QCOMPARE(g->columnWidth(0), ecran::px(1075));
             QCOMPARE(g->columnWidth(6), ecran::px(330));
             for (int r = 0; r < 7; ++r)
@@ -198,7 +201,7 @@ private slots:
         // Another tab hides the page.
         l.w.sel_click_d(1);
         l.w.sel_onglet(1);
-        QVERIFY(!v->Picture6->isVisible());
+        QVERIFY(!v->page_annee->isVisible());
     }
 
     void annees_bissextiles_data()
@@ -232,12 +235,12 @@ private slots:
         QTest::qWait(600);
         clique_cellule(v, 7, 6, 6);
         QTest::qWait(600);
-        QVERIFY(v->Picture6->isVisible());
-        QCOMPARE(g::date_courante, QDateTime(QDate(2015, 3, 10), QTime(9, 0)));
+        QVERIFY(v->page_annee->isVisible());
+        QCOMPARE(l.ctx.date_courante, QDateTime(QDate(2015, 3, 10), QTime(9, 0)));
 
         clique_cellule(v, 7, c.ligne, c.colonne);
-        QCOMPARE(g::date_courante, QDateTime(QDate(2015, 7, 14), QTime(0, 0)));
-        QVERIFY(!v->Picture6->isVisible());
+        QCOMPARE(l.ctx.date_courante, QDateTime(QDate(2015, 7, 14), QTime(0, 0)));
+        QVERIFY(!v->page_annee->isVisible());
         QVERIFY(l.w.pageg(0)->isVisible());
         QCOMPARE(l.w.jour()->Label3->text(), QStringLiteral("14"));
         QCOMPARE(l.w.jour()->Label4->text(), QStringLiteral("Juillet"));
@@ -253,11 +256,11 @@ private slots:
         clique_cellule(v, 8, c2.ligne, c2.colonne);
         QVERIFY(t.elapsed() >= 2000);
         QCOMPARE(pointeur(), Qt::ArrowCursor);
-        QVERIFY(v->Picture6->isVisible());
-        QCOMPARE(g::date_courante.date(), QDate(2015, 7, 14));
+        QVERIFY(v->page_annee->isVisible());
+        QCOMPARE(l.ctx.date_courante.date(), QDate(2015, 7, 14));
         // Once half a second has gone by, it opens the day.
         clique_cellule(v, 8, c2.ligne, c2.colonne);
-        QCOMPARE(g::date_courante.date(), QDate(2015, 8, 3));
+        QCOMPARE(l.ctx.date_courante.date(), QDate(2015, 8, 3));
         QVERIFY(l.w.pageg(0)->isVisible());
     }
 
@@ -301,8 +304,8 @@ private slots:
         QCOMPARE(nb_grilles(l.w), 12);
 
         QTest::mouseClick(v->Picture7, Qt::LeftButton, {}, QPoint(5, 5));
-        QCOMPARE(l.w.annee_affichee, 2014);
-        QCOMPARE(g::date_courante, QDateTime(QDate(2014, 1, 1), QTime(0, 0)));
+        QCOMPARE(l.v->annee_affichee, 2014);
+        QCOMPARE(l.ctx.date_courante, QDateTime(QDate(2014, 1, 1), QTime(0, 0)));
         QCOMPARE(v->Label222->text(), QStringLiteral("2014"));
         QCOMPARE(v->Label9->text(), QStringLiteral("2013"));
         QCOMPARE(v->Label8->text(), QStringLiteral("2015"));
@@ -315,7 +318,7 @@ private slots:
         QTest::mouseClick(v->Label8, Qt::LeftButton);
         QTest::mouseClick(v->Picture8, Qt::LeftButton, {}, QPoint(5, 5));
         QCOMPARE(v->Label222->text(), QStringLiteral("2015"));
-        QCOMPARE(g::date_courante, QDateTime(QDate(2015, 1, 1), QTime(0, 0)));
+        QCOMPARE(l.ctx.date_courante, QDateTime(QDate(2015, 1, 1), QTime(0, 0)));
         QCOMPARE(nb_grilles(l.w), 12);
 
         // The day view then opens on 1 January.
@@ -341,20 +344,9 @@ private slots:
         QVERIFY(cellule_du(l.v, 12, 31));
         QCOMPARE((pas > 0 ? l.v->Label8 : l.v->Label9)->text(), QString());
         QTest::mouseClick(pas > 0 ? l.v->Picture8 : l.v->Picture7, Qt::LeftButton, {}, QPoint(5, 5));
-        QCOMPARE(l.w.annee_affichee, an);
-        QCOMPARE(g::date_courante.date(), QDate(an, 6, 1));
+        QCOMPARE(l.v->annee_affichee, an);
+        QCOMPARE(l.ctx.date_courante.date(), QDate(an, 6, 1));
         QCOMPARE(l.v->Label222->text(), QString::number(an).rightJustified(4, u'0'));
-    }
-
-    void capture()
-    {
-        DossierTravail d;
-        Livre l(d, QDate(2015, 3, 10));
-        QTest::qWait(50);
-        QString chemin = qEnvironmentVariable("PEMRO_CAPTURE");
-        if (chemin.isEmpty())
-            chemin = d.chemin(QStringLiteral("year-view.png"));
-        QVERIFY(l.w.grab().save(chemin));
     }
 };
 

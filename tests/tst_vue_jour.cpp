@@ -2,12 +2,13 @@
 #include <QLabel>
 #include <QToolButton>
 
-#include "agenda_support.h"
 #include "book/pemro1.h"
 #include "book/vue_jour.h"
+#include "entry/detarv.h"
+#include "fenetres_support.h"
+#include "livre_support.h"
+#include "shared/core/texte.h"
 #include "shared/kit/ecran.h"
-#include "shared/globales.h"
-#include "shared/magasins.h"
 
 namespace {
 const QDate k_jour(2026, 3, 10); // a Tuesday
@@ -29,6 +30,30 @@ QStringList noms_labels(const pemro1 &w)
     return n;
 }
 
+// A main window on a working folder with three staff members, staff member 1
+// current, on k_jour; the appointment window replaced by a stand-in that notes
+// what it was opened on and runs `pendant`.
+struct Livre {
+    Livre()
+    {
+        prepare_agenda(d);
+        ctx.date_courante = QDateTime(k_jour, QTime(9, 0));
+        fenetres::remplace<detarv>(ctx, [this](ContexteLivre &c, QWidget *) {
+            ++appel.fois;
+            appel.num_rv = c.num_rv;
+            appel.heure_clic = c.heure_clic;
+            if (pendant)
+                pendant();
+            c.num_rv = 0;
+        });
+    }
+    DossierTravail d;
+    pemro1 w;
+    ContexteLivre &ctx = w.contexte();
+    Appel appel;
+    std::function<void()> pendant; // what the appointment window does meanwhile
+};
+
 bool a_pixel(const QImage &im, int x, int y0, int y1, QRgb couleur)
 {
     for (int y = y0; y <= y1; ++y)
@@ -41,36 +66,17 @@ bool a_pixel(const QImage &im, int x, int y0, int y1, QRgb couleur)
 class TestVueJour : public QObject
 {
     Q_OBJECT
-    Appel m_appel;
-    std::function<void()> m_pendant; // what the appointment window does meanwhile
 
 private slots:
-    void init()
-    {
-        g::date_courante = QDateTime(k_jour, QTime(9, 0));
-        m_appel = {};
-        m_pendant = nullptr;
-        vue_jour::remplace_detarv([this](QWidget *) {
-            ++m_appel.fois;
-            m_appel.num_rv = g::num_rv;
-            m_appel.heure_clic = g::heure_clic;
-            if (m_pendant)
-                m_pendant();
-            g::num_rv = 0;
-        });
-    }
-    void cleanup() { vue_jour::remplace_detarv(nullptr); }
-
     void rendez_vous_places()
     {
-        DossierTravail d;
-        prepare_agenda(d);
+        Livre l;
+        pemro1 &w = l.w;
         ajoute_rv(1, k_jour.addDays(1), QStringLiteral("09H30"), QStringLiteral("10H30"), QStringLiteral("Demain"), 0xFF);
         ajoute_rv(1, k_jour, QStringLiteral("09H30"), QStringLiteral("10H15"), QStringLiteral("  Mme Durand\r\ncoupe  "),
                   0xC0FFC0, 1);
         ajoute_rv(1, k_jour, QStringLiteral("14H00"), QStringLiteral("15H00"), QStringLiteral("<b>M. Petit</b>"),
                   ecran::coul_fond_fenetre);
-        pemro1 w;
         QVERIFY(w.chargement());
         vue_jour *v = w.jour();
         QCOMPARE(noms_labels(w), (QStringList{QStringLiteral("lrv(1)"), QStringLiteral("lrvd(2)")}));
@@ -103,39 +109,37 @@ private slots:
 
     void fin_avant_debut()
     {
-        DossierTravail d;
-        prepare_agenda(d);
+        Livre l;
+        pemro1 &w = l.w;
         ajoute_rv(1, k_jour, QStringLiteral("10H00"), QStringLiteral("09H00"), QStringLiteral("x"), 0xFF);
-        pemro1 w;
         QVERIFY(w.chargement());
         QCOMPARE(w.jour()->lrv(1)->geometry(), ecran::geo(845, 7600, 5310, 285));
     }
 
     void coins()
     {
-        DossierTravail d;
-        prepare_agenda(d);
+        Livre l;
+        pemro1 &w = l.w;
         ajoute_rv(1, k_jour, QStringLiteral("09H30"), QStringLiteral("10H15"), QStringLiteral("aujourd'hui"), 0xFF);
         ajoute_rv(1, k_jour.addDays(1), QStringLiteral("15H00"), QStringLiteral("16H00"), QStringLiteral("demain"), 0xFF);
-        pemro1 w;
         QVERIFY(w.chargement());
         vue_jour *v = w.jour();
         QCOMPARE(v->Picture2->toolTip(), QStringLiteral("Journée Précédente"));
         QCOMPARE(v->Picture3->toolTip(), QStringLiteral("Journée suivante"));
 
         QTest::mouseClick(v->Picture3, Qt::LeftButton);
-        QCOMPARE(g::date_courante.date(), k_jour.addDays(1));
+        QCOMPARE(l.ctx.date_courante.date(), k_jour.addDays(1));
         QCOMPARE(v->Label2->text(), QStringLiteral("Mercredi"));
         QCOMPARE(noms_labels(w), QStringList{QStringLiteral("lrvd(1)")});
         QCOMPARE(v->lrvd(1)->text(), QStringLiteral("demain"));
 
         QTest::mouseClick(v->Picture2, Qt::LeftButton);
         QTest::mouseClick(v->Picture2, Qt::LeftButton);
-        QCOMPARE(g::date_courante.date(), k_jour.addDays(-1));
+        QCOMPARE(l.ctx.date_courante.date(), k_jour.addDays(-1));
         QVERIFY(noms_labels(w).isEmpty());
 
         // From the first of a month to the last day of the month before.
-        g::date_courante = QDateTime(QDate(2026, 3, 1), QTime(0, 0));
+        l.ctx.date_courante = QDateTime(QDate(2026, 3, 1), QTime(0, 0));
         w.sel_onglet(0);
         QTest::mouseClick(v->Picture2, Qt::LeftButton);
         QCOMPARE(v->Label3->text(), QStringLiteral("28"));
@@ -145,10 +149,9 @@ private slots:
 
     void calendrier()
     {
-        DossierTravail d;
-        prepare_agenda(d);
+        Livre l;
+        pemro1 &w = l.w;
         ajoute_rv(1, k_jour.addDays(10), QStringLiteral("15H00"), QStringLiteral("16H00"), QStringLiteral("le 20"), 0xFF);
-        pemro1 w;
         QVERIFY(w.chargement());
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
@@ -156,7 +159,7 @@ private slots:
         // A date clicked on the month calendar: that day at midnight, shown at once.
         QTest::mouseClick(w.calend->findChild<QTableView *>()->viewport(), Qt::LeftButton, {},
                           cellule_calendrier(w.calend, 20));
-        QCOMPARE(g::date_courante, QDateTime(QDate(2026, 3, 20), QTime(0, 0)));
+        QCOMPARE(l.ctx.date_courante, QDateTime(QDate(2026, 3, 20), QTime(0, 0)));
         QCOMPARE(w.jour()->Label2->text(), QStringLiteral("Vendredi"));
         QCOMPARE(w.jour()->Label3->text(), QStringLiteral("20"));
         QCOMPARE(noms_labels(w), QStringList{QStringLiteral("lrvd(1)")});
@@ -177,10 +180,9 @@ private slots:
     void calendrierEntier()
     {
         QFETCH(QDate, jour);
-        DossierTravail d;
-        prepare_agenda(d);
-        g::date_courante = QDateTime(jour, QTime(9, 0));
-        pemro1 w;
+        Livre l;
+        pemro1 &w = l.w;
+        l.ctx.date_courante = QDateTime(jour, QTime(9, 0));
         QVERIFY(w.chargement());
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
@@ -218,56 +220,54 @@ private slots:
 
     void pression_place_libre()
     {
-        DossierTravail d;
-        prepare_agenda(d);
-        pemro1 w;
+        Livre l;
+        pemro1 &w = l.w;
         QVERIFY(w.chargement());
-        g::num_rv = 7;
+        l.ctx.num_rv = 7;
         // The appointment window saves an appointment at the hour it was given.
-        m_pendant = [] {
-            ajoute_rv(1, k_jour, texte::deux_chiffres(g::heure_clic) + QStringLiteral("H00"),
-                      texte::deux_chiffres(g::heure_clic + 1) + QStringLiteral("H00"), QStringLiteral("nouveau"), 0xFF);
+        l.pendant = [&l] {
+            ajoute_rv(1, k_jour, texte::deux_chiffres(l.ctx.heure_clic) + QStringLiteral("H00"),
+                      texte::deux_chiffres(l.ctx.heure_clic + 1) + QStringLiteral("H00"), QStringLiteral("nouveau"), 0xFF);
         };
         // Y = 334 px = 5010 twips: the 8 o'clock block of the morning page.
         QTest::mousePress(w.pageg(0), Qt::LeftButton, {}, QPoint(200, 334));
-        QCOMPARE(m_appel.fois, 1);
-        QCOMPARE(m_appel.num_rv, 0);
-        QCOMPARE(m_appel.heure_clic, 8);
+        QCOMPARE(l.appel.fois, 1);
+        QCOMPARE(l.appel.num_rv, 0);
+        QCOMPARE(l.appel.heure_clic, 8);
         // The labels were drawn again on the way back.
         QVERIFY(w.jour()->lrv(1));
         QCOMPARE(w.jour()->lrv(1)->geometry(), ecran::geo(845, 5000, 5310, 1300));
 
         // Afternoon page, just above its bottom edge: 18 h.
         QTest::mousePress(w.paged(0), Qt::RightButton, {}, QPoint(300, 679));
-        QCOMPARE(m_appel.fois, 2);
-        QCOMPARE(m_appel.heure_clic, 18);
+        QCOMPARE(l.appel.fois, 2);
+        QCOMPARE(l.appel.heure_clic, 18);
 
         // The heading area opens nothing but clears num_rv.
-        g::num_rv = 5;
+        l.ctx.num_rv = 5;
         QTest::mousePress(w.pageg(0), Qt::LeftButton, {}, QPoint(200, 100));
-        QCOMPARE(m_appel.fois, 2);
-        QCOMPARE(g::num_rv, 0);
+        QCOMPARE(l.appel.fois, 2);
+        QCOMPARE(l.ctx.num_rv, 0);
     }
 
     void clic_label()
     {
-        DossierTravail d;
-        prepare_agenda(d);
+        Livre l;
+        pemro1 &w = l.w;
         ajoute_rv(1, k_jour, QStringLiteral("09H00"), QStringLiteral("10H00"), QStringLiteral("un"), 0xFF);
         ajoute_rv(1, k_jour.addDays(3), QStringLiteral("09H00"), QStringLiteral("10H00"), QStringLiteral("autre"), 0xFF);
         ajoute_rv(1, k_jour, QStringLiteral("16H00"), QStringLiteral("17H00"), QStringLiteral("deux"), 0xFF);
-        pemro1 w;
         QVERIFY(w.chargement());
         // The appointment window deletes the appointment it was opened on.
-        m_pendant = [] {
-            FichierEnreg &f = canaux::canal(canaux::rv);
-            Enreg e = f.lit(g::num_rv + 1);
+        l.pendant = [&l] {
+            FichierEnreg &f = l.ctx.fichiers.rv;
+            Enreg e = *f.lit(l.ctx.num_rv + 1);
             e.setTexte(fiche_rv::rv_cle, QStringLiteral("----------"));
-            f.ecrit(g::num_rv + 1, e);
+            QVERIFY(f.ecrit(l.ctx.num_rv + 1, e).ok());
         };
         QTest::mouseClick(w.jour()->lrvd(2), Qt::LeftButton);
-        QCOMPARE(m_appel.fois, 1);
-        QCOMPARE(m_appel.num_rv, 3);
+        QCOMPARE(l.appel.fois, 1);
+        QCOMPARE(l.appel.num_rv, 3);
         QCOMPARE(noms_labels(w), QStringList{QStringLiteral("lrv(1)")});
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         // Only the page corner and the book title are left.
@@ -278,13 +278,12 @@ private slots:
     {
         // Many appointments on one day: every one gets its label, and none
         // outlives its day.
-        DossierTravail d;
-        prepare_agenda(d);
+        Livre l;
+        pemro1 &w = l.w;
         for (int i = 0; i < 120; ++i)
             ajoute_rv(1, k_jour, QStringLiteral("%1H00").arg(8 + i % 10, 2, 10, QLatin1Char('0')),
                       QStringLiteral("%1H30").arg(8 + i % 10, 2, 10, QLatin1Char('0')), QString::number(i), 0xFF);
         ajoute_rv(1, k_jour.addDays(1), QStringLiteral("09H00"), QStringLiteral("09H30"), QStringLiteral("x"), 0xFF);
-        pemro1 w;
         QVERIFY(w.chargement());
         QCOMPARE(noms_labels(w).size(), 120);
         QCOMPARE(w.jour()->rv_label(120), 120);
@@ -295,9 +294,8 @@ private slots:
 
     void grilles()
     {
-        DossierTravail d;
-        prepare_agenda(d);
-        pemro1 w;
+        Livre l;
+        pemro1 &w = l.w;
         QVERIFY(w.chargement());
         const QRgb gris = qRgb(0xC0, 0xC0, 0xC0);
         // The 7 o'clock line at 3700 twips, the 12 o'clock line at 1100 twips.
@@ -310,23 +308,22 @@ private slots:
 
     void heures_a_l_envers()
     {
-        DossierTravail d;
-        prepare_agenda(d);
+        Livre l;
+        pemro1 &w = l.w;
         ecrit_parametre(k_heure, QStringLiteral("12:07:19:020"));
         ajoute_rv(1, k_jour, QStringLiteral("06H00"), QStringLiteral("06H30"), QStringLiteral("tôt"), 0xFF);
-        pemro1 w;
         QVERIFY(w.chargement());
         // The morning page has no grid and opens nothing.
         const QImage im = w.pageg(0)->grab().toImage();
         for (int y = 270; y < 680; ++y) // under the label
             QVERIFY(im.pixel(200, y) == qRgb(255, 255, 255));
         QTest::mousePress(w.pageg(0), Qt::LeftButton, {}, QPoint(200, 400));
-        QCOMPARE(m_appel.fois, 0);
+        QCOMPARE(l.appel.fois, 0);
         QVERIFY(w.jour()->lrv(1)->height() > 0);
         // The afternoon page runs from 7 to 19.
         QTest::mousePress(w.paged(0), Qt::LeftButton, {}, QPoint(200, 74));
-        QCOMPARE(m_appel.fois, 1);
-        QCOMPARE(m_appel.heure_clic, 7);
+        QCOMPARE(l.appel.fois, 1);
+        QCOMPARE(l.appel.heure_clic, 7);
     }
 };
 

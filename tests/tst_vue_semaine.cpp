@@ -3,14 +3,13 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "agenda_support.h"
 #include "book/pemro1.h"
 #include "book/vue_jour.h"
 #include "book/vue_semaine.h"
 #include "entry/core/note_semaine.h"
 #include "entry/saisnote.h"
+#include "livre_support.h"
 #include "shared/kit/ecran.h"
-#include "shared/globales.h"
 
 namespace {
 const QDate k_lundi(2015, 1, 5);
@@ -19,9 +18,22 @@ const QDate k_lundi(2015, 1, 5);
 void ajoute_note(const QString &cle, const QString &texte)
 {
     FichierEnreg f;
-    f.ouvre(QStringLiteral("qo_a0001.wdo"), fiche_rv::longueur);
-    note_semaine::ajoute(f, cle, texte, note_semaine::fond_defaut, note_semaine::texte_defaut);
+    QVERIFY(f.ouvre(QStringLiteral("qo_a0001.wdo"), fiche_rv::longueur).ok());
+    QVERIFY(note_semaine::ajoute(f, cle, texte, note_semaine::fond_defaut, note_semaine::texte_defaut, {}).ok());
 }
+
+// A main window on a working folder with three staff members, staff member 1
+// current, on `jour`.
+struct Livre {
+    explicit Livre(const QDate &jour)
+    {
+        prepare_agenda(d);
+        ctx.date_courante = QDateTime(jour, QTime(9, 0));
+    }
+    DossierTravail d;
+    pemro1 w;
+    ContexteLivre &ctx = w.contexte();
+};
 
 QStringList labels_du_jour(vue_semaine *s, int k)
 {
@@ -38,12 +50,10 @@ class TestVueSemaine : public QObject
 {
     Q_OBJECT
 private slots:
-    void cleanup() { vue_semaine::remplace_saisnote(nullptr); }
-
     void semaine_d_un_dimanche()
     {
-        DossierTravail d;
-        prepare_agenda(d);
+        Livre l(k_lundi.addDays(6)); // Sunday 11 January
+        pemro1 &w = l.w;
         const QDate mercredi = k_lundi.addDays(2);
         ajoute_rv(1, mercredi, QStringLiteral("09H00"), QStringLiteral("10H30"), QStringLiteral("  Mme Durand\r\ncoupe "),
                   0xC0FFC0, 1);
@@ -52,14 +62,12 @@ private slots:
                   ecran::coul_fond_fenetre);
         ajoute_rv(1, k_lundi.addDays(7), QStringLiteral("14H00"), QStringLiteral("15H00"), QStringLiteral("suivante"), 0xFF);
         ajoute_rv(2, mercredi, QStringLiteral("11H00"), QStringLiteral("12H00"), QStringLiteral("autre collab"), 0xFF);
-        g::date_courante = QDateTime(k_lundi.addDays(6), QTime(9, 0)); // Sunday 11 January
-        pemro1 w;
         QVERIFY(w.chargement());
-        g::date_courante = QDateTime(k_lundi.addDays(6), QTime(9, 0));
+        l.ctx.date_courante = QDateTime(k_lundi.addDays(6), QTime(9, 0));
         w.sel_click_d(1);
         w.sel_onglet(1);
         vue_semaine *s = w.semaine();
-        QCOMPARE(g::date_courante, QDateTime(k_lundi, QTime(9, 0)));
+        QCOMPARE(l.ctx.date_courante, QDateTime(k_lundi, QTime(9, 0)));
         QCOMPARE(s->njours(0)->text(), QStringLiteral("Lundi 05 janvier 2015"));
         QCOMPARE(s->njours(6)->text(), QStringLiteral("Dimanche 11 janvier 2015"));
         for (int k = 0; k < 7; ++k) {
@@ -71,15 +79,15 @@ private slots:
         // Wednesday: two labels at the same place, in their colours, the first boxed.
         QCOMPARE(labels_du_jour(s, 2), (QStringList{QStringLiteral("lrv2(1)=Mme Durand\ncoupe"),
                                                     QStringLiteral("lrv2(2)=<b>double</b>")}));
-        QLabel *l = s->lrv(2, 1);
-        QCOMPARE(l->parentWidget(), s->pages(2));
-        QCOMPARE(l->geometry(), ecran::geo(845, 500, 5210, 263));
-        QCOMPARE(s->lrv(2, 2)->geometry(), l->geometry());
-        QCOMPARE(l->palette().color(QPalette::Window), ecran::couleur(0xC0FFC0));
-        QCOMPARE(l->frameShape(), QFrame::Box);
+        QLabel *lab = s->lrv(2, 1);
+        QCOMPARE(lab->parentWidget(), s->pages(2));
+        QCOMPARE(lab->geometry(), ecran::geo(845, 500, 5210, 263));
+        QCOMPARE(s->lrv(2, 2)->geometry(), lab->geometry());
+        QCOMPARE(lab->palette().color(QPalette::Window), ecran::couleur(0xC0FFC0));
+        QCOMPARE(lab->frameShape(), QFrame::Box);
         QCOMPARE(s->lrv(2, 2)->frameShape(), QFrame::NoFrame);
         QCOMPARE(s->lrv(2, 2)->textFormat(), Qt::PlainText);
-        QVERIFY(!l->wordWrap());
+        QVERIFY(!lab->wordWrap());
         QCOMPARE(labels_du_jour(s, 6), QStringList{QStringLiteral("lrv6(1)=dimanche")});
         QCOMPARE(s->lrv(6, 1)->palette().color(QPalette::Window), ecran::couleur(ecran::coul_fond_fenetre));
         for (int k : {0, 1, 3, 4, 5})
@@ -88,13 +96,13 @@ private slots:
 
         // The next week and back: every label of the drawing before is gone.
         QTest::mouseClick(s->Picture5, Qt::LeftButton);
-        QCOMPARE(g::date_courante.date(), k_lundi.addDays(7));
+        QCOMPARE(l.ctx.date_courante.date(), k_lundi.addDays(7));
         QCOMPARE(s->njours(0)->text(), QStringLiteral("Lundi 12 janvier 2015"));
         QVERIFY(labels_du_jour(s, 2).isEmpty());
         QCOMPARE(labels_du_jour(s, 0), QStringList{QStringLiteral("lrv0(1)=suivante")});
         QTest::mouseClick(s->picture4, Qt::LeftButton);
         QTest::mouseClick(s->picture4, Qt::LeftButton);
-        QCOMPARE(g::date_courante.date(), k_lundi.addDays(-7));
+        QCOMPARE(l.ctx.date_courante.date(), k_lundi.addDays(-7));
         for (int k = 0; k < 7; ++k)
             QVERIFY(labels_du_jour(s, k).isEmpty());
         QCOMPARE(s->picture4->toolTip(), QStringLiteral("Journée Précédente"));
@@ -103,12 +111,10 @@ private slots:
 
     void clic_vers_la_journee()
     {
-        DossierTravail d;
-        prepare_agenda(d);
+        Livre l(k_lundi.addDays(1));
+        pemro1 &w = l.w;
         const QDate jeudi = k_lundi.addDays(3);
         ajoute_rv(1, jeudi, QStringLiteral("10H00"), QStringLiteral("11H00"), QStringLiteral("jeudi"), 0xFF);
-        g::date_courante = QDateTime(k_lundi.addDays(1), QTime(9, 0));
-        pemro1 w;
         QVERIFY(w.chargement());
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
@@ -118,7 +124,7 @@ private slots:
         w.sel_click_d(1);
         w.sel_onglet(1);
         QTest::mouseClick(s->lrv(3, 1), Qt::LeftButton);
-        QCOMPARE(g::date_courante.date(), jeudi);
+        QCOMPARE(l.ctx.date_courante.date(), jeudi);
         QVERIFY(w.pageg(0)->isVisible() && !w.pageg(1)->isVisible());
         QCOMPARE(w.jour()->Label2->text(), QStringLiteral("Jeudi"));
         QCOMPARE(w.jour()->lrv(1)->text(), QStringLiteral("jeudi"));
@@ -128,30 +134,27 @@ private slots:
         // A free place of Sunday's box, and a place of Thursday's box beside its label.
         w.sel_onglet(1);
         QTest::mouseClick(s->pages(6), Qt::LeftButton, {}, QPoint(200, 100));
-        QCOMPARE(g::date_courante.date(), k_lundi.addDays(6));
+        QCOMPARE(l.ctx.date_courante.date(), k_lundi.addDays(6));
         QCOMPARE(w.jour()->Label2->text(), QStringLiteral("Dimanche"));
         w.sel_onglet(1);
         QTest::mouseClick(s->pages(3), Qt::LeftButton, {}, QPoint(20, 60));
-        QCOMPARE(g::date_courante.date(), jeudi);
+        QCOMPARE(l.ctx.date_courante.date(), jeudi);
         QVERIFY(w.pageg(0)->isVisible());
     }
 
     void note_de_la_semaine()
     {
-        DossierTravail d;
-        prepare_agenda(d);
+        Livre l(k_lundi.addDays(4));
+        pemro1 &w = l.w;
         ajoute_note(QStringLiteral("SE:150112"), QStringLiteral("la semaine d'après"));
         ajoute_note(QStringLiteral("SE:150105xx"), QStringLiteral("  Commander la couleur\r\nformation  "));
         ajoute_note(QStringLiteral("SE:150105"), QStringLiteral("jamais montrée"));
-        g::date_courante = QDateTime(k_lundi.addDays(4), QTime(9, 0));
-        pemro1 w;
         QVERIFY(w.chargement());
         w.sel_onglet(1);
         vue_semaine *s = w.semaine();
         QCOMPARE(s->Text3->toPlainText(), QStringLiteral("Commander la couleur\nformation"));
-        QCOMPARE(g::cle_note, QStringLiteral("SE:150105"));
         QCOMPARE(s->Text3->palette().color(QPalette::Base), ecran::couleur(0xC0FFFF));
-        QVERIFY(canaux::canal(canaux::notes).ouvert()); // stays open after the drawing
+        QVERIFY(l.ctx.fichiers.notes.ouvert()); // stays open after the drawing
 
         // A week without a note shows an empty box.
         QTest::mouseClick(s->picture4, Qt::LeftButton);
@@ -159,17 +162,17 @@ private slots:
         QTest::mouseClick(s->Picture5, Qt::LeftButton);
 
         // A click on the box hands key and place to the editor, then shows the
-        // note as stored (cut at 402 characters) or an empty box.
+        // note as the editor stored it (cut at 402 characters) or an empty box.
         QString cle;
         int x = 0, y = 0;
         QString saisi(450, u'a');
-        vue_semaine::remplace_saisnote([&](QWidget *) {
-            cle = g::cle_note;
-            x = g::x_note;
-            y = g::y_note;
-            g::texte_note = saisi;
-            g::enreg_rv2 = fiche_rv::vierge();
-            g::enreg_rv2.setTexte(fiche_rv::rv_texte, saisi);
+        fenetres::remplace<saisnote>(l.ctx, [&](ContexteLivre &, QWidget *, const QString &c, QPoint position) {
+            cle = c;
+            x = position.x();
+            y = position.y();
+            Enreg note = fiche_rv::vierge();
+            note.setTexte(fiche_rv::rv_texte, saisi);
+            return note.texte(fiche_rv::rv_texte);
         });
         QTest::mouseClick(s->Text3->viewport(), Qt::LeftButton);
         QCOMPARE(cle, QStringLiteral("SE:150105"));
@@ -192,10 +195,13 @@ private slots:
         DossierTravail d;
         prepare_agenda(d);
         ajoute_note(QStringLiteral("SE:150105"), QStringLiteral("Inventaire"));
-        g::date_courante = QDateTime(k_lundi, QTime(9, 0));
         int ouvertures = 0;
-        vue_semaine::remplace_saisnote([&](QWidget *) { ++ouvertures; });
         auto w = std::make_unique<pemro1>();
+        w->contexte().date_courante = QDateTime(k_lundi, QTime(9, 0));
+        fenetres::remplace<saisnote>(w->contexte(), [&](ContexteLivre &, QWidget *, const QString &, QPoint) {
+            ++ouvertures;
+            return QString();
+        });
         QVERIFY(w->chargement());
         w->sel_onglet(1);
         w->show();
@@ -209,16 +215,14 @@ private slots:
 
     void clic_repete_sur_la_note()
     {
-        DossierTravail d;
-        prepare_agenda(d);
-        g::date_courante = QDateTime(k_lundi, QTime(9, 0));
-        pemro1 w;
+        Livre l(k_lundi);
+        pemro1 &w = l.w;
         QVERIFY(w.chargement());
         w.sel_onglet(1);
         int fois = 0;
-        vue_semaine::remplace_saisnote([&](QWidget *) {
+        fenetres::remplace<saisnote>(l.ctx, [&](ContexteLivre &, QWidget *, const QString &, QPoint) {
             ++fois;
-            g::texte_note.clear();
+            return QString();
         });
         QElapsedTimer t;
         t.start();
@@ -231,8 +235,9 @@ private slots:
 
     void fichier_de_25_mo()
     {
-        DossierTravail d;
-        prepare_agenda(d);
+        Livre l(QDate(2016, 1, 1));
+        pemro1 &w = l.w;
+        DossierTravail &d = l.d;
         // 51,200 appointments over 800 days, 64 a day, then one of the shown week.
         const int n = 51200;
         QByteArray f(512, '\0');
@@ -247,8 +252,6 @@ private slots:
         f[467] = char(n >> 8 & 0xFF);
         d.ecrit(QStringLiteral("qo_r0001.wdo"), f);
         ajoute_rv(1, QDate(2016, 1, 1), QStringLiteral("09H00"), QStringLiteral("10H00"), QStringLiteral("fin"), 0xFF);
-        g::date_courante = QDateTime(QDate(2016, 1, 1), QTime(9, 0));
-        pemro1 w;
         QVERIFY(w.chargement());
         QElapsedTimer t;
         t.start();
@@ -261,10 +264,8 @@ private slots:
 
     void ouverture_reelle_de_l_editeur()
     {
-        DossierTravail d;
-        prepare_agenda(d);
-        g::date_courante = QDateTime(k_lundi, QTime(9, 0));
-        pemro1 w;
+        Livre l(k_lundi);
+        pemro1 &w = l.w;
         QVERIFY(w.chargement());
         w.sel_click_d(1);
         w.sel_onglet(1);

@@ -1,5 +1,6 @@
 #include "book/labels_rv.h"
 
+#include "shared/kit/controles.h"
 #include "shared/kit/ecran.h"
 #include "shared/core/rendez_vous.h"
 #include "shared/core/texte.h"
@@ -19,13 +20,9 @@ QString texte_label(const QString &t)
 
 QLabel *modele(QWidget *page, const QString &nom, bool retour_ligne)
 {
-    auto *lab = new QLabel(page);
-    lab->setObjectName(nom);
-    lab->setGeometry(ecran::geo(0, 0, 615, 285));
-    lab->setTextFormat(Qt::PlainText);
-    lab->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QLabel *lab = controles::etiquette(page, nom, 0, 0, 615, 285, QString(),
+                                       ecran::police(QStringLiteral("MS Sans Serif"), 8.25));
     lab->setWordWrap(retour_ligne);
-    lab->setFont(ecran::police(QStringLiteral("MS Sans Serif"), 8.25));
     lab->setAutoFillBackground(true);
     QPalette p = lab->palette();
     p.setColor(QPalette::Window, ecran::couleur(0xC0C0FF));

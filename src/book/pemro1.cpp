@@ -220,7 +220,7 @@ bool pemro1::chargement()
     sel_onglet(0);
 
     // 10. Board start mode.
-    if (ctx.echange().lit(k_numuser).valeur_ou({}).startsWith(QLatin1String("#GENE#")))
+    if (lit_echange(k_numuser).startsWith(QLatin1String("#GENE#")))
         Timer2->start(200);
 
     // 11. SMS files.
@@ -244,16 +244,21 @@ void pemro1::lit_param()
         if (p)
             p->move(ecran::px(8100), 0);
 
-    // Day hours; the default is stored when none is (when the parameter file
-    // cannot be written, the book still uses it).
+    // Day hours; the default is stored when none is. When the parameter file
+    // cannot take it, the book still uses it, and says so once: every reload
+    // tries again.
     const Resultat<QString> heures = ctx.parametres().lit(k_heure);
     if (!heures)
         mini_97::echec(ctx, this, heures.echec());
     QString v = heures.valeur_ou({});
     if (v.isEmpty()) {
         v = k_heure_defaut;
-        if (heures)
-            (void)ctx.parametres().ecrit(k_heure, v);
+        if (heures) {
+            if (Statut s = ctx.parametres().ecrit(k_heure, v); !s && !m_heures_signalees) {
+                m_heures_signalees = true;
+                mini_97::echec(ctx, this, s.echec());
+            }
+        }
     }
     ctx.heure_debut = texte::valeur_entier(texte::car(v, 1, 2));
     ctx.heure_pause = texte::valeur_entier(texte::car(v, 4, 5));
@@ -261,10 +266,7 @@ void pemro1::lit_param()
     ctx.duree_rv = texte::valeur_entier(texte::car(v, 10, 12));
 
     // Current staff member.
-    const Resultat<QString> numuser = ctx.echange().lit(k_numuser);
-    if (!numuser)
-        mini_97::echec(ctx, this, numuser.echec());
-    v = numuser.valeur_ou({});
+    v = lit_echange(k_numuser);
     if (!texte::trim_blancs(v).isEmpty()) {
         ctx.num_collab = texte::valeur_entier(texte::car(v, 1, 4));
         Label7->setText(texte::trim_blancs(texte::car_depuis(v, 6)));
@@ -272,6 +274,14 @@ void pemro1::lit_param()
         ctx.num_collab = 0;
         Label7->setText(QStringLiteral("Pladox"));
     }
+}
+
+QString pemro1::lit_echange(const QString &cle)
+{
+    const Resultat<QString> r = ctx.echange().lit(cle);
+    if (!r)
+        mini_97::echec(ctx, this, r.echec());
+    return r.valeur_ou({});
 }
 
 void pemro1::premier_plan()
@@ -296,7 +306,7 @@ void pemro1::premier_plan()
 
 void pemro1::appel_menu()
 {
-    const QString commande = texte::trim_blancs(ctx.echange().lit(k_retour).valeur_ou({}));
+    const QString commande = texte::trim_blancs(lit_echange(k_retour));
     if (!commande.isEmpty()) {
         // The host's command line, split into program and arguments; never given
         // to a shell. It runs in the working folder.

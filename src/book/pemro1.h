@@ -77,8 +77,11 @@ protected:
 
 private:
     ContexteLivre ctx;
+    bool m_heures_signalees = false; // the default hours could not be stored, and the salon knows
 
     void lit_param();
+    // A key of the exchange file, empty when it cannot be read (the failure told).
+    QString lit_echange(const QString &cle);
     void place();
     void cree_onglets();
     void prepare_onglets();

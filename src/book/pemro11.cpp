@@ -10,6 +10,7 @@
 #include "shared/kit/cliquable.h"
 #include "entry/detarv.h"
 #include "shared/kit/cadre.h"
+#include "shared/kit/controles.h"
 #include "shared/kit/date_97.h"
 #include "shared/kit/ecran.h"
 #include "shared/kit/evenements.h"
@@ -22,27 +23,11 @@
 namespace {
 const QString k_arial = QStringLiteral("Arial");
 
-QLabel *etiquette(QWidget *parent, const char *nom, const QRect &r, double points, bool gras, qint32 couleur,
-                  Qt::Alignment alignement = Qt::AlignLeft | Qt::AlignTop)
-{
-    auto *l = new QLabel(parent);
-    l->setObjectName(QLatin1String(nom));
-    l->setGeometry(r);
-    l->setTextFormat(Qt::PlainText);
-    l->setAlignment(alignement);
-    l->setFont(ecran::police(k_arial, points, gras));
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, ecran::couleur(couleur));
-    l->setPalette(p);
-    return l;
-}
-
-void fond(QWidget *w, const QColor &c)
+// An opaque background in a stored colour.
+void fond(QWidget *w, qint32 couleur)
 {
     w->setAutoFillBackground(true);
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, c);
-    w->setPalette(p);
+    controles::pose_fond(w, QPalette::Window, couleur);
 }
 
 // The board's own pictures.
@@ -184,7 +169,7 @@ pemro11::pemro11(ContexteLivre &contexte, QWidget *parent) : QDialog(parent, Qt:
 {
     setObjectName(QStringLiteral("pemro11"));
     setFixedSize(ecran::px(k_zone_largeur), ecran::px(k_zone_hauteur));
-    fond(this, Qt::white);
+    fond(this, 0xFFFFFF);
     setFont(ecran::police(k_arial, 12));
     setMouseTracking(true);
     cree_controles();
@@ -205,10 +190,10 @@ void pemro11::cree_controles()
     m_cadres[0] = modele;
 
     // The band below the drawing, from back to front.
-    Label7 = new QLabel(this);
-    Label7->setObjectName(QStringLiteral("Label7"));
-    Label7->setGeometry(geo(4380, 9660, 6585, 1155));
-    fond(Label7, Qt::white);
+    couleur_survol = new QLabel(this);
+    couleur_survol->setObjectName(QStringLiteral("Label7"));
+    couleur_survol->setGeometry(geo(4380, 9660, 6585, 1155));
+    fond(couleur_survol, 0xFFFFFF);
 
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
@@ -216,28 +201,30 @@ void pemro11::cree_controles()
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Image1->setPixmap(loupe());
 
-    Label6 = new QLabel(this);
-    Label6->setObjectName(QStringLiteral("Label6"));
-    Label6->setGeometry(geo(6060, 9840, 4755, 855));
-    Label6->setTextFormat(Qt::PlainText);
-    Label6->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label6 = controles::etiquette(this, QStringLiteral("Label6"), geo(6060, 9840, 4755, 855), QString(), font());
     Label6->setWordWrap(true);
 
-    Label8 = etiquette(this, "Label8", geo(4680, 9930, 825, 345), 12, true, 0, Qt::AlignHCenter | Qt::AlignTop);
+    const QFont gras = ecran::police(k_arial, 15.75, true);
+    const Qt::Alignment centre = Qt::AlignHCenter | Qt::AlignTop;
+    Label8 = controles::etiquette(this, QStringLiteral("Label8"), geo(4680, 9930, 825, 345), QString(),
+                                  ecran::police(k_arial, 12, true), centre);
 
-    Label1 = etiquette(this, "Label1", geo(6000, 9810, 4845, 945), 15.75, true, 0x0080FF,
-                       Qt::AlignHCenter | Qt::AlignTop);
+    Label1 = controles::etiquette(this, QStringLiteral("Label1"), geo(6000, 9810, 4845, 945),
+                                  QStringLiteral("Cliquez sur le rendez-vous à transférer"), gras, centre);
     Label1->setWordWrap(true);
-    fond(Label1, ecran::couleur(0xC0E0FF));
-    Label1->setText(QStringLiteral("Cliquez sur le rendez-vous à transférer"));
+    fond(Label1, 0xC0E0FF);
     Label1->hide();
 
-    Label2 = etiquette(this, "Label2", geo(570, 9720, 2415, 345), 15.75, true, 0x800000);
-    Label3 = etiquette(this, "Label3", geo(2520, 9690, 1125, 1065), 48, true, 0x0000C0, Qt::AlignRight | Qt::AlignTop);
+    Label2 = controles::etiquette(this, QStringLiteral("Label2"), geo(570, 9720, 2415, 345), QString(), gras);
+    Label3 = controles::etiquette(this, QStringLiteral("Label3"), geo(2520, 9690, 1125, 1065), QString(),
+                                  ecran::police(k_arial, 48, true), Qt::AlignRight | Qt::AlignTop);
     Shape1 = new forme_arrondie(this, ecran::couleur(0x80C0FF), 1, ecran::couleur(0xC0E0FF));
     Shape1->setObjectName(QStringLiteral("Shape1"));
     Shape1->setGeometry(geo(570, 10140, 1695, 165));
-    Label4 = etiquette(this, "Label4", geo(570, 10410, 2535, 375), 15.75, true, 0x800000);
+    Label4 = controles::etiquette(this, QStringLiteral("Label4"), geo(570, 10410, 2535, 375), QString(), gras);
+    for (auto [l, couleur] : {std::pair{Label8, 0x000000}, {Label1, 0x0080FF}, {Label2, 0x800000},
+                              {Label3, 0x0000C0}, {Label4, 0x800000}})
+        controles::pose_fond(l, QPalette::WindowText, couleur);
 
     bt_trans = bouton_image(this, QStringLiteral("bt_trans"), icc::lib().btc(9), QStringLiteral("Transfert"), 11520,
                             9810, 1095, 1095);
@@ -302,7 +289,10 @@ void pemro11::clic_date()
 
 void pemro11::clic_fin()
 {
-    if (ctx.echange().lit(k_numuser).valeur_ou({}).startsWith(QLatin1String("#GENE#"))) {
+    const Resultat<QString> numuser = ctx.echange().lit(k_numuser);
+    if (!numuser)
+        mini_97::echec(ctx, this, numuser.echec());
+    if (numuser.valeur_ou({}).startsWith(QLatin1String("#GENE#"))) {
         fin_programme(ctx); // every file closed, no return command
         return;
     }

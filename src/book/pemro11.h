@@ -94,7 +94,7 @@ public:
     QLabel *Label3 = nullptr; // day of the month
     QLabel *Label4 = nullptr; // month
     QLabel *Label6 = nullptr; // hover text
-    QLabel *Label7 = nullptr; // hover colour
+    QLabel *couleur_survol = nullptr; // Label7: the hover panel's colour field
     QLabel *Label8 = nullptr; // hover start
     QLabel *Image1 = nullptr;
     QWidget *Shape1 = nullptr;

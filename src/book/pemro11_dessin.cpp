@@ -5,7 +5,6 @@
 #include <QPainter>
 
 #include "book/pemro11.h"
-#include "shared/core/chemins.h"
 #include "shared/core/contexte.h"
 #include "shared/core/texte.h"
 #include "shared/kit/ecran.h"
@@ -53,22 +52,14 @@ private:
 
 void pemro11::charge_tableau()
 {
-    m_colonnes = {QList<RendezVous>()};
+    planning::Colonnes c = planning::charge_colonnes(ctx, ctx.date_courante.date());
+    m_colonnes = std::move(c.rv);
     m_textes = QStringList{QString()};
-    FichierEnreg &f = ctx.fichiers.rv_tableau;
-    for (int i = 1; i <= ctx.nb_collab; ++i) {
-        const int num = texte::valeur_entier(ctx.tab_collab[size_t(i)]);
-        Statut s = f.ouvre(nom_fichier_collab(QStringLiteral("qo_r"), num), fiche_rv::longueur);
-        Resultat<QList<RendezVous>> rv = s ? planning::charge(f, ctx.date_courante.date(), &ctx.nb_rv)
-                                           : Resultat<QList<RendezVous>>(s.echec());
-        if (!rv)
-            mini_97::echec(ctx, this, rv.echec());
-        m_colonnes.append(rv.valeur_ou({}));
-        for (const RendezVous &r : m_colonnes.last())
+    for (const QList<RendezVous> &colonne : std::as_const(m_colonnes))
+        for (const RendezVous &r : colonne)
             m_textes.append(planning::texte_survol(r));
-    }
-    // The day list holds the last column's appointments, as the board leaves it.
-    ctx.tab_rv_jour = m_colonnes.last();
+    for (const Echec &e : std::as_const(c.echecs))
+        mini_97::echec(ctx, this, e);
 }
 
 void pemro11::dessine_planning()

@@ -35,9 +35,9 @@ void pemro11::efface_panneau()
 {
     Label6->clear();
     Label8->clear();
-    QPalette p = Label7->palette();
+    QPalette p = couleur_survol->palette();
     p.setColor(QPalette::Window, Qt::white);
-    Label7->setPalette(p);
+    couleur_survol->setPalette(p);
 }
 
 void pemro11::mouseMoveEvent(QMouseEvent *e)
@@ -59,9 +59,9 @@ void pemro11::survol(int x, int y)
             Label6->setText(texte::car_depuis(t, 21));
             Label8->setText(t.left(5));
         }
-        QPalette p = Label7->palette();
+        QPalette p = couleur_survol->palette();
         p.setColor(QPalette::Window, p1->couleur_en(x, y));
-        Label7->setPalette(p);
+        couleur_survol->setPalette(p);
     }
 }
 

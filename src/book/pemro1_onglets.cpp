@@ -9,6 +9,7 @@
 #include "book/vue_jour.h"
 #include "shared/core/texte.h"
 #include "shared/kit/cliquable.h"
+#include "shared/kit/controles.h"
 #include "shared/kit/ecran.h"
 #include "shared/kit/evenements.h"
 #include "shared/kit/icc.h"
@@ -56,9 +57,7 @@ bool montre(const QString &motif, int position)
 void colore(QWidget *w, qint32 couleur)
 {
     w->setAutoFillBackground(true);
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, ecran::couleur(couleur));
-    w->setPalette(p);
+    controles::pose_fond(w, QPalette::Window, couleur);
 }
 } // namespace
 
@@ -150,7 +149,7 @@ void pemro1::sel_onglet(int n)
         appel_menu();
         return;
     }
-    m_annee->Picture6->hide();
+    m_annee->page_annee->hide();
     for (int i = 0; i <= 10; ++i) {
         if (m_pageg[size_t(i)])
             m_pageg[size_t(i)]->setVisible(i == n);
@@ -185,8 +184,8 @@ void pemro1::sel_onglet(int n)
     }
 }
 
-// After the staff day board or the search: they may have left the shared
-// appointment handle on another staff member's file, so the current staff
+// After the staff day board or the search: they may have left the book's
+// appointment file on another staff member's file, so the current staff
 // member's file is reopened before any event can reach the day view; the
 // deferred reload follows 250 ms later.
 void pemro1::retour_modal()

@@ -1,6 +1,5 @@
 #include "book/pemror.h"
 
-#include <QCheckBox>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QGuiApplication>
@@ -19,6 +18,7 @@
 #include "shared/core/texte.h"
 #include "shared/kit/cadre.h"
 #include "shared/kit/cliquable.h"
+#include "shared/kit/controles.h"
 #include "shared/kit/ecran.h"
 #include "shared/kit/icc.h"
 #include "shared/kit/mini_97.h"
@@ -53,53 +53,6 @@ public:
         QStyledItemDelegate::paint(p, option, index);
     }
 };
-
-// A straight stroke between two points given in twips.
-class trait : public QWidget
-{
-public:
-    trait(QWidget *parent, QPoint de, QPoint a, qint32 couleur, int largeur)
-        : QWidget(parent), m_couleur(ecran::couleur(couleur)), m_largeur(largeur)
-    {
-        const QPoint p1(ecran::px(de.x()), ecran::px(de.y()));
-        const QPoint p2(ecran::px(a.x()), ecran::px(a.y()));
-        const QRect r = QRect(p1, p2).normalized().adjusted(-largeur, -largeur, largeur, largeur);
-        setGeometry(r);
-        m_de = p1 - r.topLeft();
-        m_a = p2 - r.topLeft();
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(m_couleur, m_largeur, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(m_de, m_a);
-    }
-
-private:
-    QColor m_couleur;
-    int m_largeur;
-    QPoint m_de, m_a;
-};
-
-QLabel *etiquette(QWidget *parent, const QString &nom, QRect r, const QString &t)
-{
-    auto *l = new QLabel(parent);
-    l->setObjectName(nom);
-    l->setGeometry(r);
-    l->setTextFormat(Qt::PlainText);
-    l->setText(t);
-    l->setWordWrap(true);
-    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    l->setFont(ecran::police(k_arial, 11.25));
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, ecran::couleur(k_bleu_texte));
-    l->setPalette(p);
-    return l;
-}
 
 QString css_couleur(qint32 c) { return ecran::couleur(c).name(); }
 
@@ -138,9 +91,11 @@ pemror::pemror(ContexteLivre &contexte, QWidget *parent) : QDialog(parent, Qt::D
     setAutoFillBackground(true);
     setFixedSize(ecran::px(k_zone_largeur), ecran::px(k_zone_hauteur));
 
-    Label3 = etiquette(this, QStringLiteral("Label3"), ecran::geo(360, 120, 14625, 315),
-                       QStringLiteral("Aprés avoir effectué votre recherche, cliquez deux fois sur un rendez-vous "
-                                      "affiché pour le modifier ou le supprimer"));
+    const QFont police_textes = ecran::police(k_arial, 11.25);
+    Label3 = controles::etiquette(this, QStringLiteral("Label3"), ecran::geo(360, 120, 14625, 315),
+                                  QStringLiteral("Aprés avoir effectué votre recherche, cliquez deux fois sur un "
+                                                 "rendez-vous affiché pour le modifier ou le supprimer"),
+                                  police_textes);
 
     g1 = new QTableWidget(nb_lignes, k_nb_colonnes, this);
     g1->setObjectName(QStringLiteral("g1"));
@@ -172,26 +127,24 @@ pemror::pemror(ContexteLivre &contexte, QWidget *parent) : QDialog(parent, Qt::D
     Shape1->setGeometry(ecran::geo(360, 9720, 3765, 1095));
     Shape1->setStyleSheet(QStringLiteral("QFrame#Shape1 { border: 3px solid %1; border-radius: 12px; }")
                               .arg(css_couleur(k_bleu_texte)));
-    Label2 = etiquette(this, QStringLiteral("Label2"), ecran::geo(570, 9840, 1995, 885),
-                       QStringLiteral("Cache les rendez- vous dont la date est dépassée"));
+    Label2 = controles::etiquette(this, QStringLiteral("Label2"), ecran::geo(570, 9840, 1995, 885),
+                                  QStringLiteral("Cache les rendez- vous dont la date est dépassée"), police_textes);
     oui[0] = new cliquable(this);
     oui[0]->setObjectName(QStringLiteral("oui(0)"));
     oui[0]->setGeometry(ecran::geo(2760, 10140, 1125, 300));
     oui[0]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     oui[0]->setCursor(Qt::PointingHandCursor);
     connect(oui[0], &cliquable::clique, this, [this] { clic_oui(0); });
-    Check1[0] = new QCheckBox(this);
-    Check1[0]->setObjectName(QStringLiteral("Check1(0)"));
-    Check1[0]->setGeometry(ecran::geo(390, 10140, 285, 270));
-    Check1[0]->setChecked(true);
-    Check1[0]->hide();
 
     btcli = bouton_image(this, QStringLiteral("btcli"), icc::lib().btc(5), QStringLiteral("Clients"), 9840, 9720,
                          1095, 1095);
-    Label1 = etiquette(this, QStringLiteral("Label1"), ecran::geo(11070, 9750, 1155, 495),
-                       QStringLiteral("Critère de recherche"));
-    Line1 = new trait(this, QPoint(12390, 10230), QPoint(12120, 9990), 0x0000FF, 3);
-    Line1->setObjectName(QStringLiteral("Line1"));
+    Label1 = controles::etiquette(this, QStringLiteral("Label1"), ecran::geo(11070, 9750, 1155, 495),
+                                  QStringLiteral("Critère de recherche"), police_textes);
+    for (QLabel *l : {Label3, Label2, Label1}) {
+        l->setWordWrap(true);
+        controles::pose_fond(l, QPalette::WindowText, k_bleu_texte);
+    }
+    Line1 = new trait(this, QStringLiteral("Line1"), 12390, 10230, 12120, 9990, 3, 0x0000FF);
     Text1 = new QLineEdit(this);
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setGeometry(ecran::geo(11070, 10320, 1515, 435));
@@ -273,10 +226,10 @@ void pemror::affiche_tableau()
 
 void pemror::analyse_switch()
 {
-    for (size_t i = 0; i < Check1.size(); ++i) {
-        const QPixmap p = icc::lib().oui(Check1[i]->isChecked() ? 1 : 0);
+    for (size_t i = 0; i < m_interrupteurs.size(); ++i) {
+        const QPixmap p = icc::lib().oui(m_interrupteurs[i] ? 1 : 0);
         if (p.isNull())
-            oui[i]->setText(Check1[i]->isChecked() ? QStringLiteral("Oui") : QStringLiteral("Non"));
+            oui[i]->setText(m_interrupteurs[i] ? QStringLiteral("Oui") : QStringLiteral("Non"));
         else
             oui[i]->setPixmap(p);
     }
@@ -286,7 +239,7 @@ void pemror::recherche_rv()
 {
     m_recherche.texte = ctx.texte_commun;
     m_recherche.client = ctx.num_client;
-    m_recherche.date_min = recherche::borne_date(Check1[0]->isChecked(), QDate::currentDate());
+    m_recherche.date_min = recherche::borne_date(cache_passes(), QDate::currentDate());
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     const QList<Echec> echecs = m_recherche.cherche_tout(ctx);
     QGuiApplication::restoreOverrideCursor();
@@ -339,7 +292,7 @@ void pemror::double_clic(int ligne)
 
 void pemror::clic_oui(size_t i)
 {
-    Check1[i]->setChecked(!Check1[i]->isChecked());
+    m_interrupteurs[i] = !m_interrupteurs[i];
     analyse_switch();
 }
 

@@ -9,7 +9,6 @@
 #include "book/core/recherche.h"
 
 class ContexteLivre;
-class QCheckBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -37,8 +36,11 @@ public:
     // Empties and formats the grid; fills it from the results.
     void vide_tableau();
     void affiche_tableau();
-    // Each switch picture from its check box.
+    // Each switch picture from its value.
     void analyse_switch();
+    // The switch under the results: past appointments are left out of the next
+    // search (on when the window opens).
+    bool cache_passes() const { return m_interrupteurs[0]; }
 
     // The results of the last search, sorted.
     const QStringList &resultats() const { return m_recherche.lignes(); }
@@ -47,7 +49,6 @@ public:
     QTableWidget *g1;
     QFrame *Shape1;
     std::array<cliquable *, 1> oui{};
-    std::array<QCheckBox *, 1> Check1{};
     QPushButton *btcli, *btc_rech, *btc_fin;
     QWidget *Line1;
     QLineEdit *Text1;
@@ -68,5 +69,6 @@ private:
 
     ContexteLivre &ctx;
     recherche m_recherche;
+    std::array<bool, 1> m_interrupteurs{true}; // the value of each switch oui(i)
     bool m_sortie = false;
 };

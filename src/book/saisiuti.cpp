@@ -11,6 +11,7 @@
 #include <QTableWidget>
 
 #include "shared/kit/cadre.h"
+#include "shared/kit/controles.h"
 #include "shared/kit/ecran.h"
 #include "shared/core/contexte.h"
 #include "shared/kit/icc.h"
@@ -18,7 +19,6 @@
 #include "shared/core/texte.h"
 
 namespace {
-constexpr int k_lignes = 20;
 constexpr int k_role_image = Qt::UserRole + 1;
 
 // A name cell: its row band at the cell's left and bottom, the name centred over it.
@@ -60,7 +60,7 @@ saisiuti::saisiuti(ContexteLivre &contexte, QWidget *parent) : QDialog(parent, Q
     setAutoFillBackground(true);
     setFixedSize(ecran::px(6600), ecran::px(7140));
 
-    g1 = new QTableWidget(k_lignes, 2, this);
+    g1 = new QTableWidget(k_lignes, 1, this);
     g1->setObjectName(QStringLiteral("g1"));
     g1->setGeometry(ecran::geo(270, 240, 4695, 6615));
     g1->horizontalHeader()->hide();
@@ -79,20 +79,14 @@ saisiuti::saisiuti(ContexteLivre &contexte, QWidget *parent) : QDialog(parent, Q
     g1->setPalette(gp);
     connect(g1, &QTableWidget::cellClicked, this, [this](int ligne, int) { clic(ligne); });
 
-    Label10 = new QLabel(this);
-    Label10->setObjectName(QStringLiteral("Label10"));
     // Right-aligned: widened to the left into the free space beside the grid, so
     // that its longer words are never cut.
-    Label10->setGeometry(ecran::geo(5010, 240, 1365, 1875));
-    Label10->setTextFormat(Qt::PlainText);
+    Label10 = controles::etiquette(
+        this, QStringLiteral("Label10"), 5010, 240, 1365, 1875,
+        QStringLiteral("Sélectionnez le collaborateur ou cliuqez sur 'Annuler' pour garder le même "),
+        ecran::police(QStringLiteral("Arial"), 11.25), Qt::AlignRight | Qt::AlignTop);
     Label10->setWordWrap(true);
-    Label10->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    Label10->setFont(ecran::police(QStringLiteral("Arial"), 11.25));
-    QPalette lp = Label10->palette();
-    lp.setColor(QPalette::WindowText, ecran::couleur(0x0040C0));
-    Label10->setPalette(lp);
-    Label10->setText(
-        QStringLiteral("Sélectionnez le collaborateur ou cliuqez sur 'Annuler' pour garder le même "));
+    controles::pose_fond(Label10, QPalette::WindowText, 0x0040C0);
 
     bt_annull = bouton_image(this, QStringLiteral("bt_annull"), icc::lib().btc(3), QStringLiteral("Annuler"), 5190,
                              5790, 1095, 1095);
@@ -115,30 +109,23 @@ void saisiuti::remplit()
     g1->setVerticalScrollBarPolicy(defile ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     if (defile)
         g1->verticalScrollBar()->setFixedWidth(ecran::px(280));
-    // The name column takes the whole width beside the scroll bar; the column of
-    // the staff lines is never seen.
+    // The name column takes the whole width beside the scroll bar. The staff
+    // line of each row is kept with the window, not in the grid.
     g1->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-    g1->setColumnHidden(1, true);
     const QColor encre = ecran::couleur(0x000080);
     for (int i = 1; i <= k_lignes; ++i) {
         auto *nom = new QTableWidgetItem;
         nom->setData(k_role_image, icc::lib().lisbar(i % 2));
         nom->setForeground(encre);
-        auto *ligne = new QTableWidgetItem;
-        if (i <= ctx.nb_collab) {
-            const QString &l = ctx.tab_collab[size_t(i)];
-            nom->setText(texte::trim_blancs(texte::car_depuis(l, 5)));
-            ligne->setText(l);
-        }
+        m_lignes[size_t(i - 1)] = i <= ctx.nb_collab ? ctx.tab_collab[size_t(i)] : QString();
+        nom->setText(texte::trim_blancs(texte::car_depuis(m_lignes[size_t(i - 1)], 5)));
         g1->setItem(i - 1, 0, nom);
-        g1->setItem(i - 1, 1, ligne);
     }
 }
 
 void saisiuti::clic(int ligne)
 {
-    const QTableWidgetItem *it = g1->item(ligne, 1);
-    const QString s = it ? it->text() : QString();
+    const QString s = ligne >= 0 && ligne < k_lignes ? m_lignes[size_t(ligne)] : QString();
     if (texte::trim_blancs(s).isEmpty())
         return; // an empty row: the chooser stays open
     m_choix = s;

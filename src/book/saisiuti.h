@@ -1,6 +1,7 @@
 #pragma once
 // The staff chooser: the names of the staff list, one to click.
 #include <QDialog>
+#include <array>
 #include <functional>
 #include <optional>
 
@@ -35,6 +36,8 @@ protected:
 private:
     ContexteLivre &ctx;
     Reponse m_choix;
+    static constexpr int k_lignes = 20;
+    std::array<QString, k_lignes> m_lignes; // the staff line of each row, as read when the chooser opened
 
     void remplit();
     void clic(int ligne);

@@ -11,6 +11,7 @@
 #include "shared/core/feries.h"
 #include "shared/core/texte.h"
 #include "shared/kit/ch_coul.h"
+#include "shared/kit/controles.h"
 #include "shared/kit/ecran.h"
 #include "shared/kit/evenements.h"
 #include "shared/kit/icc.h"
@@ -119,25 +120,25 @@ QString quatre_chiffres(int annee)
 vue_annee::vue_annee(ContexteLivre &contexte, QWidget *fenetre) : QObject(fenetre), ctx(contexte), m_fenetre(fenetre)
 {
     setObjectName(QStringLiteral("vue_annee"));
-    Picture6 = new QWidget(fenetre);
-    Picture6->setObjectName(QStringLiteral("Picture6"));
-    Picture6->setGeometry(ecran::geo(600, 0, 14115, 10995));
-    Picture6->setAutoFillBackground(true);
-    QPalette p = Picture6->palette();
+    page_annee = new QWidget(fenetre);
+    page_annee->setObjectName(QStringLiteral("Picture6"));
+    page_annee->setGeometry(ecran::geo(600, 0, 14115, 10995));
+    page_annee->setAutoFillBackground(true);
+    QPalette p = page_annee->palette();
     p.setColor(QPalette::Window, Qt::white);
-    Picture6->setPalette(p);
-    Picture6->installEventFilter(this);
-    Picture6->hide();
+    page_annee->setPalette(p);
+    page_annee->installEventFilter(this);
+    page_annee->hide();
 
-    Label222 = annee_label(new QLabel(Picture6), "Label222", 10350, 240, 2025, 945, 39.75, 0x0000FF);
+    Label222 = annee_label(new QLabel(page_annee), "Label222", 10350, 240, 2025, 945, 39.75, 0x0000FF);
     Label9 = static_cast<cliquable *>(
-        annee_label(new cliquable(Picture6), "Label9", 9390, 780, 945, 585, 15.75, 0x0080FF));
+        annee_label(new cliquable(page_annee), "Label9", 9390, 780, 945, 585, 15.75, 0x0080FF));
     Label8 = static_cast<cliquable *>(
-        annee_label(new cliquable(Picture6), "Label8", 12390, 780, 945, 585, 15.75, 0x0080FF));
+        annee_label(new cliquable(page_annee), "Label8", 12390, 780, 945, 585, 15.75, 0x0080FF));
     connect(Label9, &cliquable::clique, this, [this] { tourne(-1); });
     connect(Label8, &cliquable::clique, this, [this] { tourne(1); });
 
-    Label5 = new cliquable(QStringLiteral("Jours fériés"), Picture6);
+    Label5 = new cliquable(QStringLiteral("Jours fériés"), page_annee);
     Label5->setObjectName(QStringLiteral("Label5"));
     Label5->setGeometry(ecran::geo(420, 540, 2055, 315));
     Label5->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -146,9 +147,9 @@ vue_annee::vue_annee(ContexteLivre &contexte, QWidget *fenetre) : QObject(fenetr
     pose_couleur_ferie(m_couleur_ferie);
     connect(Label5, &cliquable::clique, this, &vue_annee::choisit_couleur);
 
-    Picture7 = coin_page(Picture6, "Picture7", ecran::geo(-30, 10710, 285, 345), icc::lib().coin_g(),
+    Picture7 = coin_page(page_annee, "Picture7", ecran::geo(-30, 10710, 285, 345), icc::lib().coin_g(),
                          QStringLiteral("Année Précédente"));
-    Picture8 = coin_page(Picture6, "Picture8", ecran::geo(13860, 10710, 285, 315), icc::lib().coin_d(),
+    Picture8 = coin_page(page_annee, "Picture8", ecran::geo(13860, 10710, 285, 315), icc::lib().coin_d(),
                          QStringLiteral("Année Suivante"));
     connect(Picture7, &cliquable::clique, this, [this] { tourne(-1); });
     connect(Picture8, &cliquable::clique, this, [this] { tourne(1); });
@@ -170,7 +171,7 @@ QLabel *vue_annee::Label111(int i) const
 
 QTableWidget *vue_annee::nouvelle_grille(int i)
 {
-    auto *g = new QTableWidget(k_nb_lignes, k_nb_colonnes, Picture6);
+    auto *g = new QTableWidget(k_nb_lignes, k_nb_colonnes, page_annee);
     g->setObjectName(QStringLiteral("g1(%1)").arg(i));
     g->setGeometry(geo_grille(i));
     g->horizontalHeader()->hide();
@@ -204,12 +205,10 @@ QLabel *vue_annee::nouvelle_legende_mois(int i)
 {
     static const char *const noms[12] = {"Janvier", "Février", "Mars",      "Avril",   "Mai",      "Juin",
                                          "Juillet", "Aout",    "Septembre", "Octobre", "Novembre", "Décembre"};
-    auto *l = new QLabel(QString::fromUtf8(noms[i]), Picture6);
-    l->setObjectName(QStringLiteral("Label111(%1)").arg(i));
     const QRect g = geo_grille(i);
-    l->setGeometry(g.x(), g.y() - ecran::px(300), g.width(), ecran::px(315));
-    l->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-    l->setFont(sans_serif(12, true));
+    QLabel *l = controles::etiquette(page_annee, QStringLiteral("Label111(%1)").arg(i),
+                                     QRect(g.x(), g.y() - ecran::px(300), g.width(), ecran::px(315)),
+                                     QString::fromUtf8(noms[i]), sans_serif(12, true), Qt::AlignCenter);
     l->setFrameStyle(QFrame::Box | QFrame::Plain);
     l->setLineWidth(1);
     l->setAutoFillBackground(true);
@@ -270,9 +269,9 @@ void vue_annee::decod_annee()
     const QString feries = calcule_feries(ctx.date_courante.date());
 
     // 3. The page over both pages of the book, above the binder.
-    Picture6->move(ecran::px(600), 0);
-    Picture6->raise();
-    Picture6->show();
+    page_annee->move(ecran::px(600), 0);
+    page_annee->raise();
+    page_annee->show();
 
     // 4. The grids and captions of the previous drawing go. A grid whose click is
     // being handled is still on the call stack: it goes once that has returned.
@@ -361,16 +360,17 @@ void vue_annee::choisit_couleur()
     laisse_evenements();
     const qint32 c = fenetres::ouvre<ch_coul>(ctx, m_fenetre);
     m_fenetre->setEnabled(true);
-    pose_couleur_ferie(c);
     if (Statut s = ctx.parametres().ecrit(k_coul_ferie, QString::number(c)); !s)
-        mini_97::echec(ctx, m_fenetre, s.echec());
+        mini_97::echec(ctx, m_fenetre, s.echec()); // the legend keeps the colour it had
+    else
+        pose_couleur_ferie(c);
     decod_annee();
 }
 
 bool vue_annee::eventFilter(QObject *o, QEvent *e)
 {
-    if (o == Picture6 && e->type() == QEvent::Paint) {
-        QPainter p(Picture6);
+    if (o == page_annee && e->type() == QEvent::Paint) {
+        QPainter p(page_annee);
         dessine_formes(p);
         return true;
     }

@@ -54,7 +54,7 @@ public:
     // The holiday colour: the legend's background.
     qint32 couleur_ferie() const { return m_couleur_ferie; }
 
-    QWidget *Picture6 = nullptr;    // the year page
+    QWidget *page_annee = nullptr;  // Picture6: the year page, its shapes drawn on it
     QLabel *Label222 = nullptr;     // the shown year
     cliquable *Label9 = nullptr;    // the previous year
     cliquable *Label8 = nullptr;    // the next year

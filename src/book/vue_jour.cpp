@@ -14,6 +14,7 @@
 #include "entry/detarv.h"
 #include "shared/core/contexte.h"
 #include "shared/core/texte.h"
+#include "shared/kit/controles.h"
 #include "shared/kit/ecran.h"
 #include "shared/kit/evenements.h"
 #include "shared/kit/icc.h"
@@ -26,30 +27,22 @@ const QColor k_gris_heure(0xC0, 0xC0, 0xC0);
 const QColor k_gris_demi(0xE0, 0xE0, 0xE0);
 const QString k_arial = QStringLiteral("Arial");
 
-QLabel *titre(QWidget *page, const char *nom, int l, int t, int w, int h, double points, qint32 couleur)
-{
-    auto *lab = new QLabel(page);
-    lab->setObjectName(QLatin1String(nom));
-    lab->setGeometry(ecran::geo(l, t, w, h));
-    lab->setTextFormat(Qt::PlainText);
-    lab->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lab->setFont(ecran::police(k_arial, points, true));
-    QPalette p = lab->palette();
-    p.setColor(QPalette::WindowText, ecran::couleur(couleur));
-    lab->setPalette(p);
-    return lab;
-}
-
 } // namespace
 
 vue_jour::vue_jour(ContexteLivre &contexte, const PagesVue &pages)
     : QObject(pages.fenetre), ctx(contexte), m_fenetre(pages.fenetre), m_pageg(pages.gauche), m_paged(pages.droite)
 {
     setObjectName(QStringLiteral("vue_jour"));
-    Label2 = titre(m_pageg, "Label2", 180, 150, 3225, 615, 24, 0x800000);
-    Label3 = titre(m_pageg, "Label3", 180, 630, 1665, 795, 36, 0x0000C0);
-    Label4 = titre(m_pageg, "Label4", 210, 1380, 3255, 615, 24, 0x800000);
-    Label1 = titre(m_pageg, "Label1", 210, 1920, 2085, 615, 24, 0x800000);
+    // The date heading: weekday, day of the month, month and year.
+    const QFont grand = ecran::police(k_arial, 24, true);
+    Label2 = controles::etiquette(m_pageg, QStringLiteral("Label2"), 180, 150, 3225, 615, QString(), grand);
+    Label3 = controles::etiquette(m_pageg, QStringLiteral("Label3"), 180, 630, 1665, 795, QString(),
+                                  ecran::police(k_arial, 36, true));
+    Label4 = controles::etiquette(m_pageg, QStringLiteral("Label4"), 210, 1380, 3255, 615, QString(), grand);
+    Label1 = controles::etiquette(m_pageg, QStringLiteral("Label1"), 210, 1920, 2085, 615, QString(), grand);
+    for (QLabel *l : {Label2, Label4, Label1})
+        controles::pose_fond(l, QPalette::WindowText, 0x800000);
+    controles::pose_fond(Label3, QPalette::WindowText, 0x0000C0);
 
     Line3 = new QFrame(m_pageg);
     Line3->setObjectName(QStringLiteral("Line3"));

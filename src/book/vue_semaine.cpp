@@ -15,6 +15,7 @@
 #include "entry/saisnote.h"
 #include "shared/core/contexte.h"
 #include "shared/core/texte.h"
+#include "shared/kit/controles.h"
 #include "shared/kit/ecran.h"
 #include "shared/kit/evenements.h"
 #include "shared/kit/icc.h"
@@ -27,7 +28,7 @@ const QColor k_gris(0xC0, 0xC0, 0xC0);
 const QString k_sans_serif = QStringLiteral("MS Sans Serif");
 
 // A thin horizontal line of the page, in the window-text colour.
-void trait(QWidget *page, int x1, int x2, int y)
+void filet(QWidget *page, int x1, int x2, int y)
 {
     auto *l = new QFrame(page);
     l->setObjectName(QStringLiteral("Line4"));
@@ -36,13 +37,6 @@ void trait(QWidget *page, int x1, int x2, int y)
     QPalette p = l->palette();
     p.setColor(QPalette::Window, ecran::couleur(ecran::coul_texte_fenetre));
     l->setPalette(p);
-}
-
-void fond(QWidget *w, QPalette::ColorRole role, qint32 couleur)
-{
-    QPalette p = w->palette();
-    p.setColor(role, ecran::couleur(couleur));
-    w->setPalette(p);
 }
 } // namespace
 
@@ -56,14 +50,11 @@ vue_semaine::vue_semaine(ContexteLivre &contexte, const PagesVue &pages)
     for (int k = 0; k < 7; ++k) {
         QWidget *page = geo_semaine::a_droite(k) ? droite : gauche;
         const QRect e = geo_semaine::entete(k);
-        auto *titre = new QLabel(page);
-        titre->setObjectName(QStringLiteral("njours(%1)").arg(k));
-        titre->setGeometry(ecran::geo(e.x(), e.y(), e.width(), e.height()));
-        titre->setTextFormat(Qt::PlainText);
-        titre->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        titre->setFont(ecran::police(k_sans_serif, 9.75));
+        QLabel *titre = controles::etiquette(page, QStringLiteral("njours(%1)").arg(k), e.x(), e.y(), e.width(),
+                                             e.height(), QString(), ecran::police(k_sans_serif, 9.75),
+                                             Qt::AlignHCenter | Qt::AlignTop);
         titre->setAutoFillBackground(true);
-        fond(titre, QPalette::Window, 0xFFFFFF);
+        controles::pose_fond(titre, QPalette::Window, 0xFFFFFF);
         m_njours[size_t(k)] = titre;
 
         // The day box: the window background inside a thin grey edge.
@@ -74,8 +65,8 @@ vue_semaine::vue_semaine(ContexteLivre &contexte, const PagesVue &pages)
         boite->setFrameShape(QFrame::Box);
         boite->setLineWidth(1);
         boite->setAutoFillBackground(true);
-        fond(boite, QPalette::Window, ecran::coul_fond_fenetre);
-        fond(boite, QPalette::WindowText, 0xD8D8D8);
+        controles::pose_fond(boite, QPalette::Window, ecran::coul_fond_fenetre);
+        controles::pose_fond(boite, QPalette::WindowText, 0xD8D8D8);
         boite->installEventFilter(this);
         m_pages[size_t(k)] = boite;
 
@@ -83,10 +74,10 @@ vue_semaine::vue_semaine(ContexteLivre &contexte, const PagesVue &pages)
         m_labels[size_t(k)] = {nullptr};
     }
     for (int y : {360, 3030, 5700, 8370})
-        trait(gauche, 210, 6330, y);
+        filet(gauche, 210, 6330, y);
     for (int y : {3030, 5700})
-        trait(droite, 240, 6360, y);
-    trait(droite, 330, 6450, 8310);
+        filet(droite, 240, 6360, y);
+    filet(droite, 330, 6450, 8310);
 
     Text3 = new QPlainTextEdit(droite);
     Text3->setObjectName(QStringLiteral("Text3"));
@@ -97,8 +88,8 @@ vue_semaine::vue_semaine(ContexteLivre &contexte, const PagesVue &pages)
     Text3->setFocusPolicy(Qt::NoFocus);
     Text3->setTextInteractionFlags(Qt::NoTextInteraction);
     Text3->viewport()->setCursor(Qt::PointingHandCursor);
-    fond(Text3, QPalette::Base, 0xC0FFFF);
-    fond(Text3, QPalette::Text, ecran::coul_texte_fenetre);
+    controles::pose_fond(Text3, QPalette::Base, 0xC0FFFF);
+    controles::pose_fond(Text3, QPalette::Text, ecran::coul_texte_fenetre);
     m_zone_note = Text3->viewport();
     m_zone_note->installEventFilter(this);
 

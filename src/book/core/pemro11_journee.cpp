@@ -141,6 +141,22 @@ int heure_sous(int y, const geometrie &g, int heure_debut)
 
 namespace planning {
 
+Colonnes charge_colonnes(ContexteLivre &ctx, const QDate &jour)
+{
+    Colonnes c;
+    FichierEnreg &f = ctx.fichiers.rv_tableau;
+    for (int i = 1; i <= ctx.nb_collab; ++i) {
+        const int num = texte::valeur_entier(ctx.tab_collab[size_t(i)]);
+        const Statut s = f.ouvre(nom_fichier_collab(QStringLiteral("qo_r"), num), fiche_rv::longueur);
+        Resultat<QList<RendezVous>> rv = s ? charge(f, jour, &ctx.nb_rv) : Resultat<QList<RendezVous>>(s.echec());
+        if (!rv)
+            c.echecs.append(rv.echec());
+        c.rv.append(rv.valeur_ou({}));
+    }
+    ctx.tab_rv_jour = c.rv.last();
+    return c;
+}
+
 Resultat<int> deplace(ContexteLivre &ctx, int source, int num, int cible, int heure)
 {
     const qint64 k = qint64(num) + 1;
@@ -175,8 +191,13 @@ Resultat<int> deplace(ContexteLivre &ctx, int source, int num, int cible, int he
     Statut s = ancien.ouvre(nom_fichier_collab(QStringLiteral("qo_r"), source), fiche_rv::longueur);
     Resultat<Enreg> rv = s ? ancien.lit(k) : Resultat<Enreg>(s.echec());
     if (rv) {
-        rv->setTexte(fiche_rv::rv_cle, QString(20, u' '));
-        s = ancien.ecrit(k, *rv);
+        Enreg efface = *rv;
+        efface.setTexte(fiche_rv::rv_cle, QString(20, u' '));
+        s = ancien.ecrit(k, efface);
+        // A write cut short may have blanked the key already: the record goes
+        // back as it was, or the appointment would be in neither file.
+        if (!s)
+            (void)ancien.ecrit(k, *rv);
     } else {
         s = rv.statut();
     }

@@ -99,6 +99,17 @@ class ContexteLivre;
 
 namespace planning {
 
+// Every staff column's appointments of `jour`: column i (1 to nb_collab) from
+// the appointment file of the staff member of staff line i, each read in turn
+// through the board's own appointment file. A file that cannot be read leaves
+// its column empty and its failure among `echecs`. nb_rv keeps the count of the
+// last file read, and the day list the last column's appointments.
+struct Colonnes {
+    QVector<QList<RendezVous>> rv{QList<RendezVous>()}; // index 0 unused
+    QList<Echec> echecs;
+};
+Colonnes charge_colonnes(ContexteLivre &ctx, const QDate &jour);
+
 // Moves appointment `num` of staff member `source` to staff member `cible`,
 // starting at `heure` (its minutes and end as they were): a blank entry is
 // appended to the target's file (its count first, then the pause for window
