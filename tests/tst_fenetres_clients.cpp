@@ -287,12 +287,12 @@ private slots:
         QTest::newRow("client 0") << 0 << false << QStringList();
         QTest::newRow("au-delà du compte")
             << 9 << false
-            << QStringList(QStringLiteral("La fiche du client n° 9 ne peut pas être ouverte. Ce client n'existe pas "
-                                          "dans le fichier « W_CAI038.WDO », qui compte 3 clients."));
+            << QStringList(QStringLiteral("La fiche du client n°\u00A09 ne peut pas être ouverte : le fichier des "
+                                          "clients n'en compte que 3."));
         QTest::newRow("fichier illisible")
             << 2 << true
-            << QStringList(QStringLiteral("La fiche du client n° 2 ne peut pas être ouverte. Le fichier « W_CAI038.WDO » "
-                                          "ne peut pas être ouvert : Input/output error."));
+            << QStringList(QStringLiteral("La fiche du client n°\u00A02 ne peut pas être ouverte. Le fichier "
+                                          "« W_CAI038.WDO » ne peut pas être ouvert : Input/output error."));
     }
     void carte_refusee()
     {

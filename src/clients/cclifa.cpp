@@ -231,27 +231,25 @@ cclifa::cclifa(ContexteLivre &contexte, QWidget *parent)
 std::optional<Enreg> cclifa::charge()
 {
     // The card shows only a client the file holds: a number above the count
-    // names a record the host program will give to its next new client, and an
-    // unreadable file would show an empty card that saving would write over the
-    // client.
-    const QString refus = QStringLiteral("La fiche du client n° %1 ne peut pas être ouverte. ").arg(m_client);
+    // names a record the host program will give to its next new client. A file
+    // that cannot be read has no client to show.
+    const QString refus = QStringLiteral("La fiche du client n°\u00A0%1 ne peut pas être ouverte").arg(m_client);
     FichierEnreg &f = ctx.fichiers.clients;
     const Resultat<qint32> nb = ges_cli::ouvre_client(f);
     if (!nb) {
-        (void)mini_97::question(ctx, parentWidget(), 0, refus + nb.echec().message());
+        (void)mini_97::question(ctx, parentWidget(), 0, refus + QStringLiteral(". ") + nb.echec().message());
         return std::nullopt;
     }
     if (m_client < 1 || m_client > *nb) {
         (void)mini_97::question(ctx, parentWidget(), 0,
-                                refus + QStringLiteral("Ce client n'existe pas dans le fichier « %1 », qui compte %2 "
-                                                       "clients.")
-                                            .arg(f.nom())
-                                            .arg(*nb));
+                                refus + (*nb < 1 ? QStringLiteral(" : le fichier des clients est vide.")
+                                                 : QStringLiteral(" : le fichier des clients n'en compte que %1.")
+                                                       .arg(*nb)));
         return std::nullopt;
     }
     Resultat<Enreg> lu = ges_cli::lit_client(f, m_client);
     if (!lu) {
-        (void)mini_97::question(ctx, parentWidget(), 0, refus + lu.echec().message());
+        (void)mini_97::question(ctx, parentWidget(), 0, refus + QStringLiteral(". ") + lu.echec().message());
         return std::nullopt;
     }
     return std::move(*lu);
