@@ -58,26 +58,28 @@ private slots:
         QCOMPARE(w.findChild<QLabel *>(QStringLiteral("ccb(7)"))->geometry(), ecran::geo(480, 3675, 4560, 480));
     }
 
+    // Positions on the offscreen platform's 800 x 800 screen (12000 twips each way).
     void placement()
     {
-        const QRect ecr = QGuiApplication::primaryScreen()->geometry();
+        if (QGuiApplication::primaryScreen()->geometry() != QRect(0, 0, 800, 800))
+            QSKIP("the positions below are those of the offscreen platform's 800 x 800 screen");
         QWidget w(nullptr, Qt::FramelessWindowHint);
-        w.resize(ecran::px(6000), ecran::px(11070));
+        w.resize(400, 738); // 6000 x 11070 twips
         centre_zone(&w);
-        QCOMPARE(w.pos().y(), ecr.y());
-        QCOMPARE(w.pos().x(), ecr.x() + ecran::px((ecran::twips(ecr.width()) - 6000) / 2));
+        QCOMPARE(w.pos(), QPoint(200, 0));
 
         w.resize(200, 100);
         centre_ecran(&w);
-        QCOMPARE(w.pos(), ecr.topLeft() + QPoint((ecr.width() - 200) / 2, (ecr.height() - 100) / 2));
+        QCOMPARE(w.pos(), QPoint(300, 350));
 
+        centre_haut(&w);
+        QCOMPARE(w.pos(), QPoint(300, 0));
+
+        // The working area is wider than this screen: the window starts 1680
+        // twips (112 pixels) left of it.
         plein_ecran(&w);
         QCOMPARE(w.size(), QSize(1024, 738));
-        QCOMPARE(w.pos().y(), ecr.y());
-        // On a screen narrower than the working area the window starts left of it.
-        QCOMPARE(w.pos().x(), ecr.x() + ecran::px((ecran::twips(ecr.width()) - 15360) / 2));
-        if (ecr.width() < 1024)
-            QVERIFY(w.pos().x() < ecr.x());
+        QCOMPARE(w.pos(), QPoint(-112, 0));
     }
 };
 

@@ -13,28 +13,19 @@
 #include "shared/kit/date_97.h"
 #include "shared/kit/ecran.h"
 #include "shared/kit/icc.h"
-#include "shared/globales.h"
 #include "shared/kit/mini_97.h"
+#include "fenetres_support.h"
 #include "testsupport.h"
 
 namespace {
 
-// When PEMRO_CAPTURES names a folder, saves the window there as <nom>.png.
-void capture(QWidget *w, const QString &nom)
+// Runs `action` on the modal window once it is shown.
+void sur_modale(std::function<void(QWidget *)> action)
 {
-    const QString dossier = qEnvironmentVariable("PEMRO_CAPTURES");
-    if (!dossier.isEmpty())
-        w->grab().save(dossier + QLatin1Char('/') + nom + QStringLiteral(".png"));
-}
-
-// Runs `action` on the modal window once it is shown (captured first).
-void sur_modale(const QString &nom, std::function<void(QWidget *)> action)
-{
-    QTimer::singleShot(0, [nom, action] {
+    QTimer::singleShot(0, [action] {
         auto *w = qobject_cast<QDialog *>(QApplication::activeModalWidget());
         QVERIFY(w);
         QVERIFY(QTest::qWaitForWindowExposed(w));
-        capture(w, nom);
         action(w);
         if (w->isVisible()) { // a failed check must not leave the test waiting
             w->done(0);
@@ -91,7 +82,7 @@ private slots:
         QTest::addColumn<QString>("bouton");
         QTest::addColumn<int>("reponse");
         QTest::addColumn<QString>("message");
-        QTest::addColumn<QString>("retour");
+        QTest::addColumn<QString>("retour"); // the hidden field's text, trimmed
         QTest::newRow("oui") << 4 << "Confirmez ?" << "btc(2)" << 6 << "Confirmez ?" << "";
         QTest::newRow("non") << 4 << "Confirmez ?" << "btc(3)" << 7 << "Confirmez ?" << "";
         QTest::newRow("defaut cache") << 0 << "Message|  défaut a|b  " << "btc(2)" << 6 << "Message"
@@ -108,7 +99,7 @@ private slots:
         QFETCH(QString, retour);
         DossierTravail dossier;
         bool vu = false;
-        sur_modale(QStringLiteral("mini_97_message"), [&](QWidget *w) {
+        sur_modale([&](QWidget *w) {
             vu = true;
             QCOMPARE(w->size(), QSize(368, 277));
             auto *label = enfant<QLabel>(w, "Label1");
@@ -123,19 +114,19 @@ private slots:
             QTest::keyClick(w, Qt::Key_Return);
             w->close();
             QVERIFY(w->isVisible());
-            QCOMPARE(g::dlg_mode, mode);
             clic(w, qPrintable(bouton));
         });
-        QCOMPARE(mini_97::question(nullptr, mode, texte), reponse);
+        ContexteLivre ctx;
+        const mini_97::Reponse r = mini_97::ouvre(ctx, nullptr, mode, texte);
         QVERIFY(vu);
-        QCOMPARE(g::dlg_mode, reponse);
-        QCOMPARE(g::dlg_texte, retour);
+        QCOMPARE(r.bouton, reponse);
+        QCOMPARE(r.texte, retour);
     }
 
     void saisie()
     {
         DossierTravail dossier;
-        sur_modale(QStringLiteral("mini_97_saisie"), [](QWidget *w) {
+        sur_modale([](QWidget *w) {
             QCOMPARE(w->size(), QSize(368, 377));
             QCOMPARE(enfant<QLabel>(w, "Label1")->text(), QStringLiteral("a"));
             auto *champ = enfant<QPlainTextEdit>(w, "Text1");
@@ -166,12 +157,18 @@ private slots:
             champ->setPlainText(QStringLiteral("  x y  "));
             clic(w, "btc(2)");
         });
-        QCOMPARE(mini_97::question(nullptr, 129, QStringLiteral("a|b|c")), 6);
-        QCOMPARE(g::dlg_texte, QStringLiteral("x y"));
+        ContexteLivre ctx;
+        QCOMPARE(mini_97::saisie(ctx, nullptr, QStringLiteral("a"), QStringLiteral("b|c")), QStringLiteral("x y"));
 
-        sur_modale(QStringLiteral("mini_97_blancs"), [](QWidget *w) { clic(w, "btc(3)"); });
-        QCOMPARE(mini_97::question(nullptr, 129, QStringLiteral("Nom ?|    ")), 7);
-        QCOMPARE(g::dlg_texte, QString());
+        // Annuler answers nothing, whatever the field holds.
+        sur_modale([](QWidget *w) {
+            QCOMPARE(enfant<QPlainTextEdit>(w, "Text1")->toPlainText(), QStringLiteral("Durand"));
+            clic(w, "btc(3)");
+        });
+        QCOMPARE(mini_97::saisie(ctx, nullptr, QStringLiteral("Nom ?"), QStringLiteral("Durand")), std::nullopt);
+        // Valider on blanks answers an empty text.
+        sur_modale([](QWidget *w) { clic(w, "btc(2)"); });
+        QCOMPARE(mini_97::saisie(ctx, nullptr, QStringLiteral("Nom ?"), QStringLiteral("    ")), QString());
     }
 
     void image_du_dossier()
@@ -181,12 +178,46 @@ private slots:
         image.fill(Qt::blue);
         image.save(dossier.chemin(QStringLiteral("kx_img_024.gif")), "PNG");
         QSize taille;
-        sur_modale(QStringLiteral("mini_97_image"), [&](QWidget *w) {
+        sur_modale([&](QWidget *w) {
             taille = enfant<QLabel>(w, "Image1(2)")->size();
             clic(w, "btc(2)");
         });
-        mini_97::question(nullptr, 0, QStringLiteral("Bonjour"));
+        ContexteLivre ctx;
+        QCOMPARE(mini_97::question(ctx, nullptr, 0, QStringLiteral("Bonjour")), mini_97::reponse_valider);
         QCOMPARE(taille, QSize(50, 40));
+    }
+
+    // Failures told to the salon: a file that cannot be read once for the life
+    // of the book context, every failed write; a failed save asks whether to
+    // leave without saving.
+    void echecs()
+    {
+        ContexteLivre ctx;
+        auto m = capture_messages(ctx);
+        const Echec lu{Echec::Quoi::lecture, QStringLiteral("qo_r0001.wdo"), QStringLiteral("Input/output error")};
+        const Echec ecrit{Echec::Quoi::ecriture, QStringLiteral("qo_r0001.wdo"), QStringLiteral("No space left on device")};
+        mini_97::echec(ctx, nullptr, lu);
+        mini_97::echec(ctx, nullptr, lu);
+        mini_97::echec(ctx, nullptr, Echec{Echec::Quoi::ouverture, QStringLiteral("W_CAI038.WDO"), {}});
+        mini_97::echec(ctx, nullptr, ecrit);
+        mini_97::echec(ctx, nullptr, ecrit);
+        QCOMPARE(m->textes,
+                 QStringList({QStringLiteral("Le fichier « qo_r0001.wdo » ne peut pas être lu : Input/output error."),
+                              QStringLiteral("Le fichier « W_CAI038.WDO » ne peut pas être ouvert : erreur inconnue."),
+                              QStringLiteral("Le fichier « qo_r0001.wdo » ne peut pas être écrit : No space left on device."),
+                              QStringLiteral("Le fichier « qo_r0001.wdo » ne peut pas être écrit : No space left on device.")}));
+        m->textes.clear();
+        m->bouton = mini_97::reponse_annuler;
+        QVERIFY(!mini_97::quitte_sans_enregistrer(ctx, nullptr, ecrit));
+        m->bouton = mini_97::reponse_valider;
+        QVERIFY(mini_97::quitte_sans_enregistrer(ctx, nullptr, ecrit));
+        QCOMPARE(m->textes.value(0), QStringLiteral("Le fichier « qo_r0001.wdo » ne peut pas être écrit : No space left "
+                                                    "on device.\n\nQuitter sans enregistrer ?"));
+        // Another book context has been told nothing yet.
+        ContexteLivre autre;
+        auto m2 = capture_messages(autre);
+        mini_97::echec(autre, nullptr, lu);
+        QCOMPARE(m2->textes.size(), 1);
     }
 
     // date_97 ------------------------------------------------------------
@@ -203,10 +234,7 @@ private slots:
     {
         QFETCH(QString, geste);
         QFETCH(bool, repond);
-        const QDateTime avant(QDate(2015, 3, 10), QTime(9, 30));
-        g::date_courante = avant;
-        g::chaine_retour = QStringLiteral("ancien");
-        sur_modale(QStringLiteral("date_97"), [&](QWidget *w) {
+        sur_modale([&](QWidget *w) {
             QCOMPARE(w->size(), QSize(473, 481));
             auto *calendrier = enfant<QCalendarWidget>(w, "MonthView1");
             QCOMPARE(calendrier->geometry(), QRect(18, 22, 432, 348));
@@ -224,17 +252,15 @@ private slots:
             QTest::mouseClick(cases(calendrier), Qt::LeftButton, {}, p);
             QCOMPARE(calendrier->selectedDate(), QDate(2015, 3, 12));
             QCOMPARE(jour->text(), QStringLiteral("Jeudi 12 mars 2015"));
-            capture(w, QStringLiteral("date_97_jour"));
             QTest::keyClick(calendrier->findChild<QTableView *>(), Qt::Key_Return);
             QTest::keyClick(w, Qt::Key_Escape);
             w->close();
             QVERIFY(w->isVisible());
             clic(w, qPrintable(geste));
         });
-        date_97 boite;
-        boite.exec();
-        QCOMPARE(g::date_courante, repond ? QDateTime(QDate(2015, 3, 12), QTime(0, 0)) : avant);
-        QCOMPARE(g::chaine_retour, repond ? QStringLiteral("Jeudi 12 mars 2015") : QString());
+        ContexteLivre ctx;
+        const date_97::Reponse r = date_97::ouvre(ctx, nullptr);
+        QCOMPARE(r, repond ? std::optional<QDate>(QDate(2015, 3, 12)) : std::nullopt);
     }
 
     // ch_coul ------------------------------------------------------------
@@ -258,8 +284,7 @@ private slots:
         QFETCH(QPoint, point);
         QFETCH(int, bouton);
         QFETCH(QColor, attendue);
-        g::reel_commun = -1;
-        sur_modale(QStringLiteral("ch_coul"), [&](QWidget *w) {
+        sur_modale([&](QWidget *w) {
             // Inner area 212 x 236 pixels inside a 3-pixel border.
             QCOMPARE(w->size(), QSize(218, 242));
             auto *image = enfant<QLabel>(w, "Picture1");
@@ -273,14 +298,13 @@ private slots:
             QTest::keyClick(w, Qt::Key_Return);
             w->close();
             QVERIFY(w->isVisible());
-            QCOMPARE(g::reel_commun, -1.0);
             QTest::mousePress(image, Qt::MouseButton(bouton), {}, point);
         });
-        ch_coul boite;
-        boite.exec();
-        QCOMPARE(qint32(g::reel_commun), ecran::valeur_couleur(attendue));
+        ContexteLivre ctx;
+        const qint32 r = ch_coul::ouvre(ctx, nullptr);
+        QCOMPARE(r, ecran::valeur_couleur(attendue));
         if (attendue == QColor(Qt::white))
-            QCOMPARE(g::reel_commun, double(0xFFFFFF));
+            QCOMPARE(r, qint32(0xFFFFFF));
     }
 };
 

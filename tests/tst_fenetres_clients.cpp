@@ -10,7 +10,8 @@
 #include "clients/cclifa.h"
 #include "clients/core/ges_cli.h"
 #include "clients/lit_cli.h"
-#include "shared/globales.h"
+#include "entry/detarv.h"
+#include "fenetres_support.h"
 #include "shared/core/texte.h"
 #include "testsupport.h"
 
@@ -19,15 +20,8 @@ namespace {
 const QString k_fichier = QStringLiteral("W_CAI038.WDO");
 constexpr int L = 1024;
 
-// When PEMRO_CAPTURES names a folder, saves the window there as <nom>.png.
-void capture(QWidget *w, const QString &nom)
-{
-    const QString dossier = qEnvironmentVariable("PEMRO_CAPTURES");
-    if (!dossier.isEmpty())
-        w->grab().save(dossier + QLatin1Char('/') + nom + QStringLiteral(".png"));
-}
-
-// Runs `action` on the modal window once it is shown.
+// Runs `action` on the modal window once it is shown; a window the action left
+// open is closed, failing the test, so that no test waits for ever.
 void sur_modale(std::function<void(QWidget *)> action)
 {
     QTimer::singleShot(0, [action] {
@@ -41,7 +35,8 @@ void sur_modale(std::function<void(QWidget *)> action)
     });
 }
 
-template<class T = QWidget> T *enfant(QWidget *w, const QString &nom)
+template <class T = QWidget>
+T *enfant(QWidget *w, const QString &nom)
 {
     T *e = w->findChild<T *>(nom);
     if (!e)
@@ -62,10 +57,10 @@ QByteArray le32(qint32 v)
 }
 
 // A client file of `noms` (name, town), every other byte of the records set by
-// the host program to 'h'.
-QByteArray fichier_clients(const QList<std::pair<QString, QString>> &noms)
+// the host program to 'h'; its count is the number of clients unless given.
+QByteArray fichier_clients(const QList<std::pair<QString, QString>> &noms, int compte = -1)
 {
-    QByteArray f = QByteArray(254, '\0') + le32(int(noms.size())) + QByteArray(L - 258, '\0');
+    QByteArray f = QByteArray(254, '\0') + le32(compte < 0 ? int(noms.size()) : compte) + QByteArray(L - 258, '\0');
     for (const auto &[nom, ville] : noms) {
         QByteArray r(L, 'h');
         r.replace(15, 40, texte::encode(texte::cadre_texte(nom, 40)));
@@ -80,14 +75,22 @@ QString ligne(QWidget *w, int i)
     return enfant<QLabel>(w, QStringLiteral("zlis(%1)").arg(i))->text();
 }
 
+// Files whose name holds W_CAI038 fail as the returned Pannes say.
+std::shared_ptr<Pannes> pannes_clients()
+{
+    auto p = std::make_shared<Pannes>();
+    p->motif = k_fichier;
+    return p;
+}
+
+const QString k_confirmation = QStringLiteral("Confirmez la création d'une nouvelle fiche client ?");
+
 } // namespace
 
 class tst_fenetres_clients : public QObject
 {
     Q_OBJECT
 private slots:
-    void init() { g::page_liste = 0; }
-
     // Twenty clients: a click on a row answers its entry and number; the pager
     // stops at the first page, goes on into blank pages, and is kept for the
     // next opening.
@@ -98,16 +101,16 @@ private slots:
         for (int n = 20; n >= 1; --n)
             noms.append({QStringLiteral("Client %1").arg(n, 2, 10, QLatin1Char('0')), QStringLiteral("Ville")});
         d.ecrit(k_fichier, fichier_clients(noms));
+        ContexteLivre ctx;
 
-        lit_cli w;
+        lit_cli w(ctx);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        capture(&w, QStringLiteral("lit_cli"));
         QCOMPARE(w.windowTitle(), QStringLiteral("Liste des Clients"));
         QCOMPARE(ligne(&w, 1), QStringLiteral("Client 01 Ville"));
         QCOMPARE(ligne(&w, 14), QStringLiteral("Client 14 Ville"));
         clic(&w, QStringLiteral("Picture1"));
-        QCOMPARE(g::page_liste, 0);
+        QCOMPARE(ctx.page_liste, 0);
         clic(&w, QStringLiteral("Picture2"));
         QCOMPARE(ligne(&w, 6), QStringLiteral("Client 20 Ville"));
         QCOMPARE(ligne(&w, 7), QString());
@@ -116,18 +119,18 @@ private slots:
         clic(&w, QStringLiteral("Picture2"));
         QCOMPARE(ligne(&w, 1), QString());
         clic(&w, QStringLiteral("Picture1"));
-        g::chaine_retour = QStringLiteral("?");
         clic(&w, QStringLiteral("zlis(2)"));
         QVERIFY(!w.isVisible());
         // Client 16 is record 6 of the file: "Client 16 Ville" was written fifth.
-        QCOMPARE(g::chaine_retour, QStringLiteral("Client 16 Ville") + QString(65, u' ') + QStringLiteral(":5"));
-        QCOMPARE(g::page_liste, 1);
+        QCOMPARE(w.reponse(), QStringLiteral("Client 16 Ville") + QString(65, u' ') + QStringLiteral(":5"));
+        QCOMPARE(ctx.page_liste, 1);
 
-        lit_cli w2;
+        lit_cli w2(ctx);
         w2.show();
         QCOMPARE(ligne(&w2, 1), QStringLiteral("Client 15 Ville"));
         clic(&w2, QStringLiteral("bt_ok")); // nothing current
-        QCOMPARE(g::chaine_retour, QString());
+        QVERIFY(!w2.isVisible());
+        QCOMPARE(w2.reponse(), QString());
     }
 
     // The search text from the keyboard and the pad: two letters filter, Down and
@@ -139,7 +142,8 @@ private slots:
                                             {"Durand Paul", "Metz"},
                                             {"Bernard Léa", "Lyon"},
                                             {"Abadu Jo", ""}}));
-        lit_cli w;
+        ContexteLivre ctx;
+        lit_cli w(ctx);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         auto *t = enfant<QLineEdit>(&w, QStringLiteral("Text1"));
@@ -171,14 +175,14 @@ private slots:
         QCOMPARE(ligne(&w, 1), QStringLiteral("Bernard Léa Lyon"));
         QTest::keyClick(t, Qt::Key_Enter);
         QVERIFY(!w.isVisible());
-        QCOMPARE(numero_reponse_client(g::chaine_retour), 3);
-        QCOMPARE(g::chaine_retour.left(80).trimmed(), QStringLiteral("Bernard Léa Lyon"));
+        QCOMPARE(ges_cli::numero_reponse_client(w.reponse()), 3);
+        QCOMPARE(w.reponse().left(80).trimmed(), QStringLiteral("Bernard Léa Lyon"));
 
-        lit_cli w2;
+        lit_cli w2(ctx);
         w2.show();
         QTest::keyClick(enfant(&w2, QStringLiteral("Text1")), Qt::Key_Escape);
         QVERIFY(!w2.isVisible());
-        QCOMPARE(g::chaine_retour, QString(85, u' '));
+        QCOMPARE(w2.reponse(), QString(85, u' '));
     }
 
     // New client: Annuler keeps the list open, Valider answers "#CRE#"; the caller
@@ -187,40 +191,40 @@ private slots:
     void nouveau_client()
     {
         DossierTravail d;
-        ouvre_client(); // an empty file gets client 1
+        ContexteLivre ctx;
+        auto m = capture_messages(ctx);
+        QCOMPARE(*ges_cli::ouvre_client(ctx.fichiers.clients), 1); // an empty file gets client 1
         QCOMPARE(d.lit(k_fichier).size(), 2 * L);
 
-        lit_cli w;
+        lit_cli w(ctx);
         w.show();
         QCOMPARE(ligne(&w, 1), QStringLiteral("Clients Divers "));
-        g::chaine_retour = QStringLiteral("avant");
-        sur_modale([](QWidget *m) { clic(m, QStringLiteral("btc(3)")); });
+        m->bouton = mini_97::reponse_annuler;
         clic(&w, QStringLiteral("Picture3"));
         QVERIFY(w.isVisible());
-        QCOMPARE(g::chaine_retour, QStringLiteral("avant"));
-        sur_modale([](QWidget *m) {
-            QVERIFY(enfant<QLabel>(m, QStringLiteral("Label1"))->text().contains(QStringLiteral("nouvelle fiche")));
-            clic(m, QStringLiteral("btc(2)"));
-        });
+        m->bouton = mini_97::reponse_valider;
         clic(&w, QStringLiteral("Picture3"));
         QVERIFY(!w.isVisible());
-        QCOMPARE(g::chaine_retour, QStringLiteral("#CRE#"));
+        QCOMPARE(w.reponse(), QStringLiteral("#CRE#"));
+        QCOMPARE(m->textes, QStringList({k_confirmation, k_confirmation}));
 
-        cree_client();
-        g::num_client = ges_cli::num_cli_cree;
-        QCOMPARE(g::num_client, 2);
-        sur_modale([](QWidget *m) {
-            QCOMPARE(enfant<QComboBox>(m, QStringLiteral("Combo11"))->currentText(), QStringLiteral("Madame"));
-            QVERIFY(enfant<QLineEdit>(m, QStringLiteral("Text1"))->text().isEmpty());
-            QTest::keyClick(enfant(m, QStringLiteral("Combo11")), Qt::Key_Escape); // from any box
-        });
-        ouvre_cclifa(nullptr);
-        const Enreg e = lit_client(2);
+        ctx.num_client = *ges_cli::cree_client(ctx.fichiers.clients);
+        QCOMPARE(ctx.num_client, 2);
+        cclifa carte(ctx);
+        QVERIFY(carte.ouvrable());
+        carte.show();
+        QCOMPARE(enfant<QComboBox>(&carte, QStringLiteral("Combo11"))->currentText(), QStringLiteral("Madame"));
+        QVERIFY(enfant<QLineEdit>(&carte, QStringLiteral("Text1"))->text().isEmpty());
+        QTest::keyClick(enfant(&carte, QStringLiteral("Combo11")), Qt::Key_Escape); // from any box
+        QVERIFY(!carte.isVisible());
+        const Enreg e = *ges_cli::lit_client(ctx.fichiers.clients, 2);
         QCOMPARE(e.texte(fiche_client::cli_code), QStringLiteral("0002").leftJustified(15));
         QCOMPARE(e.texte(fiche_client::cli_titre), QStringLiteral("Madame").leftJustified(15));
         QCOMPARE(e.entier(fiche_client::cli_categ), 1);
         QCOMPARE(e.texte(fiche_client::cli_nom), QString(40, u' '));
-        QCOMPARE(lit_client(1).texte(fiche_client::cli_nom).trimmed(), QStringLiteral("Clients Divers"));
+        QCOMPARE(ges_cli::lit_client(ctx.fichiers.clients, 1)->texte(fiche_client::cli_nom).trimmed(),
+                 QStringLiteral("Clients Divers"));
+        QCOMPARE(m->textes.size(), 2); // nothing more was said
     }
 
     // Editing a card: the card's fields are written in place, every other byte
@@ -228,22 +232,23 @@ private slots:
     void carte_modifiee()
     {
         DossierTravail d;
-        const QString long_nom = QStringLiteral("Dupont-Lagarde Marie-Christine Zoé");
-        QCOMPARE(long_nom.size(), 34);
-        const QString nom35 = long_nom + u'e';
+        const QString nom35 = QStringLiteral("Dupont-Lagarde Marie-Christine Zoée");
+        QCOMPARE(nom35.size(), 35);
         QByteArray f = fichier_clients({{QStringLiteral("Clients Divers"), QString()}, {nom35, QStringLiteral("Lyon")}});
         QByteArray r2 = f.mid(2 * L, L);
         r2.replace(430, 2, QByteArray("\x07\x00", 2)); // a category out of range
         f.replace(2 * L, L, r2);
         d.ecrit(k_fichier, f);
-        g::num_client = 2;
+        ContexteLivre ctx;
+        ctx.num_client = 2;
 
-        cclifa w;
+        cclifa w(ctx);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         auto *nom = enfant<QLineEdit>(&w, QStringLiteral("Text1"));
         QCOMPARE(nom->text(), nom35);
         QVERIFY(nom->hasFocus());
+        QCOMPARE(w.categorie(), 1);
         QCOMPARE(enfant<QComboBox>(&w, QStringLiteral("Combo11"))->currentText(), QStringLiteral("hhhhhhhhhhhhhhh"));
         clic(&w, QStringLiteral("sexe(2)"));
         QCOMPARE(enfant<QComboBox>(&w, QStringLiteral("Combo11"))->currentText(), QStringLiteral("Monsieur"));
@@ -257,7 +262,6 @@ private slots:
         auto *adr = enfant<QLineEdit>(&w, QStringLiteral("Text2"));
         adr->clear();
         QTest::keyClicks(adr, QStringLiteral("  3 rue des Lilas "));
-        capture(&w, QStringLiteral("cclifa"));
         clic(&w, QStringLiteral("picture4"));
         QVERIFY(!w.isVisible());
 
@@ -271,13 +275,133 @@ private slots:
         QCOMPARE(d.lit(k_fichier).left(2 * L), f.left(2 * L));
     }
 
-    void carte_sans_client()
+    // A card the file cannot show does not open: client 0 (the header) silently;
+    // a client above the count (an appointment naming client 9 where the file
+    // counts 3: its record would be the host program's next new client) and an
+    // unreadable file with a message. Nothing is written.
+    void carte_refusee_data()
+    {
+        QTest::addColumn<int>("client");
+        QTest::addColumn<bool>("illisible");
+        QTest::addColumn<QStringList>("messages");
+        QTest::newRow("client 0") << 0 << false << QStringList();
+        QTest::newRow("au-delà du compte")
+            << 9 << false
+            << QStringList(QStringLiteral("La fiche du client n°\u00A09 ne peut pas être ouverte : le fichier des "
+                                          "clients n'en compte que 3."));
+        QTest::newRow("fichier illisible")
+            << 2 << true
+            << QStringList(QStringLiteral("La fiche du client n°\u00A02 ne peut pas être ouverte. Le fichier "
+                                          "« W_CAI038.WDO » ne peut pas être ouvert : Input/output error."));
+    }
+    void carte_refusee()
+    {
+        QFETCH(int, client);
+        QFETCH(bool, illisible);
+        QFETCH(QStringList, messages);
+        DossierTravail d;
+        // Records 4 to 10 are there already, past the count: the host program's
+        // append may be in flight.
+        QList<std::pair<QString, QString>> noms;
+        for (int n = 1; n <= 10; ++n)
+            noms.append({QStringLiteral("Client %1").arg(n), QStringLiteral("Ville")});
+        const QByteArray f = fichier_clients(noms, 3);
+        d.ecrit(k_fichier, f);
+        auto p = pannes_clients();
+        p->illisible = illisible;
+        ContexteLivre ctx(fabrique_defaillante(p));
+        auto m = capture_messages(ctx);
+        ctx.num_client = client;
+
+        bool ouverte = false;
+        QTimer garde; // a card that opened would wait for the salon: close it
+        connect(&garde, &QTimer::timeout, [&ouverte] {
+            if (auto *w = QApplication::activeModalWidget()) {
+                ouverte = true;
+                w->close();
+                qobject_cast<QDialog *>(w)->done(0);
+            }
+        });
+        garde.start(0);
+        fenetres::ouvre<cclifa>(ctx, nullptr);
+        QVERIFY(!ouverte);
+        QCOMPARE(m->textes, messages);
+        QCOMPARE(d.lit(k_fichier), f);
+    }
+
+    // A client file opened for reading only: the list shows its clients; "Créer"
+    // says the file cannot be written and the list stays open; the card opens,
+    // and its save says so too: Annuler keeps the card on what was typed, Valider
+    // leaves without saving. No byte changes.
+    void fichier_lecture_seule()
     {
         DossierTravail d;
-        d.ecrit(k_fichier, fichier_clients({{QStringLiteral("Clients Divers"), QString()}}));
-        g::num_client = 0;
-        ouvre_cclifa(nullptr); // no card on the header
-        QCOMPARE(d.lit(k_fichier), fichier_clients({{QStringLiteral("Clients Divers"), QString()}}));
+        const QByteArray f = fichier_clients({{"Clients Divers", ""}, {"Bernard Léa", "Lyon"}});
+        d.ecrit(k_fichier, f);
+        auto p = pannes_clients();
+        p->lecture_seule = true;
+        ContexteLivre ctx(fabrique_defaillante(p));
+        auto m = capture_messages(ctx);
+        const QString refus = QStringLiteral("Le fichier « W_CAI038.WDO » ne peut pas être écrit : Permission denied.");
+
+        lit_cli liste(ctx);
+        liste.show();
+        QCOMPARE(ligne(&liste, 1), QStringLiteral("Bernard Léa Lyon"));
+        QCOMPARE(ligne(&liste, 2), QStringLiteral("Clients Divers "));
+        clic(&liste, QStringLiteral("Picture3"));
+        QVERIFY(liste.isVisible());
+        QCOMPARE(m->textes, QStringList(refus)); // told at once, no confirmation asked
+        clic(&liste, QStringLiteral("zlis(1)"));
+        QCOMPARE(ges_cli::numero_reponse_client(liste.reponse()), 2);
+
+        ctx.num_client = 2;
+        cclifa carte(ctx);
+        QVERIFY(carte.ouvrable());
+        carte.show();
+        auto *adr = enfant<QLineEdit>(&carte, QStringLiteral("Text2"));
+        adr->clear();
+        QTest::keyClicks(adr, QStringLiteral("3 rue des Lilas"));
+        m->textes.clear();
+        m->bouton = mini_97::reponse_annuler;
+        clic(&carte, QStringLiteral("picture4"));
+        QVERIFY(carte.isVisible());
+        QCOMPARE(adr->text(), QStringLiteral("3 rue des Lilas"));
+        QCOMPARE(m->textes, QStringList(refus + QStringLiteral("\n\nQuitter sans enregistrer ?")));
+        m->bouton = mini_97::reponse_valider;
+        QTest::keyClick(adr, Qt::Key_Escape);
+        QVERIFY(!carte.isVisible());
+        QCOMPARE(m->textes.size(), 2);
+        QCOMPARE(d.lit(k_fichier), f);
+    }
+
+    // A full disk while the appointment window creates the client chosen with
+    // "Créer": the new client's record fails half-written; the count is put back
+    // and the file is as it was, the salon is told, no card opens and the
+    // appointment window stays open without a client.
+    void disque_plein_a_la_creation()
+    {
+        DossierTravail d;
+        const QByteArray f = fichier_clients({{"Clients Divers", ""}, {"Bernard Léa", "Lyon"}, {"Roux Tom", "Bron"}});
+        d.ecrit(k_fichier, f);
+        auto p = pannes_clients();
+        p->ecriture_en_echec = 2; // the count goes first, then the new record
+        p->ecriture_partielle = true;
+        ContexteLivre ctx(fabrique_defaillante(p));
+        auto m = capture_messages(ctx);
+        bool carte = false;
+        fenetres::remplace<cclifa>(ctx, [&carte](ContexteLivre &, QWidget *) { carte = true; });
+
+        detarv rv(ctx);
+        rv.show();
+        sur_modale([](QWidget *liste) { clic(liste, QStringLiteral("Picture3")); });
+        QTest::mouseClick(rv.Image1, Qt::LeftButton);
+        QCOMPARE(m->textes, QStringList({k_confirmation, QStringLiteral("Le fichier « W_CAI038.WDO » ne peut pas être "
+                                                                        "écrit : No space left on device.")}));
+        QCOMPARE(d.lit(k_fichier), f);
+        QVERIFY(!carte);
+        QVERIFY(rv.isVisible());
+        QCOMPARE(ctx.num_client, 0);
+        QCOMPARE(rv.Label15->text(), QString());
     }
 };
 

@@ -1,9 +1,9 @@
 #include <QtTest>
 
-#include "shared/kit/evenements.h"
 #include "shared/core/feries.h"
-#include "shared/globales.h"
+#include "shared/core/temps.h"
 #include "shared/kit/attente.h"
+#include "shared/kit/evenements.h"
 
 class TestFeriesTemps : public QObject
 {
@@ -42,10 +42,10 @@ private slots:
     {
         QFETCH(int, annee);
         QFETCH(QString, liste);
-        g::date_courante = QDateTime(QDate(annee, 6, 30), QTime(18, 0));
-        calcule_feries();
-        QCOMPARE(g::liste_feries, liste);
-        QCOMPARE(g::liste_feries.size(), 55);
+        const QString l = calcule_feries(QDate(annee, 6, 30));
+        QCOMPARE(l, liste);
+        QCOMPARE(l.size(), 55);
+        QCOMPARE(feries_annee(annee), liste);
     }
 
     void jours_feries()
@@ -94,8 +94,14 @@ private slots:
             }
     }
 
-    void sablier()
+    // A click within half a second of the last accepted one on the same control
+    // is refused with two seconds of hourglass, during which window events run.
+    void garde_et_sablier()
     {
+        garde_clic garde;
+        int a = 0, b = 0;
+        QVERIFY(garde.accepte(&a));
+        QVERIFY(garde.accepte(&b)); // another control is not held back
         bool minuterie = false;
         QTimer::singleShot(300, this, [&] {
             minuterie = true;
@@ -103,23 +109,10 @@ private slots:
         });
         QElapsedTimer t;
         t.start();
-        attente_sablier();
-        QVERIFY(t.elapsed() >= 2000);
-        QVERIFY(t.elapsed() < 3000);
-        QVERIFY(minuterie); // window events ran during the wait
-        QCOMPARE(pointeur(), Qt::ArrowCursor);
-    }
-
-    void garde()
-    {
-        garde_clic garde;
-        int a = 0, b = 0;
-        QVERIFY(garde.accepte(&a));
-        QVERIFY(garde.accepte(&b)); // another control is not held back
-        QElapsedTimer t;
-        t.start();
         QVERIFY(!garde.accepte(&a)); // too soon: the hourglass for two seconds
         QVERIFY(t.elapsed() >= 2000);
+        QVERIFY(t.elapsed() < 3000);
+        QVERIFY(minuterie);
         QCOMPARE(pointeur(), Qt::ArrowCursor);
         QVERIFY(garde.accepte(&a)); // measured from the last accepted click
         QTest::qWait(600);

@@ -7,16 +7,19 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QValidator>
+#include <optional>
 
-#include "shared/kit/cliquable.h"
 #include "clients/core/ges_cli.h"
 #include "clients/images_sexe.h"
-#include "shared/kit/cadre.h"
-#include "shared/kit/ecran.h"
 #include "shared/core/contexte.h"
+#include "shared/core/fichier_enreg.h"
+#include "shared/core/texte.h"
+#include "shared/kit/cadre.h"
+#include "shared/kit/cliquable.h"
+#include "shared/kit/controles.h"
+#include "shared/kit/ecran.h"
 #include "shared/kit/icc.h"
 #include "shared/kit/mini_97.h"
-#include "shared/core/texte.h"
 
 using namespace fiche_client;
 
@@ -75,16 +78,11 @@ private:
 
 QLabel *legende(QWidget *parent, const QString &nom, const QString &texte, int top)
 {
-    auto *l = new QLabel(texte, parent);
-    l->setObjectName(nom);
-    l->setGeometry(ecran::geo(510, top, 1725, 420));
-    l->setFont(ecran::police(k_sans_serif, 10));
+    QLabel *l = controles::etiquette(parent, nom, 510, top, 1725, 420, texte, ecran::police(k_sans_serif, 10),
+                                     Qt::AlignLeft | Qt::AlignVCenter);
     l->setFrameShape(QFrame::Box);
-    l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     l->setAutoFillBackground(true);
-    QPalette p = l->palette();
-    p.setColor(QPalette::Window, Qt::white);
-    l->setPalette(p);
+    controles::pose_fond(l, QPalette::Window, 0xFFFFFF);
     return l;
 }
 
@@ -98,17 +96,12 @@ QLineEdit *champ(QWidget *parent, const QString &nom, int top, int largeur, int 
     return t;
 }
 
-QLabel *note(QWidget *parent, const QString &nom, const QString &texte, const QRect &r)
+// A hint in the card's orange-brown, word-wrapped.
+QLabel *note(QWidget *parent, const QString &nom, const QString &texte, int left, int top, int width, int height,
+             Qt::Alignment a)
 {
-    auto *l = new QLabel(texte, parent);
-    l->setObjectName(nom);
-    l->setGeometry(r);
-    l->setFont(ecran::police(k_arial, 11.25));
-    l->setWordWrap(true);
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, ecran::couleur(0x40C0));
-    l->setPalette(p);
-    return l;
+    return controles::etiquette(parent, nom, left, top, width, height, texte, ecran::police(k_arial, 11.25), a,
+                                0x40C0, true);
 }
 
 QString net(const Enreg &e, ChampTexte c)
@@ -123,7 +116,8 @@ void cclifa::ouvre(ContexteLivre &ctx, QWidget *parent)
     if (ctx.num_client < 1)
         return; // record 1 is the file's header, never a card
     cclifa w(ctx, parent);
-    w.exec();
+    if (w.ouvrable())
+        w.exec();
 }
 
 cclifa::cclifa(ContexteLivre &contexte, QWidget *parent)
@@ -136,8 +130,6 @@ cclifa::cclifa(ContexteLivre &contexte, QWidget *parent)
     setAutoFillBackground(true);
     setFixedSize(ecran::px(7860), ecran::px(8295));
 
-    if (const Resultat<qint32> c = ges_cli::ouvre_client(ctx.fichiers.clients); !c)
-        mini_97::echec(ctx, this, c.echec());
     pose_cadre_large(this);
     centre_zone(this);
 
@@ -146,11 +138,8 @@ cclifa::cclifa(ContexteLivre &contexte, QWidget *parent)
     Shape1->setGeometry(ecran::geo(450, 840, 6885, 675));
     Shape1->setStyleSheet(QStringLiteral("QLabel { background: %1; border: 1px solid black; border-radius: 8px; }")
                               .arg(ecran::couleur(0xC0E0FF).name()));
-    auto *Label1 = new QLabel(QStringLiteral("Fiche Client"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(ecran::geo(480, 990, 4665, 405));
-    Label1->setFont(ecran::police(k_arial, 14.25));
-    Label1->setAlignment(Qt::AlignCenter);
+    controles::etiquette(this, QStringLiteral("Label1"), 480, 990, 4665, 405, QStringLiteral("Fiche Client"),
+                         ecran::police(k_arial, 14.25), Qt::AlignCenter);
 
     auto *Image3 = new QLabel(this);
     Image3->setObjectName(QStringLiteral("Image3"));
@@ -195,17 +184,13 @@ cclifa::cclifa(ContexteLivre &contexte, QWidget *parent)
     setTabOrder(Text7, Text5);
     setTabOrder(Text5, Combo11);
 
-    auto *Label9 = note(this, QStringLiteral("Label9"),
-                        QStringLiteral("Vous pouvez laisser l'année de naissance vide et saisir juste le jour et le mois "),
-                        ecran::geo(5220, 5010, 2145, 1155));
-    Label9->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    note(this, QStringLiteral("Label9"),
+         QStringLiteral("Vous pouvez laisser l'année de naissance vide et saisir juste le jour et le mois "), 5220,
+         5010, 2145, 1155, Qt::AlignRight | Qt::AlignTop);
     note(this, QStringLiteral("Label8"),
-         QStringLiteral("Cliquez sur un des icones ci-dessous pour les Répartitions Statistqiues"),
-         ecran::geo(540, 6090, 4095, 585));
+         QStringLiteral("Cliquez sur un des icones ci-dessous pour les Répartitions Statistqiues"), 540, 6090, 4095,
+         585, Qt::AlignLeft | Qt::AlignTop);
 
-    Label3 = new QLabel(this);
-    Label3->setObjectName(QStringLiteral("Label3"));
-    Label3->hide();
     static constexpr int k_gauche_cadre[4] = {510, 1470, 2430, 3390};
     static constexpr int k_gauche_icone[4] = {660, 1590, 2580, 3540};
     for (int i = 0; i < 4; ++i) {
@@ -224,10 +209,11 @@ cclifa::cclifa(ContexteLivre &contexte, QWidget *parent)
     picture4->setToolTip(QStringLiteral("Valider ce nom"));
     connect(picture4, &QPushButton::clicked, this, &cclifa::sauve);
 
-    const Resultat<Enreg> lu = ges_cli::lit_client(ctx.fichiers.clients, m_client);
-    if (!lu)
-        mini_97::echec(ctx, this, lu.echec());
-    const Enreg e = lu.valeur_ou(Enreg(longueur));
+    const std::optional<Enreg> client = charge();
+    if (!client)
+        return;
+    m_ouvrable = true;
+    const Enreg &e = *client;
     Text1->setText(net(e, cli_nom));
     Text2->setText(net(e, cli_adr1));
     Text3->setText(net(e, cli_adr2));
@@ -237,14 +223,41 @@ cclifa::cclifa(ContexteLivre &contexte, QWidget *parent)
     const QString titre = net(e, cli_titre);
     Combo11->setCurrentText(titre.isEmpty() ? QStringLiteral("Madame") : titre);
     const int categ = e.entier(cli_categ);
-    Label3->setText(QString::number(categ < 1 || categ >= 5 ? 1 : categ));
+    m_categorie = categ < 1 || categ >= 5 ? 1 : categ;
     select_sexe();
     Text1->setFocus();
 }
 
+std::optional<Enreg> cclifa::charge()
+{
+    // The card shows only a client the file holds: a number above the count
+    // names a record the host program will give to its next new client. A file
+    // that cannot be read has no client to show.
+    const QString refus = QStringLiteral("La fiche du client n°\u00A0%1 ne peut pas être ouverte").arg(m_client);
+    FichierEnreg &f = ctx.fichiers.clients;
+    const Resultat<qint32> nb = ges_cli::ouvre_client(f);
+    if (!nb) {
+        (void)mini_97::question(ctx, parentWidget(), 0, refus + QStringLiteral(". ") + nb.echec().message());
+        return std::nullopt;
+    }
+    if (m_client < 1 || m_client > *nb) {
+        (void)mini_97::question(ctx, parentWidget(), 0,
+                                refus + (*nb < 1 ? QStringLiteral(" : le fichier des clients est vide.")
+                                                 : QStringLiteral(" : le fichier des clients n'en compte que %1.")
+                                                       .arg(*nb)));
+        return std::nullopt;
+    }
+    Resultat<Enreg> lu = ges_cli::lit_client(f, m_client);
+    if (!lu) {
+        (void)mini_97::question(ctx, parentWidget(), 0, refus + QStringLiteral(". ") + lu.echec().message());
+        return std::nullopt;
+    }
+    return std::move(*lu);
+}
+
 void cclifa::select_sexe()
 {
-    const int j = texte::valeur_entier(Label3->text()) - 1;
+    const int j = m_categorie - 1;
     for (int i = 0; i < 4; ++i)
         Shape2[size_t(i)]->choisi(i == j);
 }
@@ -253,7 +266,7 @@ void cclifa::clic_sexe(int i)
 {
     static const QString titres[4] = {QStringLiteral("Madame"), QStringLiteral("Melle"), QStringLiteral("Monsieur"),
                                       QStringLiteral("Monsieur")};
-    Label3->setText(QString::number(i + 1));
+    m_categorie = i + 1;
     Combo11->setCurrentText(titres[i]);
     select_sexe();
 }
@@ -262,18 +275,23 @@ void cclifa::sauve()
 {
     if (m_fin)
         return;
+    if (!m_ouvrable) { // a card that refused to open writes nothing
+        m_fin = true;
+        QDialog::done(Rejected);
+        return;
+    }
     Resultat<Enreg> lu = ges_cli::lit_client(ctx.fichiers.clients, m_client);
     Statut s = lu.statut();
     if (lu) {
         Enreg &e = *lu;
         e.setTexte(cli_nom, texte::trim_blancs(Text1->text()));
-    e.setTexte(cli_adr1, texte::trim_blancs(Text2->text()));
-    e.setTexte(cli_adr2, texte::trim_blancs(Text3->text()));
-    e.setTexte(cli_ville, texte::trim_blancs(Text4->text()));
-    e.setTexte(cli_tel, texte::trim_blancs(Text7->text()));
-    e.setTexte(cli_naiss, texte::trim_blancs(Text5->text()));
-    e.setTexte(cli_titre, Combo11->currentText());
-        e.setEntier(cli_categ, texte::valeur_entier(Label3->text()));
+        e.setTexte(cli_adr1, texte::trim_blancs(Text2->text()));
+        e.setTexte(cli_adr2, texte::trim_blancs(Text3->text()));
+        e.setTexte(cli_ville, texte::trim_blancs(Text4->text()));
+        e.setTexte(cli_tel, texte::trim_blancs(Text7->text()));
+        e.setTexte(cli_naiss, texte::trim_blancs(Text5->text()));
+        e.setTexte(cli_titre, Combo11->currentText());
+        e.setEntier(cli_categ, m_categorie);
         s = ges_cli::ecrit_client(ctx.fichiers.clients, m_client, e);
     }
     // The card closes only by saving: when that fails, the salon chooses between

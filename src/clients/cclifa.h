@@ -5,6 +5,9 @@
 #include <QDialog>
 #include <array>
 #include <functional>
+#include <optional>
+
+#include "shared/core/enreg.h"
 
 class QComboBox;
 class QLabel;
@@ -19,10 +22,16 @@ class cclifa : public QDialog
 public:
     explicit cclifa(ContexteLivre &ctx, QWidget *parent = nullptr);
 
-    // Shows the card of client num_client modally; does nothing when it is below 1.
+    // Shows the card of client num_client modally; does nothing when it is below
+    // 1. A client the file does not hold (a number above its count), or a file
+    // that cannot be read, is told instead of opening the card.
     using Reponse = void;
     using Ouvreur = std::function<void(ContexteLivre &, QWidget *)>;
     static void ouvre(ContexteLivre &ctx, QWidget *parent);
+
+    // False when the card refused to open (the salon has been told why).
+    bool ouvrable() const { return m_ouvrable; }
+    int categorie() const { return m_categorie; }
 
     void select_sexe();
     void sauve();
@@ -36,12 +45,16 @@ protected:
 
 private:
     void clic_sexe(int i);
+    // Opens the client file and reads client m_client; nothing when the card
+    // cannot open, after telling why.
+    std::optional<Enreg> charge();
 
     QLineEdit *Text1, *Text2, *Text3, *Text4, *Text5, *Text7;
     QComboBox *Combo11;
-    QLabel *Label3;
     std::array<cadre_sexe *, 4> Shape2{};
     ContexteLivre &ctx;
     int m_client = 0;
+    int m_categorie = 1; // the statistic category, 1 to 4
+    bool m_ouvrable = false;
     bool m_fin = false;
 };

@@ -6,15 +6,19 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "shared/kit/cliquable.h"
 #include "clients/core/ges_cli.h"
+#include "shared/core/contexte.h"
+#include "shared/core/fichier_enreg.h"
+#include "shared/core/texte.h"
 #include "shared/kit/cadre.h"
+#include "shared/kit/cliquable.h"
+#include "shared/kit/controles.h"
 #include "shared/kit/ecran.h"
 #include "shared/kit/evenements.h"
-#include "shared/core/contexte.h"
 #include "shared/kit/icc.h"
 #include "shared/kit/mini_97.h"
-#include "shared/core/texte.h"
+
+using controles::etiquette;
 
 namespace {
 
@@ -25,22 +29,6 @@ constexpr int k_nb_touches = 27;
 QString nom_indice(const char *nom, int i)
 {
     return QStringLiteral("%1(%2)").arg(QLatin1String(nom)).arg(i);
-}
-
-cliquable *etiquette(QWidget *parent, const QString &nom, const QRect &r)
-{
-    auto *l = new cliquable(parent);
-    l->setObjectName(nom);
-    l->setGeometry(r);
-    l->setTextFormat(Qt::PlainText);
-    return l;
-}
-
-void couleur_texte(QWidget *w, qint32 valeur)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, ecran::couleur(valeur));
-    w->setPalette(p);
 }
 
 } // namespace
@@ -73,9 +61,8 @@ lit_cli::lit_cli(ContexteLivre &contexte, QWidget *parent)
         bande->setGeometry(ecran::geo(330, 620 * i, 11000, 450));
         bande->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         bande->setPixmap(lib.lisbar(i % 2));
-        auto *ligne = etiquette(this, nom_indice("zlis", i), ecran::geo(380, 620 * i, 10995, 555));
-        ligne->setFont(ecran::police(k_arial, 14.25));
-        ligne->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        auto *ligne = etiquette<cliquable>(this, nom_indice("zlis", i), 380, 620 * i, 10995, 555, {},
+                                           ecran::police(k_arial, 14.25));
         connect(ligne, &cliquable::clique, this, [this, i] { clic_ligne(i); });
         m_zlis.append(ligne);
     }
@@ -84,18 +71,13 @@ lit_cli::lit_cli(ContexteLivre &contexte, QWidget *parent)
     for (int j = 1; j <= k_nb_touches; ++j) {
         const int r = (j - 1) / 3, c = (j - 1) % 3;
         const int x = 11800 + 1100 * c, y = 330 + 1100 * r + 200 * c;
-        auto *face = etiquette(this, nom_indice("touche", j), ecran::geo(x, y, 930, 945));
+        auto *face = etiquette<cliquable>(this, nom_indice("touche", j), x, y, 930, 945, {}, font());
         face->setPixmap(lib.touche());
-        auto *legende = etiquette(this, nom_indice("toucc", j), ecran::geo(x, y + 120, 930, 675));
-        legende->setAlignment(Qt::AlignCenter);
-        if (j < k_nb_touches) {
-            legende->setFont(ecran::police(k_arial, 27.75, true));
-            legende->setText(QChar(64 + j));
-        } else {
-            legende->setFont(ecran::police(k_arial, 7, true));
-            legende->setWordWrap(true);
-            legende->setText(QStringLiteral("Annuler la dernière lettre"));
-        }
+        const bool lettre = j < k_nb_touches;
+        auto *legende = etiquette<cliquable>(
+            this, nom_indice("toucc", j), x, y + 120, 930, 675,
+            lettre ? QString(QChar(64 + j)) : QStringLiteral("Annuler la dernière lettre"),
+            ecran::police(k_arial, lettre ? 27.75 : 7, true), Qt::AlignCenter, std::nullopt, !lettre);
         connect(face, &cliquable::clique, this, [this, j] { touche_pad(j); });
         connect(legende, &cliquable::clique, this, [this, j] { touche_pad(j); });
     }
@@ -115,13 +97,9 @@ lit_cli::lit_cli(ContexteLivre &contexte, QWidget *parent)
                                1095, 1095);
     creer->setToolTip(QStringLiteral("Recherche approfondie"));
 
-    auto *invite = new QLabel(QStringLiteral("Saisissez un critère de recherche"), frame_bout);
-    invite->setObjectName(QStringLiteral("Label1"));
-    invite->setGeometry(ecran::geo(4020, 90, 1365, 975));
-    invite->setFont(ecran::police(k_sans_serif, 12));
-    invite->setWordWrap(true);
-    invite->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    couleur_texte(invite, 0x40C0);
+    auto *invite = etiquette(frame_bout, QStringLiteral("Label1"), 4020, 90, 1365, 975,
+                             QStringLiteral("Saisissez un critère de recherche"), ecran::police(k_sans_serif, 12),
+                             Qt::AlignLeft | Qt::AlignTop, 0x40C0, true);
     // Where the designed font is missing, its stand-in may be wider: the hint is
     // made a little smaller until its four lines fit its box.
     for (int taille = invite->font().pixelSize(); taille > 9; --taille) {
@@ -219,6 +197,12 @@ void lit_cli::repond(const QString &reponse)
 
 void lit_cli::nouveau_client()
 {
+    // A client file that cannot be written gets no new client: the salon is told
+    // at once and the list stays open on the clients it holds.
+    if (const Statut s = ctx.fichiers.clients.inscriptible(); !s) {
+        mini_97::echec(ctx, this, s.echec());
+        return;
+    }
     if (mini_97::question(ctx, this, 4, QStringLiteral("Confirmez la création d'une nouvelle fiche client ?"))
         == mini_97::reponse_valider)
         repond(liste_clients::reponse_creation);

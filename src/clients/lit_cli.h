@@ -27,6 +27,8 @@ public:
     static Reponse ouvre(ContexteLivre &ctx, QWidget *parent);
 
     void affiche_liste();
+    // The answer given when the window closed (see above).
+    const QString &reponse() const { return m_reponse; }
     // The current entry of the filtered list, -1 when none.
     int courant() const { return m_courant; }
     const QList<EntreeClient> &List1() const { return m_List1; }

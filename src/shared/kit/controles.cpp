@@ -14,23 +14,18 @@ void pose_fond(QWidget *w, QPalette::ColorRole role, qint32 couleur)
     w->setPalette(p);
 }
 
-QLabel *etiquette(QWidget *parent, const QString &nom, int left, int top, int width, int height,
-                  const QString &texte, const QFont &police, Qt::Alignment a)
+void pose_etiquette(QLabel *l, const QString &nom, QRect r, const QString &texte, const QFont &police,
+                    Qt::Alignment a, std::optional<qint32> couleur, bool a_la_ligne)
 {
-    return etiquette(parent, nom, ecran::geo(left, top, width, height), texte, police, a);
-}
-
-QLabel *etiquette(QWidget *parent, const QString &nom, QRect r, const QString &texte, const QFont &police,
-                  Qt::Alignment a)
-{
-    auto *l = new QLabel(parent);
     l->setObjectName(nom);
     l->setGeometry(r);
     l->setTextFormat(Qt::PlainText);
     l->setText(texte);
     l->setFont(police);
     l->setAlignment(a);
-    return l;
+    l->setWordWrap(a_la_ligne);
+    if (couleur)
+        pose_fond(l, QPalette::WindowText, *couleur);
 }
 
 } // namespace controles

@@ -1,21 +1,43 @@
 #pragma once
-// Small controls of the entry windows: coloured roles, plain-text labels, drawn
+// Small controls of the windows: coloured roles, the label factory, drawn
 // shapes (frames, rounded boxes) and thick lines, all placed in twips.
 #include <QLabel>
 #include <QPalette>
 #include <QWidget>
+#include <optional>
+
+#include "shared/kit/ecran.h"
 
 namespace controles {
 
 // Sets one colour role of a widget's palette to a stored colour.
 void pose_fond(QWidget *w, QPalette::ColorRole role, qint32 couleur);
 
-// A plain-text label at a pixel rectangle, its font and alignment.
-QLabel *etiquette(QWidget *parent, const QString &nom, QRect r, const QString &texte, const QFont &police,
-                  Qt::Alignment a = Qt::AlignLeft | Qt::AlignTop);
+// What etiquette() sets on a label it has made.
+void pose_etiquette(QLabel *l, const QString &nom, QRect r, const QString &texte, const QFont &police,
+                    Qt::Alignment a, std::optional<qint32> couleur, bool a_la_ligne);
+
+// The label factory of the book: a plain-text label at a pixel rectangle, with
+// its font, its alignment and, when given, its text colour (a stored colour) and
+// word wrap. `Etiquette` is QLabel or a label of its own kind (cliquable).
+template <class Etiquette = QLabel>
+Etiquette *etiquette(QWidget *parent, const QString &nom, QRect r, const QString &texte, const QFont &police,
+                     Qt::Alignment a = Qt::AlignLeft | Qt::AlignTop, std::optional<qint32> couleur = std::nullopt,
+                     bool a_la_ligne = false)
+{
+    auto *l = new Etiquette(parent);
+    pose_etiquette(l, nom, r, texte, police, a, couleur, a_la_ligne);
+    return l;
+}
 // The same placed in twips.
-QLabel *etiquette(QWidget *parent, const QString &nom, int left, int top, int width, int height,
-                  const QString &texte, const QFont &police, Qt::Alignment a = Qt::AlignLeft | Qt::AlignTop);
+template <class Etiquette = QLabel>
+Etiquette *etiquette(QWidget *parent, const QString &nom, int left, int top, int width, int height,
+                     const QString &texte, const QFont &police, Qt::Alignment a = Qt::AlignLeft | Qt::AlignTop,
+                     std::optional<qint32> couleur = std::nullopt, bool a_la_ligne = false)
+{
+    return etiquette<Etiquette>(parent, nom, ecran::geo(left, top, width, height), texte, police, a, couleur,
+                                a_la_ligne);
+}
 
 } // namespace controles
 
