@@ -133,22 +133,22 @@ void detarv::remplit_g2()
 
 void detarv::clic_g1(int ligne)
 {
-    if (Label9->text() == QLatin1String("NO")) {
-        Label9->clear();
-        Label7->clear();
+    if (m_duree_a_remplacer) {
+        m_duree_a_remplacer = false;
+        duree->clear();
     }
     const QString numero = texte::trim_blancs(texte_cellule(g1, ligne, 4));
     if (numero.isEmpty())
         return;
     Text1->setPlainText(prestations::ajoute_texte(Text1->toPlainText(), texte::trim_blancs(texte_cellule(g1, ligne, 0))));
     Text1->moveCursor(QTextCursor::End);
-    Label7->setText(prestations::ajoute_minutes(Label7->text(), texte_cellule(g1, ligne, 1)));
+    duree->setText(prestations::ajoute_minutes(duree->text(), texte_cellule(g1, ligne, 1)));
     calcul_fin();
 }
 
 void detarv::clic_g2(int ligne, int colonne)
 {
-    Label7->setText(prestations::duree_cliquee(Label7->text(), texte_cellule(g2, ligne, colonne)));
+    duree->setText(prestations::duree_cliquee(duree->text(), texte_cellule(g2, ligne, colonne)));
     calcul_fin();
 }
 
@@ -170,13 +170,13 @@ void detarv::clic_Image1()
     if (n < 1)
         return; // no choice: the window keeps its client
     ctx.num_client = n;
-    Label14->setText(QString::number(n));
+    m_client = n;
     affiche_client();
 }
 
 void detarv::clic_Image2()
 {
-    ctx.num_client = texte::valeur_entier(Label14->text());
+    ctx.num_client = m_client;
     if (ctx.num_client < 1)
         return;
     fenetres::ouvre<cclifa>(ctx, this);
@@ -186,7 +186,7 @@ void detarv::clic_Image2()
 void detarv::affiche_client()
 {
     using namespace fiche_client;
-    ctx.num_client = texte::valeur_entier(Label14->text());
+    ctx.num_client = m_client;
     if (ctx.num_client < 1)
         return; // a damaged client number would name the file's header
     const Resultat<Enreg> lu = ges_cli::lit_client(ctx.fichiers.clients, ctx.num_client);

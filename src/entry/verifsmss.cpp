@@ -137,11 +137,17 @@ void verifsmss::chargement()
     plein_ecran(this);
     g1->setUpdatesEnabled(false);
 
-    ouvre_sms(ctx);
-    const Resultat<QList<sms::Message>> lus = sms::messages_du_numero(ctx.fichiers, m_numero);
-    if (!lus)
-        mini_97::echec(ctx, this, lus.echec());
-    const QList<sms::Message> messages = lus.valeur_ou({});
+    // A queue that can only be read is shown all the same: each change then
+    // says why it cannot be made.
+    QList<sms::Message> messages;
+    if (const Statut ouvert = sms::ouvre_fichiers(ctx); !ouvert && !ouvert.echec().ecriture()) {
+        mini_97::echec(ctx, this, ouvert.echec());
+    } else {
+        const Resultat<QList<sms::Message>> lus = sms::messages_du_numero(ctx.fichiers, m_numero);
+        if (!lus)
+            mini_97::echec(ctx, this, lus.echec());
+        messages = lus.valeur_ou({});
+    }
     List1->clear();
     for (const sms::Message &m : messages) {
         auto *i = new QListWidgetItem(m.ligne, List1);
@@ -227,30 +233,36 @@ void verifsmss::double_clic(int r, int c)
         return;
     }
     // The field opens on the message without the blanks that pad it to 150
-    // characters, so that text typed at its end follows the message.
-    const QString message = texte::trim_droite(texte::car(*ligne, 100, 249));
-    const std::optional<QString> nouveau =
-        mini_97::saisie(ctx, this, QStringLiteral("Modification du message ?"), message);
-    if (!nouveau || nouveau->isEmpty())
-        return;
-    if (Statut s = sms::modifie_message(ctx.fichiers, k, *nouveau); !s) {
+    // characters, so that text typed at its end follows the message. When the
+    // message cannot be written, the field opens again on what was typed, until
+    // it is written or Annuler leaves it as it was.
+    QString propose = texte::trim_droite(texte::car(*ligne, 100, 249));
+    for (;;) {
+        const std::optional<QString> nouveau =
+            mini_97::saisie(ctx, this, QStringLiteral("Modification du message ?"), propose);
+        if (!nouveau || nouveau->isEmpty())
+            return;
+        const Statut s = sms::modifie_message(ctx.fichiers, k, *nouveau);
+        if (s) {
+            ecrit(r, col_message, *nouveau);
+            return;
+        }
         mini_97::echec(ctx, this, s.echec());
-        return;
+        propose = *nouveau;
     }
-    ecrit(r, col_message, *nouveau);
 }
 
 void verifsmss::clic_fin()
 {
-    for (int r = 1; r < lignes(); ++r) {
-        if (cellule(r, col_etat) != QLatin1String("1"))
-            continue;
-        if (Statut s = sms::annule_message(ctx.fichiers, qint64(texte::valeur(cellule(r, col_numero)))); !s) {
-            // Told once; the manager still closes, Fin being its only way out.
-            mini_97::echec(ctx, this, s.echec());
-            break;
-        }
-    }
+    QList<qint64> marques;
+    for (int r = 1; r < lignes(); ++r)
+        if (cellule(r, col_etat) == QLatin1String("1"))
+            marques << qint64(texte::valeur(cellule(r, col_numero)));
+    // None is cancelled unless all are: the manager then stays open on its
+    // marks, unless the salon chooses to leave without cancelling them.
+    if (Statut s = sms::annule_messages(ctx.fichiers, marques);
+        !s && !mini_97::quitte_sans_enregistrer(ctx, this, s.echec()))
+        return;
     m_sortie = true;
     accept();
 }
