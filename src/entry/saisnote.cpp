@@ -176,6 +176,9 @@ bool saisnote::sauve()
             m_sortie = true;
             accept();
         }
+        // A click after the answer is a new one, not the second half of a
+        // double click.
+        m_garde = garde_clic();
         return m_sortie;
     }
     m_ecrit = texte.isEmpty() ? QString() : ecrit->texte(fiche_rv::rv_texte);
