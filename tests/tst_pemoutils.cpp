@@ -369,6 +369,108 @@ private slots:
         QCOMPARE(valeur_brute(d, "TRELVO:AIDE"), site.isNull() ? QByteArray() : rempli(site.toLatin1()));
     }
 
+    // In a folder that cannot be written, the default hours are shown and the
+    // salon told that they could not be stored.
+    void heuresParDefautNonStockees()
+    {
+        DossierTravail d;
+        auto pannes = std::make_shared<Pannes>();
+        pannes->lecture_seule = true;
+        ContexteLivre ctx(fabrique_defaillante(pannes));
+        const auto messages = capture_messages(ctx);
+        pemoutils w(ctx);
+        QCOMPARE(w.Combo1[0]->currentText() + w.Combo1[1]->currentText() + w.Combo1[2]->currentText(),
+                 QStringLiteral("07 heure12 heure19 heure"));
+        QCOMPARE(messages->textes, QStringList{QStringLiteral("Le fichier « WPEMR_IA.WDO » ne peut pas être écrit : "
+                                                              "Permission denied.")});
+        QVERIFY(!d.existe(QStringLiteral("WPEMR_IA.WDO")));
+    }
+
+    // "Fin" cannot store everything: the salon is told, every parameter and SMS
+    // setting keeps its bytes, and the window stays on what was typed, until
+    // the salon leaves without saving or saves again once the disk is fine.
+    void finEnEchec_data()
+    {
+        QTest::addColumn<QString>("motif");
+        QTest::addColumn<bool>("lecture_seule");
+        QTest::addColumn<int>("ecriture");
+        QTest::addColumn<bool>("partielle");
+        QTest::addColumn<QString>("fichier");
+        QTest::addColumn<QString>("raison");
+        QTest::addColumn<bool>("quitte");
+        const QString plein = QStringLiteral("No space left on device");
+        QTest::newRow("read-only folder, leaves") << QString() << true << 0 << false << "WPEMR_IA.WDO"
+                                                  << "Permission denied" << true;
+        QTest::newRow("first parameter, half written")
+            << "WPEMR_IA" << false << 1 << true << "WPEMR_IA.WDO" << plein << false;
+        QTest::newRow("second parameter") << "WPEMR_IA" << false << 2 << false << "WPEMR_IA.WDO" << plein << false;
+        QTest::newRow("template, half written")
+            << "winit20v" << false << 4 << true << "trelvo/winit20v.wdo" << plein << false;
+    }
+    void finEnEchec()
+    {
+        QFETCH(QString, motif);
+        QFETCH(bool, quitte);
+        DossierTravail d;
+        QDir().mkpath(d.chemin(QStringLiteral("trelvo")));
+        auto pannes = std::make_shared<Pannes>();
+        pannes->motif = motif;
+        ContexteLivre ctx(fabrique_defaillante(pannes));
+        const auto messages = capture_messages(ctx);
+        QVERIFY(ouvre_sms(ctx));
+        {
+            pemoutils w(ctx); // every setting stored once
+            clic(w.command1);
+        }
+        const QByteArray parametres = d.lit(QStringLiteral("WPEMR_IA.WDO"));
+        const QByteArray sms = d.lit(QStringLiteral("trelvo/winit20v.wdo"));
+        QFETCH(bool, lecture_seule);
+        QFETCH(int, ecriture);
+        QFETCH(bool, partielle);
+        pannes->lecture_seule = lecture_seule;
+        pannes->ecriture_en_echec = ecriture;
+        pannes->ecriture_partielle = partielle;
+
+        pemoutils w(ctx);
+        int retours = 0;
+        w.au_retour = [&retours] { ++retours; };
+        w.show();
+        w.Combo1[0]->setCurrentIndex(9);
+        w.Check1->setChecked(true);
+        w.Text2->setPlainText(QStringLiteral("Rappel de votre rendez-vous du #DAT# a #HEU#, le salon"));
+        messages->bouton = k_annuler;
+        clic(w.command1);
+        QFETCH(QString, fichier);
+        QFETCH(QString, raison);
+        const QString nom = fichier.startsWith(QLatin1String("trelvo")) ? d.chemin(fichier) : fichier;
+        QCOMPARE(messages->textes, QStringList{QStringLiteral("Le fichier « %1 » ne peut pas être écrit : %2.\n\n"
+                                                              "Quitter sans enregistrer ?")
+                                                   .arg(nom, raison)});
+        QCOMPARE(d.lit(QStringLiteral("WPEMR_IA.WDO")), parametres);
+        QCOMPARE(d.lit(QStringLiteral("trelvo/winit20v.wdo")), sms);
+        QVERIFY(w.isVisible());
+        QCOMPARE(retours, 0);
+        QCOMPARE(w.Combo1[0]->currentText(), QStringLiteral("09 heure"));
+
+        if (quitte) {
+            messages->bouton = k_valider;
+        } else {
+            pannes->ecriture_en_echec = 0;
+            pannes->lecture_seule = false;
+        }
+        clic(w.command1);
+        QVERIFY(!w.isVisible());
+        QCOMPARE(retours, 1);
+        if (quitte) {
+            QCOMPARE(d.lit(QStringLiteral("WPEMR_IA.WDO")), parametres);
+            QCOMPARE(d.lit(QStringLiteral("trelvo/winit20v.wdo")), sms);
+        } else {
+            QCOMPARE(valeur_brute(d, "PEMRO:HEURE"), rempli("09:12:19:020"));
+            QCOMPARE(d.lit(QStringLiteral("trelvo/winit20v.wdo")).mid(1099 * 20, 2), QByteArray("1 "));
+            QCOMPARE(messages->textes.size(), 1);
+        }
+    }
+
     void boutonOutils()
     {
         DossierTravail d;

@@ -190,8 +190,12 @@ Statut enregistre(const Parametres &p, FichierEnreg &sms_init, const Enregistrem
     if (s && e.sms)
         s = ecrit_sms(sms_init, *e.sms);
     if (!s) {
-        for (size_t i = 0; i < ecrits; ++i)
-            [[maybe_unused]] const Statut remis = p.ecrit(valeurs[i].first, avant[i]);
+        // The parameter whose write failed is put back too when it held a value:
+        // its record may be half written. One that held none may have had no
+        // entry, and putting it back would append one.
+        const size_t remis = ecrits < valeurs.size() && !avant[ecrits].isEmpty() ? ecrits + 1 : ecrits;
+        for (size_t i = 0; i < remis; ++i)
+            [[maybe_unused]] const Statut r = p.ecrit(valeurs[i].first, avant[i]);
     }
     return s;
 }
