@@ -147,20 +147,21 @@ private slots:
         QTest::addColumn<QString>("decal");
         QTest::addColumn<QDate>("envoi");
         QTest::addColumn<QString>("heure");
+        QTest::addColumn<QString>("minute"); // of the day, as the line writes it
         const QDate lundi(2015, 12, 14);
-        QTest::newRow("veille, 2 h avant") << lundi << "10:30" << "1   1    120" << "" << QDate(2015, 12, 13) << "08:30";
-        QTest::newRow("dimanche -2") << lundi << "10:30" << "1   1    120" << "-2" << QDate(2015, 12, 11) << "08:30";
-        QTest::newRow("jour meme, 15 min") << lundi << "09:05" << "1   0    15" << "" << lundi << "08:50";
+        QTest::newRow("veille, 2 h avant") << lundi << "10:30" << "1   1    120" << "" << QDate(2015, 12, 13) << "08:30" << "510";
+        QTest::newRow("dimanche -2") << lundi << "10:30" << "1   1    120" << "-2" << QDate(2015, 12, 11) << "08:30" << "510";
+        QTest::newRow("jour meme, 15 min") << lundi << "09:05" << "1   0    15" << "" << lundi << "08:50" << "530";
         // The offset is that of the day before the appointment, not of its own day.
         QTest::newRow("decalage du lundi ignore") << lundi << "10:30" << "1   1    0" << "0 5 " << QDate(2015, 12, 13)
-                                                  << "10:30";
-        QTest::newRow("decalage du lundi") << lundi << "10:30" << "1   0    0" << "0 5 " << QDate(2015, 12, 19) << "10:30";
-        QTest::newRow("3 jours avant") << lundi << "10:30" << "1   3    0" << "" << QDate(2015, 12, 11) << "10:30";
-        QTest::newRow("choix non chiffre") << lundi << "10:30" << "1   -    0" << "" << lundi << "10:30";
-        QTest::newRow("avant minuit") << lundi << "00:30" << "1   0    60" << "" << QDate(2015, 12, 13) << "23:30";
+                                                  << "10:30" << "630";
+        QTest::newRow("decalage du lundi") << lundi << "10:30" << "1   0    0" << "0 5 " << QDate(2015, 12, 19) << "10:30" << "630";
+        QTest::newRow("3 jours avant") << lundi << "10:30" << "1   3    0" << "" << QDate(2015, 12, 11) << "10:30" << "630";
+        QTest::newRow("choix non chiffre") << lundi << "10:30" << "1   -    0" << "" << lundi << "10:30" << "630";
+        QTest::newRow("avant minuit") << lundi << "00:30" << "1   0    60" << "" << QDate(2015, 12, 13) << "23:30" << "1410";
         QTest::newRow("deux jours d'avance") << lundi << "08:00" << "1   0    2940" << "" << QDate(2015, 12, 12)
-                                             << "07:00";
-        QTest::newRow("avance negative") << lundi << "23:50" << "1   0    -30" << "" << QDate(2015, 12, 15) << "00:20";
+                                             << "07:00" << "420";
+        QTest::newRow("avance negative") << lundi << "23:50" << "1   0    -30" << "" << QDate(2015, 12, 15) << "00:20" << "20";
     }
     void momentEnvoi()
     {
@@ -175,9 +176,11 @@ private slots:
         // The line writes the same moment.
         const QString l = sms::ligne_rappel({jour, debut.left(2), debut.mid(3), QStringLiteral("06"), QString()},
                                             reglages::lit_param_sms(param), QString(), decal);
+        QFETCH(QDate, envoi);
         QFETCH(QString, heure);
-        QCOMPARE(l.mid(79, 18), m.jour.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral("   ") + heure);
-        QCOMPARE(l.mid(69, 5).trimmed(), QString::number(m.heure * 60 + m.minute));
+        QCOMPARE(l.left(12), envoi.toString(QStringLiteral("yyyyMMdd")) + heure.left(2) + heure.mid(3));
+        QCOMPARE(l.mid(79, 18), envoi.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral("   ") + heure);
+        QTEST(l.mid(69, 5).trimmed(), "minute");
     }
 
     void modele()
