@@ -228,7 +228,6 @@ void detarv::cree_controles()
     connect(bt_annull, &QPushButton::clicked, this, &detarv::clic_annull);
     connect(bt_corr, &QPushButton::clicked, this, &detarv::clic_corr);
 
-
     setTabOrder(Combo1, Combo2);
     setTabOrder(Combo2, Combo3);
     setTabOrder(Combo3, Combo4);
@@ -326,7 +325,7 @@ void detarv::charge_rv()
     QString minutes = QString::number(e.entier(rv_duree));
     if (e.entier(rv_duree) == 0)
         minutes = temps_rv::calcul_duree(Combo1->currentText(), Combo2->currentText(), Combo3->currentText(),
-                                       Combo4->currentText());
+                                         Combo4->currentText());
     if (e.entier(rv_client) != 0) {
         m_client = e.entier(rv_client);
         affiche_client();

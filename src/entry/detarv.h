@@ -77,12 +77,10 @@ public:
 
     // The appointment colour, the background of Text1.
     qint32 couleur() const { return m_couleur; }
-    // The appointment's client (0 = none), the reminder key read with the
-    // appointment (blank for a new one or one without a reminder), the half-day
-    // the clock's figures mean, the clock style read from PEMRO:HORL, and whether
-    // the next service click replaces the duration instead of adding to it.
+    // The appointment's client (0 = none), the half-day the clock's figures
+    // mean, the clock style read from PEMRO:HORL, and whether the next service
+    // click replaces the duration instead of adding to it.
     int client() const { return m_client; }
-    const QString &cle_sms_lue() const { return m_cle_sms_rv; }
     bool apres_midi() const { return m_apres_midi; }
     int style_horloge() const { return m_style_horloge; }
     bool duree_a_remplacer() const { return m_duree_a_remplacer; }
@@ -143,7 +141,7 @@ private:
     ContexteLivre &ctx;
     qint32 m_couleur;
     int m_client = 0;
-    QString m_cle_sms_rv;
+    QString m_cle_sms_rv; // the reminder key of the appointment as read, empty for a new one
     bool m_apres_midi = false;
     int m_style_horloge = 0;
     bool m_duree_a_remplacer = true;
