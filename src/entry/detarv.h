@@ -16,6 +16,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QTableWidget;
 
+#include "entry/core/prestations.h"
 #include "shared/core/resultat.h"
 
 class ContexteLivre;
@@ -145,6 +146,7 @@ private:
     bool m_apres_midi = false;
     int m_style_horloge = 0;
     bool m_duree_a_remplacer = true;
+    QList<prestations::Prestation> m_prestations; // the services grid's rows, in order
     bool m_occupe = false;     // a save or a deletion is running
     bool m_sortie = false;     // closing through Valider or Effacer
     bool m_saisie_finie = false; // a list's typed text is being taken in
