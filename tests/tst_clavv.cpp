@@ -7,8 +7,7 @@
 
 #include "entry/clavv.h"
 #include "entry/detarv.h"
-#include "shared/fichiers.h"
-#include "shared/globales.h"
+#include "rendez_vous_support.h"
 #include "testsupport.h"
 
 // The on-screen keyboard touched key by key, and its use by the appointment window.
@@ -72,9 +71,7 @@ private slots:
         QFETCH(QList<int>, touches);
         QFETCH(QString, reponse);
         QFETCH(int, couche);
-        g::dlg_mode = mode;
-        g::dlg_texte = entree;
-        clavv w;
+        clavv w(mode, entree);
         const qsizetype barre = entree.indexOf(u'|');
         QCOMPARE(w.Label1->text(), barre < 0 ? entree : entree.left(barre));
         QCOMPARE(w.Text1->cursorPosition(), int(w.Text1->text().size()));
@@ -82,8 +79,7 @@ private slots:
         for (int k : touches)
             touche(w, k);
         QVERIFY(w.isHidden());
-        QCOMPARE(g::dlg_texte, reponse);
-        QCOMPARE(g::dlg_mode, mode);
+        QCOMPARE(w.reponse(), reponse);
         QCOMPARE(w.couche(), couche);
     }
 
@@ -106,9 +102,7 @@ private slots:
     {
         QFETCH(int, mode);
         QFETCH(QList<int>, touches);
-        g::dlg_mode = mode;
-        g::dlg_texte = QStringLiteral("Invite|");
-        clavv w;
+        clavv w(mode, QStringLiteral("Invite|"));
         for (int k : touches)
             touche(w, k);
         QTEST(w.ttoc[0]->text().trimmed(), "face");
@@ -117,9 +111,7 @@ private slots:
 
     void clavierPhysique()
     {
-        g::dlg_mode = 129;
-        g::dlg_texte = QStringLiteral("Invite|ab");
-        clavv w;
+        clavv w(129, QStringLiteral("Invite|ab"));
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QTest::keyClick(w.Text1, Qt::Key_Home);
@@ -127,82 +119,48 @@ private slots:
         touche(w, 16); // the keyboard goes on from where the box stands
         QCOMPARE(w.Text1->text(), QStringLiteral("xzab"));
         QTest::keyClick(w.Text1, Qt::Key_Escape);
-        QCOMPARE(g::dlg_texte, QStringLiteral("ab"));
+        QVERIFY(w.isHidden());
+        QCOMPARE(w.reponse(), QStringLiteral("ab"));
 
-        g::dlg_texte = QStringLiteral("Invite|ab");
-        clavv w2;
+        clavv w2(129, QStringLiteral("Invite|ab"));
         w2.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w2));
         touche(w2, 15);
         QTest::keyClick(w2.Text1, Qt::Key_Return);
-        QCOMPARE(g::dlg_texte, QStringLiteral("aba"));
+        QCOMPARE(w2.reponse(), QStringLiteral("aba"));
         QVERIFY(w2.isHidden());
     }
 
+    // In touch mode the appointment window's boxes are typed on the keyboard:
+    // the text on the letters, the mobile number on the digits; a click outside
+    // touch mode only places the caret.
     void fenetreDuRendezVous()
     {
         DossierTravail d;
-        g::num_collab = 1;
-        g::date_courante = QDateTime(QDate(2015, 12, 14), QTime(10, 0));
-        g::heure_debut = 7;
-        g::heure_pause = 12;
-        g::heure_fin = 19;
-        g::duree_rv = 20;
-        g::heure_clic = 9;
-        g::num_rv = 0;
-        ouvre_rv();
-
-        g::mode_tactile = 0;
-        detarv w;
+        ContexteLivre ctx;
+        prepare_rv(ctx, 9);
+        QStringList ouvertures; // mode and text of each opening
+        fenetres::remplace<clavv>(ctx, [&ouvertures](ContexteLivre &, QWidget *, int mode, const QString &texte) {
+            ouvertures << QString::number(mode) + u' ' + texte;
+            return texte.mid(texte.indexOf(u'|') + 1) + QStringLiteral("a");
+        });
+        ctx.mode_tactile = 0;
+        detarv w(ctx);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QTest::mouseClick(w.Text2, Qt::LeftButton);
-        QVERIFY(!QApplication::activeModalWidget() || QApplication::activeModalWidget() == &w);
-
-        g::mode_tactile = 1;
-        w.Text1->setPlainText(QStringLiteral("  Coupe "));
-        QString invite;
-        int mode = 0;
-        // The delayed answer keeps its own copy of the keys (the array behind an
-        // initializer_list ends with the call).
-        auto au_clavier = [&invite, &mode](const QList<int> &touches) {
-            QTimer::singleShot(0, [&invite, &mode, touches] {
-                auto *k = qobject_cast<clavv *>(QApplication::activeModalWidget());
-                QVERIFY(k);
-                invite = k->Label1->text();
-                mode = g::dlg_mode;
-                for (int t : touches)
-                    touche(*k, t);
-            });
-        };
-        au_clavier({15, valide});
         QTest::mouseClick(w.Text1->viewport(), Qt::LeftButton);
-        QCOMPARE(invite, QStringLiteral("Détail du rendez vous ?"));
-        QCOMPARE(mode, 129);
+        QVERIFY(ouvertures.isEmpty());
+
+        ctx.mode_tactile = 1;
+        w.Text1->setPlainText(QStringLiteral("  Coupe "));
+        QTest::mouseClick(w.Text1->viewport(), Qt::LeftButton);
         QCOMPARE(w.Text1->toPlainText(), QStringLiteral("Coupea"));
-
-        w.Text2->setText(QStringLiteral("06"));
-        au_clavier({1, 2, valide});
+        w.Text2->setText(QStringLiteral(" 06 "));
         QTest::mouseClick(w.Text2, Qt::LeftButton);
-        QCOMPARE(invite, QStringLiteral("N° de portable valide ?"));
-        QCOMPARE(mode, 1129);
-        QCOMPARE(w.Text2->text(), QStringLiteral("0612"));
-        g::mode_tactile = 0;
-    }
-
-    void capture()
-    {
-        const QString dossier = qEnvironmentVariable("PEMRO_CAPTURES");
-        if (dossier.isEmpty())
-            QSKIP("PEMRO_CAPTURES names the folder of the pictures");
-        g::dlg_mode = 129;
-        g::dlg_texte = QStringLiteral("Détail du rendez vous ?|Coupe brushing");
-        clavv w;
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
-        QVERIFY(w.grab().save(dossier + QStringLiteral("/clavv.png")));
-        touche(w, verrou);
-        QVERIFY(w.grab().save(dossier + QStringLiteral("/clavv-1.png")));
+        QCOMPARE(w.Text2->text(), QStringLiteral("06a"));
+        QCOMPARE(ouvertures, QStringList({QStringLiteral("129 Détail du rendez vous ?|Coupe"),
+                                          QStringLiteral("1129 N° de portable valide ?|06")}));
     }
 };
 

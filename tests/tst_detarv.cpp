@@ -2,22 +2,21 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
-#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTableWidget>
 
 #include "entry/core/carte_rv.h"
 #include "entry/detarv.h"
-#include "shared/kit/ecran.h"
+#include "rendez_vous_support.h"
 #include "shared/core/enreg.h"
-#include "shared/fichiers.h"
-#include "shared/globales.h"
+#include "shared/kit/date_97.h"
+#include "shared/kit/ecran.h"
 #include "shared/kit/icc.h"
-#include "shared/magasins.h"
 #include "testsupport.h"
 
 // The appointment window driven as a user would, on a staff member's file.
@@ -26,37 +25,6 @@ class TestDetarv : public QObject
     Q_OBJECT
 
     static constexpr const char *k_fichier = "qo_r0003.wdo";
-
-    // Staff member 3, Monday 14 December 2015, open 07 to 19, standard 20 minutes.
-    static void prepare(int heure_clic, int num_rv = 0)
-    {
-        g::num_collab = 3;
-        g::nb_collab = 2;
-        g::tab_collab[1] = QStringLiteral("01 : Marie");
-        g::tab_collab[2] = QStringLiteral("03 : <b>Julie</b>");
-        g::date_courante = QDateTime(QDate(2015, 12, 14), QTime(10, 0));
-        g::heure_debut = 7;
-        g::heure_pause = 12;
-        g::heure_fin = 19;
-        g::duree_rv = 20;
-        g::heure_clic = heure_clic;
-        g::num_rv = num_rv;
-        g::sms_ok = false;
-        ouvre_rv();
-    }
-
-    // Answers the next message box with its button `nom` ("btc(2)" yes, "btc(3)" no).
-    static void repond(const QString &nom)
-    {
-        QTimer::singleShot(0, [nom] {
-            QWidget *m = QApplication::activeModalWidget();
-            if (!m || m->objectName() != QLatin1String("mini_97")) {
-                repond(nom);
-                return;
-            }
-            QTest::mouseClick(m->findChild<QPushButton *>(nom), Qt::LeftButton);
-        });
-    }
 
     static void clic(QWidget *w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
     static QLabel *zone(detarv &w, const QString &nom) { return w.Picture2->findChild<QLabel *>(nom); }
@@ -104,14 +72,16 @@ private slots:
         QFETCH(int, heure);
         QFETCH(int, standard);
         DossierTravail d;
-        prepare(heure);
-        g::duree_rv = standard;
-        detarv w;
+        ContexteLivre ctx;
+        const auto messages = capture_messages(ctx);
+        prepare_rv(ctx, heure);
+        ctx.duree_rv = standard;
+        detarv w(ctx);
         QCOMPARE(w.Combo1->currentText(), QString::number(heure).rightJustified(2, u'0'));
         QCOMPARE(w.Combo2->currentText(), QStringLiteral("00"));
         QTEST(w.Combo3->currentText() + u':' + w.Combo4->currentText(), "fin");
-        QTEST(w.Label7->text(), "duree");
-        QCOMPARE(w.Check2->isChecked(), heure >= 12);
+        QTEST(w.duree->text(), "duree");
+        QCOMPARE(w.apres_midi(), heure >= 12);
         QVERIFY(w.Check1->isChecked());
         QCOMPARE(w.Label4->text(), QStringLiteral("Lundi 14 décembre 2015"));
         QCOMPARE(w.Label13->text(), QStringLiteral("<b>Julie</b>"));
@@ -125,14 +95,17 @@ private slots:
     void valideNouveau()
     {
         DossierTravail d;
-        prepare(9);
-        detarv w;
+        ContexteLivre ctx;
+        const auto messages = capture_messages(ctx);
+        prepare_rv(ctx, 9);
+        detarv w(ctx);
         w.show();
         w.Text1->setFocus();
         QTest::keyClicks(w.Text1, QStringLiteral("Coupe brushing"));
         clic(w.bt_valid);
         QVERIFY(!w.isVisible());
-        QCOMPARE(g::num_rv, 0);
+        QCOMPARE(ctx.num_rv, 0);
+        QVERIFY(messages->textes.isEmpty());
 
         const QByteArray f = d.lit(k_fichier);
         QCOMPARE(f.size(), 1024);
@@ -156,8 +129,10 @@ private slots:
     void texteVideNeSauvePas()
     {
         DossierTravail d;
-        prepare(10);
-        detarv w;
+        ContexteLivre ctx;
+        const auto messages = capture_messages(ctx);
+        prepare_rv(ctx, 10);
+        detarv w(ctx);
         w.show();
         w.Text1->setPlainText(QStringLiteral("   "));
         clic(w.bt_valid);
@@ -169,14 +144,17 @@ private slots:
     void secondClicPendantLaSauvegarde()
     {
         DossierTravail d;
-        prepare(9);
-        detarv w;
+        ContexteLivre ctx;
+        const auto messages = capture_messages(ctx);
+        prepare_rv(ctx, 9);
+        detarv w(ctx);
         w.show();
         w.Text1->setPlainText(QStringLiteral("Coupe"));
         bool pendant = false;
         // Runs while the first save lets pending events run.
         QTimer::singleShot(0, &w, [&] {
-            pendant = w.isVisible() && g::num_rv == 1;
+            // The count is on disk, the entry not yet.
+            pendant = w.isVisible() && d.lit(k_fichier).size() == 512 && entier_le(d.lit(k_fichier), 466) == 1;
             w.bt_valid->click();
         });
         clic(w.bt_valid);
@@ -191,18 +169,20 @@ private slots:
     {
         DossierTravail d;
         d.ecrit(k_fichier, fichier_existant(0));
-        prepare(9, 2);
-        detarv w;
+        ContexteLivre ctx;
+        const auto messages = capture_messages(ctx);
+        prepare_rv(ctx, 9, 2);
+        detarv w(ctx);
         w.show();
         QCOMPARE(w.Text1->toPlainText(), QStringLiteral("Couleur\nsoin"));
         QCOMPARE(w.Combo1->currentText() + w.Combo2->currentText() + w.Combo3->currentText() + w.Combo4->currentText(),
                  QStringLiteral("14301515"));
-        QCOMPARE(w.Label7->text(), QStringLiteral("45"));
-        QVERIFY(w.Check2->isChecked());
+        QCOMPARE(w.duree->text(), QStringLiteral("45"));
+        QVERIFY(w.apres_midi());
         QVERIFY(!w.Check1->isChecked());
         QCOMPARE(w.couleur(), 0x00FF00);
         QCOMPARE(w.Text1->palette().color(QPalette::Base), QColor(0, 255, 0));
-        QCOMPARE(w.Label14->text(), QStringLiteral("12"));
+        QCOMPARE(w.client(), 12);
         QCOMPARE(w.Label4->text(), QStringLiteral("Lundi 14 décembre 2015"));
 
         clic(w.bt_valid);
@@ -215,7 +195,7 @@ private slots:
         e.setEntier(fiche_rv::rv_jour_an, 12 * 31 + 14);
         e.setTexte(fiche_rv::rv_cle_sms, {});
         QCOMPARE(f.mid(1024), e.octets());
-        QCOMPARE(g::num_rv, 0);
+        QCOMPARE(ctx.num_rv, 0);
     }
 
     // Stored 09:00 to 09:10 for 10 minutes with a standard of 20: shown for 20
@@ -228,12 +208,14 @@ private slots:
         Enreg tete(512);
         tete.setEntier(fiche_rv::rv_nombre, 1);
         d.ecrit(k_fichier, tete.octets() + e.octets());
-        prepare(15, 1);
-        detarv w;
+        ContexteLivre ctx;
+        const auto messages = capture_messages(ctx);
+        prepare_rv(ctx, 15, 1);
+        detarv w(ctx);
         QCOMPARE(w.Combo1->currentText() + w.Combo2->currentText() + w.Combo3->currentText() + w.Combo4->currentText(),
                  QStringLiteral("09000920"));
-        QCOMPARE(w.Label7->text(), QStringLiteral("20"));
-        QVERIFY(!w.Check2->isChecked());
+        QCOMPARE(w.duree->text(), QStringLiteral("20"));
+        QVERIFY(!w.apres_midi());
         QCOMPARE(w.Picture3->palette().color(QPalette::Window), QColor(255, 128, 0));
     }
 
@@ -248,21 +230,24 @@ private slots:
         QFETCH(bool, oui);
         DossierTravail d;
         d.ecrit(k_fichier, fichier_existant(45));
-        prepare(9, 2);
-        detarv w;
+        ContexteLivre ctx;
+        const auto messages = capture_messages(ctx);
+        prepare_rv(ctx, 9, 2);
+        detarv w(ctx);
         w.show();
-        repond(oui ? QStringLiteral("btc(2)") : QStringLiteral("btc(3)"));
+        messages->bouton = oui ? k_valider : k_annuler;
         clic(w.bt_annul);
+        QCOMPARE(messages->textes, QStringList{QStringLiteral("Confirmez l'effacement du rendez-vous ?")});
         const QByteArray f = d.lit(k_fichier);
         if (oui) {
             QVERIFY(!w.isVisible());
-            QCOMPARE(g::num_rv, 0);
+            QCOMPARE(ctx.num_rv, 0);
             QCOMPARE(f.mid(1024, 20), QByteArray("----------          "));
             QCOMPARE(f.mid(1044), fichier_existant(45).mid(1044));
             QVERIFY(!d.existe(carte_rv::k_nom));
         } else {
             QVERIFY(w.isVisible());
-            QCOMPARE(g::num_rv, 2);
+            QCOMPARE(ctx.num_rv, 2);
             QCOMPARE(f, fichier_existant(45));
         }
     }
@@ -270,33 +255,43 @@ private slots:
     void effacerNouveauFermeSansQuestion()
     {
         DossierTravail d;
-        prepare(9);
-        detarv w;
+        ContexteLivre ctx;
+        const auto messages = capture_messages(ctx);
+        prepare_rv(ctx, 9);
+        detarv w(ctx);
         w.show();
         clic(w.bt_annul);
         QVERIFY(!w.isVisible());
+        QVERIFY(messages->textes.isEmpty());
         QCOMPARE(d.lit(k_fichier).size(), 0);
-        QCOMPARE(g::num_rv, 0);
+        QCOMPARE(ctx.num_rv, 0);
     }
 
     void effacerLeTexte()
     {
         DossierTravail d;
-        prepare(9);
-        detarv w;
+        ContexteLivre ctx;
+        const auto messages = capture_messages(ctx);
+        prepare_rv(ctx, 9);
+        detarv w(ctx);
         w.show();
         w.Text1->setPlainText(QStringLiteral("Coupe"));
-        w.Label9->clear();
-        w.Label7->setText(QStringLiteral("45"));
-        repond(QStringLiteral("btc(3)"));
+        // A click on a row without a service takes the service marker away.
+        QTest::mouseClick(w.g1->viewport(), Qt::LeftButton, {}, w.g1->visualRect(w.g1->model()->index(0, 0)).center());
+        QVERIFY(!w.duree_a_remplacer());
+        w.duree->setText(QStringLiteral("45"));
+        messages->bouton = k_annuler;
         clic(w.bt_annull);
         QCOMPARE(w.Text1->toPlainText(), QStringLiteral("Coupe"));
-        repond(QStringLiteral("btc(2)"));
+        QCOMPARE(w.duree->text(), QStringLiteral("45"));
+        messages->bouton = k_valider;
         clic(w.bt_annull);
+        QCOMPARE(messages->textes.last(),
+                 QStringLiteral("Confirmez l'effacement du texte et du détail des prestations ?"));
         QVERIFY(w.isVisible());
         QCOMPARE(w.Text1->toPlainText(), QString());
-        QCOMPARE(w.Label9->text(), QStringLiteral("NO"));
-        QCOMPARE(w.Label7->text(), QStringLiteral("20"));
+        QVERIFY(w.duree_a_remplacer());
+        QCOMPARE(w.duree->text(), QStringLiteral("20"));
         QCOMPARE(w.Combo1->currentText() + w.Combo3->currentText(), QStringLiteral("0910"));
         QCOMPARE(d.lit(k_fichier).size(), 0);
     }
@@ -304,12 +299,14 @@ private slots:
     void horloge()
     {
         DossierTravail d;
-        prepare(9);
-        detarv w;
+        ContexteLivre ctx;
+        const auto messages = capture_messages(ctx);
+        prepare_rv(ctx, 9);
+        detarv w(ctx);
         w.show();
         // Afternoon: the figures are held to the closing hour.
         clic(w.picture4);
-        QVERIFY(w.Check2->isChecked());
+        QVERIFY(w.apres_midi());
         QCOMPARE(w.Combo1->currentText(), QStringLiteral("09")); // the half-day alone changes nothing
         clic(zone(w, "sheur(9)"));
         QCOMPARE(w.Combo1->currentText(), QStringLiteral("19"));
@@ -337,10 +334,12 @@ private slots:
     void styleEtCouleurs()
     {
         DossierTravail d;
-        ecrit_parametre(k_horl, QStringLiteral("2    |H|255          +|M|65280"));
-        prepare(9);
-        detarv w;
-        QCOMPARE(w.Label16->text(), QStringLiteral("2"));
+        ContexteLivre ctx;
+        const auto messages = capture_messages(ctx);
+        QVERIFY(ctx.parametres().ecrit(k_horl, QStringLiteral("2    |H|255          +|M|65280")).ok());
+        prepare_rv(ctx, 9);
+        detarv w(ctx);
+        QCOMPARE(w.style_horloge(), 2);
         QCOMPARE(w.Picture2->couleur_heures(), 255);
         QCOMPARE(w.Picture2->couleur_minutes(), 65280);
         QCOMPARE(zone(w, "sheur(0)")->geometry(), ecran::geo(2280, 360, 615, 585));
@@ -362,10 +361,12 @@ private slots:
     {
         QFETCH(QString, horl);
         DossierTravail d;
-        ecrit_parametre(k_horl, horl);
-        prepare(9);
-        detarv w;
-        QCOMPARE(w.Label16->text(), horl);
+        ContexteLivre ctx;
+        const auto messages = capture_messages(ctx);
+        QVERIFY(ctx.parametres().ecrit(k_horl, horl).ok());
+        prepare_rv(ctx, 9);
+        detarv w(ctx);
+        QCOMPARE(w.style_horloge(), horl.toInt());
         QTEST(zone(w, "sheur(0)")->geometry(), "heure0");
         QTEST(zone(w, "sminu(11)")->geometry(), "minute11");
     }
@@ -373,8 +374,10 @@ private slots:
     void listesEtDuree()
     {
         DossierTravail d;
-        prepare(10);
-        detarv w;
+        ContexteLivre ctx;
+        const auto messages = capture_messages(ctx);
+        prepare_rv(ctx, 10);
+        detarv w(ctx);
         w.show();
         QApplication::setActiveWindow(&w);
         QVERIFY(QTest::qWaitForWindowActive(&w));
@@ -390,17 +393,17 @@ private slots:
         w.Combo4->setFocus();
         QTest::keyClick(w.Combo4, Qt::Key_Down);
         QCOMPARE(w.Combo4->currentText(), QStringLiteral("05"));
-        QCOMPARE(w.Label7->text(), QStringLiteral("5"));
+        QCOMPARE(w.duree->text(), QStringLiteral("5"));
         // Enter in the duration box: raised to the standard, end from the start.
-        w.Label7->setFocus();
-        w.Label7->selectAll();
-        QTest::keyClicks(w.Label7, QStringLiteral("10"));
-        QTest::keyClick(w.Label7, Qt::Key_Return);
-        QCOMPARE(w.Label7->text(), QStringLiteral("20"));
+        w.duree->setFocus();
+        w.duree->selectAll();
+        QTest::keyClicks(w.duree, QStringLiteral("10"));
+        QTest::keyClick(w.duree, Qt::Key_Return);
+        QCOMPARE(w.duree->text(), QStringLiteral("20"));
         QCOMPARE(w.Combo3->currentText() + w.Combo4->currentText(), QStringLiteral("1120"));
         // Leaving the box after typing 45.
-        w.Label7->selectAll();
-        QTest::keyClicks(w.Label7, QStringLiteral("45"));
+        w.duree->selectAll();
+        QTest::keyClicks(w.duree, QStringLiteral("45"));
         w.Text1->setFocus();
         QCOMPARE(w.Combo3->currentText() + w.Combo4->currentText(), QStringLiteral("1145"));
         // The lists go on from the time they show, whoever wrote it: the end
@@ -408,7 +411,7 @@ private slots:
         w.Combo4->setFocus();
         QTest::keyClick(w.Combo4, Qt::Key_Down);
         QCOMPARE(w.Combo4->currentText(), QStringLiteral("50"));
-        QCOMPARE(w.Label7->text(), QStringLiteral("50"));
+        QCOMPARE(w.duree->text(), QStringLiteral("50"));
         // Tab leaves the appointment text instead of typing into it.
         w.Text1->setFocus();
         QTest::keyClick(w.Text1, Qt::Key_Tab);
@@ -424,8 +427,10 @@ private slots:
     void choixALaSouris()
     {
         DossierTravail d;
-        prepare(10);
-        detarv w;
+        ContexteLivre ctx;
+        const auto messages = capture_messages(ctx);
+        prepare_rv(ctx, 10);
+        detarv w(ctx);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         auto choisit = [](QComboBox *c, const QString &texte) {
@@ -441,24 +446,26 @@ private slots:
         };
         choisit(w.Combo3, QStringLiteral("11"));
         choisit(w.Combo4, QStringLiteral("15"));
-        QCOMPARE(w.Label7->text(), QStringLiteral("75"));
+        QCOMPARE(w.duree->text(), QStringLiteral("75"));
         // A start picked: the end follows from the duration.
         choisit(w.Combo1, QStringLiteral("14"));
         QCOMPARE(w.Combo3->currentText() + w.Combo4->currentText(), QStringLiteral("1515"));
-        QVERIFY(!w.Check2->isChecked()); // the half-day stays as it was
+        QVERIFY(!w.apres_midi()); // the half-day stays as it was
     }
 
     void finAvantDebutRecalculeeALaValidation()
     {
         DossierTravail d;
-        prepare(9);
-        detarv w;
+        ContexteLivre ctx;
+        const auto messages = capture_messages(ctx);
+        prepare_rv(ctx, 9);
+        detarv w(ctx);
         w.show();
         w.Text1->setPlainText(QStringLiteral("Coupe"));
         w.Combo3->setFocus();
         QTest::keyClick(w.Combo3, Qt::Key_Up);
         QTest::keyClick(w.Combo3, Qt::Key_Up);
-        QCOMPARE(w.Label7->text(), QStringLiteral("-60"));
+        QCOMPARE(w.duree->text(), QStringLiteral("-60"));
         clic(w.bt_valid);
         const QByteArray f = d.lit(k_fichier);
         QCOMPARE(f.mid(512, 20), QByteArray("151214:09H00:09H20  "));
@@ -468,8 +475,10 @@ private slots:
     void palette()
     {
         DossierTravail d;
-        prepare(9);
-        detarv w;
+        ContexteLivre ctx;
+        const auto messages = capture_messages(ctx);
+        prepare_rv(ctx, 9);
+        detarv w(ctx);
         w.show();
         const QImage im = icc::lib().image_palette();
         if (im.isNull())
@@ -490,49 +499,29 @@ private slots:
     {
         DossierTravail d;
         d.ecrit(k_fichier, fichier_existant(45));
-        prepare(9, 2);
-        detarv w;
+        ContexteLivre ctx;
+        const auto messages = capture_messages(ctx);
+        prepare_rv(ctx, 9, 2);
+        detarv w(ctx);
         w.show();
         // Annuler in the date picker: nothing changes.
-        QTimer::singleShot(0, [] {
-            QTest::mouseClick(QApplication::activeModalWidget()->findChild<QPushButton *>("btc(3)"), Qt::LeftButton);
-        });
+        std::optional<QDate> choix;
+        fenetres::remplace<date_97>(ctx, [&choix](ContexteLivre &, QWidget *) { return choix; });
         clic(w.bt_corr);
         QCOMPARE(w.Label4->text(), QStringLiteral("Lundi 14 décembre 2015"));
+        QCOMPARE(ctx.date_courante.date(), QDate(2015, 12, 14));
         // A day chosen: shown, and the appointment saved under it.
-        QTimer::singleShot(0, [] {
-            QWidget *m = QApplication::activeModalWidget();
-            m->findChild<QCalendarWidget *>("MonthView1")->setSelectedDate(QDate(2015, 12, 17));
-            QTest::mouseClick(m->findChild<QPushButton *>("btc(2)"), Qt::LeftButton);
-        });
+        choix = QDate(2015, 12, 17);
         clic(w.bt_corr);
         QVERIFY(w.isVisible());
         QCOMPARE(w.Label4->text(), QStringLiteral("Jeudi 17 décembre 2015"));
+        QCOMPARE(ctx.date_courante.date(), QDate(2015, 12, 17));
         QCOMPARE(d.lit(k_fichier), fichier_existant(45));
         clic(w.bt_valid);
         const QByteArray f = d.lit(k_fichier);
         QCOMPARE(f.mid(1024, 20), QByteArray("151217:14H30:15H15  "));
         QCOMPARE(entier_le(f, 1024 + 442), 12 * 31 + 17);
         QCOMPARE(d.lit(carte_rv::k_nom).mid(7 * 128 + 23, 22), QByteArray("Jeudi 17 d\xE9" "cembre 2015"));
-    }
-
-    void apercu()
-    {
-        const QByteArray chemin = qgetenv("PEMRO_APERCU");
-        if (chemin.isEmpty())
-            QSKIP("PEMRO_APERCU not set");
-        DossierTravail d;
-        d.ecrit(k_fichier, fichier_existant(45));
-        prepare(9, 2);
-        detarv w;
-        w.show();
-        w.grab().save(QString::fromLocal8Bit(chemin));
-
-        ecrit_parametre(k_horl, QStringLiteral("5"));
-        prepare(10);
-        detarv n;
-        n.show();
-        n.grab().save(QString::fromLocal8Bit(chemin) + QStringLiteral(".nouveau.png"));
     }
 };
 

@@ -8,13 +8,12 @@
 #include <QPushButton>
 #include <QTableWidget>
 
-#include "entry/detarv.h"
 #include "entry/core/prestations.h"
-#include "shared/kit/ecran.h"
+#include "entry/detarv.h"
+#include "rendez_vous_support.h"
 #include "shared/core/enreg.h"
-#include "shared/fichiers.h"
-#include "shared/globales.h"
 #include "shared/core/texte.h"
+#include "shared/kit/ecran.h"
 #include "testsupport.h"
 
 #include <functional>
@@ -31,8 +30,8 @@ class TestDetarvPrestations : public QObject
     };
 
     // The services file of the host program: the count `compte` in record 1, then
-    // the services given.
-    static void ecrit_services(DossierTravail &d, int compte, const QList<Service> &services)
+    // the services given; the book opens it.
+    static void ecrit_services(DossierTravail &d, ContexteLivre &ctx, int compte, const QList<Service> &services)
     {
         Enreg tete(fiche_arr::longueur);
         tete.setEntier(fiche_arr::arr_nombre, compte);
@@ -44,8 +43,8 @@ class TestDetarvPrestations : public QObject
             octets += e.octets();
         }
         d.ecrit(QStringLiteral("w_arr104.wdo"), octets);
-        ouvre_arr();
-        g::nb_prestations = compte;
+        QVERIFY(ctx.ouvre_arr().ok());
+        ctx.nb_prestations = compte;
     }
 
     static QList<Service> cinq_services()
@@ -55,19 +54,6 @@ class TestDetarvPrestations : public QObject
                 {QStringLiteral("Couleur"), QStringLiteral("045")},
                 {QStringLiteral("Conseil"), QStringLiteral("abc")},
                 {QStringLiteral("Permanente"), QStringLiteral("90")}};
-    }
-
-    // A new appointment at 9 h of staff member 3, standard length 20 minutes.
-    static void prepare()
-    {
-        g::num_collab = 3;
-        g::nb_collab = 0;
-        g::date_courante = QDateTime(QDate(2015, 12, 14), QTime(10, 0));
-        g::duree_rv = 20;
-        g::heure_clic = 9;
-        g::num_rv = 0;
-        g::sms_ok = false;
-        ouvre_rv();
     }
 
     static QString cellule(QTableWidget *t, int r, int c)
@@ -157,9 +143,11 @@ private slots:
     void grilleDesServices()
     {
         DossierTravail d;
-        ecrit_services(d, 5, cinq_services());
-        prepare();
-        detarv w;
+        ContexteLivre ctx;
+        const auto messages = capture_messages(ctx);
+        ecrit_services(d, ctx, 5, cinq_services());
+        prepare_rv(ctx, 9);
+        detarv w(ctx);
         w.show();
         QCOMPARE(w.g1->rowCount(), 501);
         const QStringList noms{"Coupe femme", "Brushing", "Couleur", "Conseil", "Permanente"};
@@ -201,12 +189,14 @@ private slots:
         QFETCH(int, presents);
         QFETCH(int, lignes);
         DossierTravail d;
+        ContexteLivre ctx;
+        const auto messages = capture_messages(ctx);
         QList<Service> services;
         for (int i = 1; i <= presents; ++i)
             services.append({QStringLiteral("Service %1").arg(i), QStringLiteral("010")});
-        ecrit_services(d, compte, services);
-        prepare();
-        detarv w;
+        ecrit_services(d, ctx, compte, services);
+        prepare_rv(ctx, 9);
+        detarv w(ctx);
         QCOMPARE(w.g1->rowCount(), 501);
         if (lignes > 0)
             QCOMPARE(cellule(w.g1, lignes - 1, 4), QString::number(lignes));
@@ -217,39 +207,43 @@ private slots:
     void clicsSurLesServices()
     {
         DossierTravail d;
-        ecrit_services(d, 5, cinq_services());
-        prepare();
-        detarv w;
+        ContexteLivre ctx;
+        const auto messages = capture_messages(ctx);
+        ecrit_services(d, ctx, 5, cinq_services());
+        prepare_rv(ctx, 9);
+        detarv w(ctx);
         w.show();
-        QCOMPARE(w.Label7->text(), QStringLiteral("60"));
+        QCOMPARE(w.duree->text(), QStringLiteral("60"));
         // The first click replaces the duration, the next ones add to it.
         clic_cellule(w.g1, 0, 0);
-        QCOMPARE(w.Label7->text(), QStringLiteral("30"));
-        QVERIFY(w.Label9->text().isEmpty());
+        QCOMPARE(w.duree->text(), QStringLiteral("30"));
+        QVERIFY(!w.duree_a_remplacer());
         clic_cellule(w.g1, 1, 1);
-        QCOMPARE(w.Label7->text(), QStringLiteral("45"));
+        QCOMPARE(w.duree->text(), QStringLiteral("45"));
         QCOMPARE(w.Text1->toPlainText(), QStringLiteral("\nCoupe femme\nBrushing"));
         QCOMPARE(fin(w), QStringLiteral("09:45"));
         // A service without minutes adds its name only; an empty row does nothing.
         clic_cellule(w.g1, 3, 0);
         clic_cellule(w.g1, 7, 0);
-        QCOMPARE(w.Label7->text(), QStringLiteral("45"));
+        QCOMPARE(w.duree->text(), QStringLiteral("45"));
         QCOMPARE(w.Text1->toPlainText(), QStringLiteral("\nCoupe femme\nBrushing\nConseil"));
     }
 
     void ligneVideEnPremier()
     {
         DossierTravail d;
-        ecrit_services(d, 5, cinq_services());
-        prepare();
-        detarv w;
+        ContexteLivre ctx;
+        const auto messages = capture_messages(ctx);
+        ecrit_services(d, ctx, 5, cinq_services());
+        prepare_rv(ctx, 9);
+        detarv w(ctx);
         w.show();
         w.Text1->setPlainText(QStringLiteral("  Mme Durand  "));
         clic_cellule(w.g1, 20, 0);
-        QVERIFY(w.Label7->text().isEmpty());
+        QVERIFY(w.duree->text().isEmpty());
         QCOMPARE(w.Text1->toPlainText(), QStringLiteral("  Mme Durand  "));
         clic_cellule(w.g1, 4, 0);
-        QCOMPARE(w.Label7->text(), QStringLiteral("90"));
+        QCOMPARE(w.duree->text(), QStringLiteral("90"));
         QCOMPARE(w.Text1->toPlainText(), QStringLiteral("Mme Durand\nPermanente"));
         QCOMPARE(fin(w), QStringLiteral("10:30"));
     }
@@ -257,8 +251,10 @@ private slots:
     void grilleDesDurees()
     {
         DossierTravail d;
-        prepare();
-        detarv w;
+        ContexteLivre ctx;
+        const auto messages = capture_messages(ctx);
+        prepare_rv(ctx, 9);
+        detarv w(ctx);
         const QStringList textes{"-10", "-5", "+5", "+10", "15", "20", "25", "30",
                                  "35", "40", "45", "50", "1h00", "1h15", "1h30", "2h00"};
         for (int k = 0; k < 16; ++k) {
@@ -294,27 +290,31 @@ private slots:
         QFETCH(int, ligne);
         QFETCH(int, colonne);
         DossierTravail d;
-        prepare();
-        detarv w;
+        ContexteLivre ctx;
+        const auto messages = capture_messages(ctx);
+        prepare_rv(ctx, 9);
+        detarv w(ctx);
         w.show();
-        w.Label7->setText(avant);
+        w.duree->setText(avant);
         clic_cellule(w.g2, ligne, colonne);
-        QTEST(w.Label7->text(), "duree");
+        QTEST(w.duree->text(), "duree");
         QTEST(fin(w), "fin");
     }
 
     void clientChoisiDansLaListe()
     {
         DossierTravail d;
+        ContexteLivre ctx;
+        const auto messages = capture_messages(ctx);
         trois_clients(d);
-        prepare();
-        detarv w;
+        prepare_rv(ctx, 9);
+        detarv w(ctx);
         w.show();
         QVERIFY(w.Image2->isHidden());
         choisit_client(QStringLiteral("Durand"));
         clic(w.Image1);
-        QCOMPARE(w.Label14->text(), QStringLiteral("2"));
-        QCOMPARE(g::num_client, 2);
+        QCOMPARE(w.client(), 2);
+        QCOMPARE(ctx.num_client, 2);
         QCOMPARE(w.Label15->text(), bloc("Durand Marie", "12 rue des Lilas", "75011 Paris"));
         QCOMPARE(w.Text2->text(), QStringLiteral("0612345678"));
         QVERIFY(w.Image2->isVisible());
@@ -331,7 +331,7 @@ private slots:
         // No choice keeps the client.
         quand(QStringLiteral("lit_cli"), [](QWidget *l) { clic(l->findChild<QPushButton *>(QStringLiteral("Image1"))); });
         clic(w.Image1);
-        QCOMPARE(w.Label14->text(), QStringLiteral("3"));
+        QCOMPARE(w.client(), 3);
 
         clic(w.bt_valid);
         const Enreg rv(fiche_rv::longueur, d.lit(QStringLiteral("qo_r0003.wdo")).mid(fiche_rv::longueur));
@@ -342,17 +342,17 @@ private slots:
     void nouveauClient()
     {
         DossierTravail d;
+        ContexteLivre ctx;
+        const auto messages = capture_messages(ctx);
         trois_clients(d);
-        prepare();
-        detarv w;
+        prepare_rv(ctx, 9);
+        detarv w(ctx);
         w.show();
-        quand(QStringLiteral("lit_cli"), [](QWidget *l) {
-            quand(QStringLiteral("mini_97"), [](QWidget *m) { clic(m->findChild<QPushButton *>(QStringLiteral("btc(2)"))); });
-            clic(l->findChild<QPushButton *>(QStringLiteral("Picture3")));
-        });
+        // The list's question whether to create a client is answered Valider.
+        quand(QStringLiteral("lit_cli"), [](QWidget *l) { clic(l->findChild<QPushButton *>(QStringLiteral("Picture3"))); });
         remplit_carte(QStringLiteral("Neuve Anne"), QStringLiteral("07-11-22-33-44"));
         clic(w.Image1);
-        QCOMPARE(w.Label14->text(), QStringLiteral("4"));
+        QCOMPARE(w.client(), 4);
         QCOMPARE(w.Label15->text(), bloc("Neuve Anne", "", ""));
         QCOMPARE(w.Text2->text(), QStringLiteral("0711223344"));
         QCOMPARE(w.Text1->toPlainText(), QStringLiteral("Neuve Anne"));
@@ -363,6 +363,8 @@ private slots:
     void ficheModifiee()
     {
         DossierTravail d;
+        ContexteLivre ctx;
+        const auto messages = capture_messages(ctx);
         trois_clients(d);
         // An appointment of client 2 with its own text.
         Enreg tete(fiche_rv::longueur);
@@ -373,18 +375,17 @@ private slots:
         rv.setEntier(fiche_rv::rv_duree, 30);
         rv.setEntier(fiche_rv::rv_client, 2);
         d.ecrit(QStringLiteral("qo_r0003.wdo"), tete.octets() + rv.octets());
-        prepare();
-        g::num_rv = 1;
-        detarv w;
+        prepare_rv(ctx, 9, 1);
+        detarv w(ctx);
         w.show();
         QCOMPARE(w.Label15->text(), bloc("Durand Marie", "12 rue des Lilas", "75011 Paris"));
         QCOMPARE(w.Text2->text(), QStringLiteral("0612345678"));
         QCOMPARE(w.Text1->toPlainText(), QStringLiteral("Coupe"));
         QVERIFY(w.Image2->isVisible());
-        g::num_client = 0;
+        ctx.num_client = 0;
         remplit_carte(QString(), QStringLiteral("06 99 88 77 66"));
         clic(w.Image2);
-        QCOMPARE(g::num_client, 2);
+        QCOMPARE(ctx.num_client, 2);
         QCOMPARE(w.Text2->text(), QStringLiteral("0699887766"));
     }
 
@@ -401,26 +402,6 @@ private slots:
     {
         QFETCH(QString, tel);
         QTEST(prestations::chiffres(tel), "chiffres");
-    }
-
-    void apercu()
-    {
-        const QByteArray chemin = qgetenv("PEMRO_APERCU");
-        if (chemin.isEmpty())
-            QSKIP("PEMRO_APERCU not set");
-        DossierTravail d;
-        ecrit_services(d, 5, cinq_services());
-        trois_clients(d);
-        prepare();
-        g::nb_collab = 1;
-        g::tab_collab[1] = QStringLiteral("03 : Julie Bernard");
-        detarv w;
-        w.show();
-        choisit_client(QStringLiteral("Durand"));
-        clic(w.Image1);
-        clic_cellule(w.g1, 0, 0);
-        clic_cellule(w.g1, 1, 0);
-        w.grab().save(QString::fromLocal8Bit(chemin));
     }
 };
 

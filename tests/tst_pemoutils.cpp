@@ -13,15 +13,14 @@
 
 #include "agenda_support.h"
 #include "book/pemro1.h"
-#include "entry/controles.h"
+#include "entry/core/reglages.h"
+#include "entry/core/sms.h"
 #include "entry/pemoutils.h"
-#include "entry/reglages.h"
-#include "entry/sms.h"
-#include "shared/ecran.h"
-#include "shared/evenements.h"
-#include "shared/globales.h"
-#include "shared/icc.h"
-#include "shared/magasins.h"
+#include "rendez_vous_support.h"
+#include "shared/core/chemins.h"
+#include "shared/kit/controles.h"
+#include "shared/kit/ecran.h"
+#include "shared/kit/icc.h"
 
 // The settings window driven as a user would: what it stores, the cancellation
 // of appointment records, and how it takes the main window's place.
@@ -79,19 +78,15 @@ class TestPemoutils : public QObject
     }
 
 private slots:
-    void init()
-    {
-        g::sms_ok = false;
-        g::jours_decal.clear();
-    }
-
     void heuresHorlogeDecalages()
     {
         DossierTravail d;
+        ContexteLivre ctx;
+        const auto messages = capture_messages(ctx);
         {
             // First use: the default hours are stored and shown; an unchanged
             // save writes the three values in their exact forms.
-            pemoutils w;
+            pemoutils w(ctx);
             QCOMPARE(valeur_brute(d, "PEMRO:HEURE"), rempli("07:12:19:020"));
             QCOMPARE(w.Combo1[0]->currentText(), QStringLiteral("07 heure"));
             QCOMPARE(w.Combo1[1]->currentText(), QStringLiteral("12 heure"));
@@ -108,12 +103,12 @@ private slots:
         QCOMPARE(valeur_brute(d, "DCA:JOUR:PLA"), rempli("0 0 0 0 0 0 0 "));
         {
             // Reloaded and saved again: nothing drifts.
-            pemoutils w;
+            pemoutils w(ctx);
             clic(w.command1);
         }
         QCOMPARE(valeur_brute(d, "PEMRO:HORL"), horl0);
 
-        pemoutils w;
+        pemoutils w(ctx);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         w.Combo1[0]->setCurrentIndex(9);
@@ -121,7 +116,7 @@ private slots:
         w.Combo2->setEditText(QStringLiteral("5"));
         clic(w.Image1[4]);
         QCOMPARE(w.Shape2->x(), ecran::px(6150));
-        QCOMPARE(w.Label4->text(), QStringLiteral("4"));
+        QCOMPARE(w.style_horloge(), QStringLiteral("4"));
         // The full red swatch for the hour hand, the pale blue one for the minutes.
         clic(w.Picture1, icc::case_palette(2, 2).center());
         const qint32 rouge = ecran::valeur_couleur(icc::couleur_palette(2, 2));
@@ -141,16 +136,17 @@ private slots:
         QCOMPARE(valeur_brute(d, "PEMRO:HORL"),
                  rempli("4    |H|" + QByteArray::number(rouge) + "          +|M|" + QByteArray::number(bleu)));
         QCOMPARE(valeur_brute(d, "DCA:JOUR:PLA"), rempli("0 -10 100 0 -1"));
-        QCOMPARE(g::jours_decal, QStringLiteral("0 -10 100 0 -1") + QString(20, u' '));
+        QCOMPARE(ctx.jours_decal, QStringLiteral("0 -10 100 0 -1") + QString(20, u' '));
         QVERIFY(w.isHidden()); // closed by "Fin" only
 
         // What is stored is what the next opening shows.
-        pemoutils w2;
+        pemoutils w2(ctx);
         QCOMPARE(w2.Combo1[0]->currentText(), QStringLiteral("09 heure"));
         QCOMPARE(w2.Combo1[1]->currentText(), QStringLiteral("00 heure"));
-        QCOMPARE(w2.Label5->text(), QString::number(rouge));
+        QCOMPARE(w2.couleur_heures(), QString::number(rouge));
+        QCOMPARE(w2.aiguilh->couleur(), rouge);
         QCOMPARE(w2.g1->item(1, 6)->text(), QStringLiteral("-1"));
-        QCOMPARE(w2.Label4->text(), QStringLiteral("4"));
+        QCOMPARE(w2.style_horloge(), QStringLiteral("4"));
         QCOMPARE(w2.Shape2->x(), ecran::px(6150));
         QVERIFY(!w2.close()); // a window-manager close does nothing
     }
@@ -176,9 +172,11 @@ private slots:
     {
         // A stored hour that is not an hour of the day shows that slot's default.
         DossierTravail d;
-        ecrit_parametre(k_heure, QStringLiteral("99:ab:20:045"));
-        ecrit_parametre(k_horl, QStringLiteral("9"));
-        pemoutils w;
+        ContexteLivre ctx;
+        const auto messages = capture_messages(ctx);
+        QVERIFY(ctx.parametres().ecrit(k_heure, QStringLiteral("99:ab:20:045")).ok());
+        QVERIFY(ctx.parametres().ecrit(k_horl, QStringLiteral("9")).ok());
+        pemoutils w(ctx);
         QCOMPARE(w.Combo1[0]->currentText(), QStringLiteral("07 heure"));
         QCOMPARE(w.Combo1[1]->currentText(), QStringLiteral("12 heure"));
         QCOMPARE(w.Combo1[2]->currentText(), QStringLiteral("20 heure"));
@@ -190,7 +188,9 @@ private slots:
     void fondDesListes()
     {
         DossierTravail d;
-        pemoutils w;
+        ContexteLivre ctx;
+        const auto messages = capture_messages(ctx);
+        pemoutils w(ctx);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         const QColor attendu = ecran::couleur(0xC0FFFF);
@@ -212,13 +212,15 @@ private slots:
     void rappelsSms()
     {
         DossierTravail d;
+        ContexteLivre ctx;
+        const auto messages = capture_messages(ctx);
         QDir().mkpath(dossier_sms());
-        QVERIFY(ouvre_sms());
-        FichierEnreg &f = canaux::canal(canaux::sms_init);
-        auto enreg = [&f](int k) { return f.lit(k).octets(); };
+        QVERIFY(ouvre_sms(ctx));
+        FichierEnreg &f = ctx.fichiers.sms_init;
+        auto enreg = [&f](int k) { return f.lit(k)->octets(); };
         {
             // A fresh settings file: off, same day, 0 minutes, no template.
-            pemoutils w;
+            pemoutils w(ctx);
             QVERIFY(!w.Check1->isChecked());
             QCOMPARE(w.Combo3->currentText(), QStringLiteral("Le jour même"));
             QCOMPARE(w.Text1->text(), QStringLiteral("0"));
@@ -245,7 +247,7 @@ private slots:
         QCOMPARE(enreg(1110), QByteArray(20, ' '));
 
         // Read back as written; a send day typed to match no entry is stored as "-".
-        pemoutils w;
+        pemoutils w(ctx);
         QVERIFY(w.Check1->isChecked());
         QCOMPARE(w.Combo3->currentIndex(), 1);
         QCOMPARE(w.Text1->text(), QStringLiteral("120"));
@@ -260,9 +262,11 @@ private slots:
     void annulationDUnRendezVous()
     {
         DossierTravail d;
+        ContexteLivre ctx;
+        const auto messages = capture_messages(ctx);
         prepare_agenda(d);
-        g::num_collab = 1;
-        ouvre_rv();
+        ctx.num_collab = 1;
+        QVERIFY(ctx.ouvre_rv().ok());
         const QDate jour(2015, 3, 5);
         ajoute_rv(1, jour, QStringLiteral("09H30"), QStringLiteral("10H15"), QStringLiteral("Coupe"), 0);
         const int efface = ajoute_rv(1, jour, QStringLiteral("11H00"), QStringLiteral("11H30"), QStringLiteral("x"), 0);
@@ -271,23 +275,22 @@ private slots:
         QDir().mkpath(dossier_sms());
         const QString cle_sms = QStringLiteral("0611223344150305") + QStringLiteral("0930");
         auto ligne = [](const QString &cle) { return QString(49, u' ') + cle; };
-        QVERIFY(ajoute_sms(ligne(cle_sms)));
-        QVERIFY(ajoute_sms(ligne(QStringLiteral("06112233441503051100"))));
+        QVERIFY(ajoute_sms(ctx, ligne(cle_sms)).ok());
+        QVERIFY(ajoute_sms(ctx, ligne(QStringLiteral("06112233441503051100"))).ok());
         {
-            FichierEnreg &f = canaux::canal(canaux::rv);
-            Enreg r = f.lit(2);
-            r.setTexte(fiche_rv::rv_cle_sms, cle_sms);
-            f.ecrit(2, r);
-            Enreg e = f.lit(efface + 1);
-            e.setTexte(fiche_rv::rv_cle, QStringLiteral("----------"));
-            f.ecrit(efface + 1, e);
-            e = f.lit(blanc + 1);
-            e.setTexte(fiche_rv::rv_cle, QString());
-            f.ecrit(blanc + 1, e);
+            FichierEnreg &f = ctx.fichiers.rv;
+            const auto change = [&f](int k, ChampTexte champ, const QString &t) {
+                Enreg e = *f.lit(k);
+                e.setTexte(champ, t);
+                QVERIFY(f.ecrit(k, e).ok());
+            };
+            change(2, fiche_rv::rv_cle_sms, cle_sms);
+            change(efface + 1, fiche_rv::rv_cle, QStringLiteral("----------"));
+            change(blanc + 1, fiche_rv::rv_cle, QString());
         }
         const QByteArray avant = d.lit(QStringLiteral("qo_r0001.wdo"));
 
-        pemoutils w;
+        pemoutils w(ctx);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QVERIFY(w.List1->isHidden());
@@ -302,19 +305,12 @@ private slots:
             const QRect r = w.List1->visualItemRect(w.List1->item(ligne));
             double_clic(w.List1->viewport(), r.center());
         };
-        QString question;
-        auto repond = [&question](const char *bouton) {
-            quand_modal("mini_97", [&question, bouton](QWidget *m) {
-                question = m->findChild<QLabel *>(QStringLiteral("Label1"))->text();
-                clic(m->findChild<QPushButton *>(QLatin1String(bouton)));
-            });
-        };
-        repond("btc(3)");
+        messages->bouton = k_annuler;
         double_clic_ligne(0);
-        QCOMPARE(question, QStringLiteral("Confirmez l'annulation du rendez vous '150305:09H30:10H15  ' ?"));
+        QCOMPARE(messages->textes.last(), QStringLiteral("Confirmez l'annulation du rendez vous '150305:09H30:10H15  ' ?"));
         QCOMPARE(d.lit(QStringLiteral("qo_r0001.wdo")), avant);
 
-        repond("btc(2)");
+        messages->bouton = k_valider;
         double_clic_ligne(0);
         const QByteArray apres = d.lit(QStringLiteral("qo_r0001.wdo"));
         QCOMPARE(apres.size(), avant.size());
@@ -327,9 +323,9 @@ private slots:
         QCOMPARE(file.mid(1024 + 49, 20), QByteArray("06112233441503051100"));
 
         // The blank key is cancelled the same way.
-        repond("btc(2)");
         double_clic_ligne(0);
-        QCOMPARE(question, QStringLiteral("Confirmez l'annulation du rendez vous '                    ' ?"));
+        QCOMPARE(messages->textes.size(), 3);
+        QCOMPARE(messages->textes.last(), QStringLiteral("Confirmez l'annulation du rendez vous '                    ' ?"));
         QCOMPARE(d.lit(QStringLiteral("qo_r0001.wdo")).mid(3 * 512, 20), QByteArray(20, '-'));
         QCOMPARE(w.List1->count(), 0);
     }
@@ -357,9 +353,11 @@ private slots:
     {
         QFETCH(QString, site);
         DossierTravail d;
+        ContexteLivre ctx;
+        const auto messages = capture_messages(ctx);
         if (!site.isNull())
-            ecrit_parametre(QStringLiteral("TRELVO:AIDE"), site);
-        pemoutils w;
+            QVERIFY(ctx.parametres().ecrit(QStringLiteral("TRELVO:AIDE"), site).ok());
+        pemoutils w(ctx);
         QList<QUrl> ouvertes;
         w.ouvre_adresse = [&ouvertes](const QUrl &u) { ouvertes << u; };
         const QByteArray avant = d.lit(QStringLiteral("WPEMR_IA.WDO"));
@@ -371,16 +369,119 @@ private slots:
         QCOMPARE(valeur_brute(d, "TRELVO:AIDE"), site.isNull() ? QByteArray() : rempli(site.toLatin1()));
     }
 
+    // In a folder that cannot be written, the default hours are shown and the
+    // salon told that they could not be stored.
+    void heuresParDefautNonStockees()
+    {
+        DossierTravail d;
+        auto pannes = std::make_shared<Pannes>();
+        pannes->lecture_seule = true;
+        ContexteLivre ctx(fabrique_defaillante(pannes));
+        const auto messages = capture_messages(ctx);
+        pemoutils w(ctx);
+        QCOMPARE(w.Combo1[0]->currentText() + w.Combo1[1]->currentText() + w.Combo1[2]->currentText(),
+                 QStringLiteral("07 heure12 heure19 heure"));
+        QCOMPARE(messages->textes, QStringList{QStringLiteral("Le fichier « WPEMR_IA.WDO » ne peut pas être écrit : "
+                                                              "Permission denied.")});
+        QVERIFY(!d.existe(QStringLiteral("WPEMR_IA.WDO")));
+    }
+
+    // "Fin" cannot store everything: the salon is told, every parameter and SMS
+    // setting keeps its bytes, and the window stays on what was typed, until
+    // the salon leaves without saving or saves again once the disk is fine.
+    void finEnEchec_data()
+    {
+        QTest::addColumn<QString>("motif");
+        QTest::addColumn<bool>("lecture_seule");
+        QTest::addColumn<int>("ecriture");
+        QTest::addColumn<bool>("partielle");
+        QTest::addColumn<QString>("fichier");
+        QTest::addColumn<QString>("raison");
+        QTest::addColumn<bool>("quitte");
+        const QString plein = QStringLiteral("No space left on device");
+        QTest::newRow("read-only folder, leaves") << QString() << true << 0 << false << "WPEMR_IA.WDO"
+                                                  << "Permission denied" << true;
+        QTest::newRow("first parameter, half written")
+            << "WPEMR_IA" << false << 1 << true << "WPEMR_IA.WDO" << plein << false;
+        QTest::newRow("second parameter") << "WPEMR_IA" << false << 2 << false << "WPEMR_IA.WDO" << plein << false;
+        QTest::newRow("template, half written")
+            << "winit20v" << false << 4 << true << "trelvo/winit20v.wdo" << plein << false;
+    }
+    void finEnEchec()
+    {
+        QFETCH(QString, motif);
+        QFETCH(bool, quitte);
+        DossierTravail d;
+        QDir().mkpath(d.chemin(QStringLiteral("trelvo")));
+        auto pannes = std::make_shared<Pannes>();
+        pannes->motif = motif;
+        ContexteLivre ctx(fabrique_defaillante(pannes));
+        const auto messages = capture_messages(ctx);
+        QVERIFY(ouvre_sms(ctx));
+        {
+            pemoutils w(ctx); // every setting stored once
+            clic(w.command1);
+        }
+        const QByteArray parametres = d.lit(QStringLiteral("WPEMR_IA.WDO"));
+        const QByteArray sms = d.lit(QStringLiteral("trelvo/winit20v.wdo"));
+        QFETCH(bool, lecture_seule);
+        QFETCH(int, ecriture);
+        QFETCH(bool, partielle);
+        pannes->lecture_seule = lecture_seule;
+        pannes->ecriture_en_echec = ecriture;
+        pannes->ecriture_partielle = partielle;
+
+        pemoutils w(ctx);
+        int retours = 0;
+        w.au_retour = [&retours] { ++retours; };
+        w.show();
+        w.Combo1[0]->setCurrentIndex(9);
+        w.Check1->setChecked(true);
+        w.Text2->setPlainText(QStringLiteral("Rappel de votre rendez-vous du #DAT# a #HEU#, le salon"));
+        messages->bouton = k_annuler;
+        clic(w.command1);
+        QFETCH(QString, fichier);
+        QFETCH(QString, raison);
+        const QString nom = fichier.startsWith(QLatin1String("trelvo")) ? d.chemin(fichier) : fichier;
+        QCOMPARE(messages->textes, QStringList{QStringLiteral("Le fichier « %1 » ne peut pas être écrit : %2.\n\n"
+                                                              "Quitter sans enregistrer ?")
+                                                   .arg(nom, raison)});
+        QCOMPARE(d.lit(QStringLiteral("WPEMR_IA.WDO")), parametres);
+        QCOMPARE(d.lit(QStringLiteral("trelvo/winit20v.wdo")), sms);
+        QVERIFY(w.isVisible());
+        QCOMPARE(retours, 0);
+        QCOMPARE(w.Combo1[0]->currentText(), QStringLiteral("09 heure"));
+
+        if (quitte) {
+            messages->bouton = k_valider;
+        } else {
+            pannes->ecriture_en_echec = 0;
+            pannes->lecture_seule = false;
+        }
+        clic(w.command1);
+        QVERIFY(!w.isVisible());
+        QCOMPARE(retours, 1);
+        if (quitte) {
+            QCOMPARE(d.lit(QStringLiteral("WPEMR_IA.WDO")), parametres);
+            QCOMPARE(d.lit(QStringLiteral("trelvo/winit20v.wdo")), sms);
+        } else {
+            QCOMPARE(valeur_brute(d, "PEMRO:HEURE"), rempli("09:12:19:020"));
+            QCOMPARE(d.lit(QStringLiteral("trelvo/winit20v.wdo")).mid(1099 * 20, 2), QByteArray("1 "));
+            QCOMPARE(messages->textes.size(), 1);
+        }
+    }
+
     void boutonOutils()
     {
         DossierTravail d;
         prepare_agenda(d);
-        set_sortie([] { QFAIL("the program ended"); });
-        g::date_courante = QDateTime();
         pemro1 livre;
+        ContexteLivre &ctx = livre.contexte();
+        const auto messages = capture_messages(ctx);
+        ctx.sortie = [] { QFAIL("the program ended"); };
         QVERIFY(livre.chargement());
         livre.show();
-        g::date_courante = QDateTime(QDate(2015, 3, 2), QTime(0, 0));
+        ctx.date_courante = QDateTime(QDate(2015, 3, 2), QTime(0, 0));
         livre.sel_onglet(0);
 
         clic(livre.bt_out);
@@ -397,23 +498,9 @@ private slots:
         clic(w->command1);
         QTRY_VERIFY(garde.isNull()); // the settings window is gone
         QVERIFY(livre.isVisible());
-        QCOMPARE(g::heure_debut, 8); // the book loaded afresh
-        QCOMPARE(g::date_courante.date(), QDate(2015, 3, 2));
-        set_sortie({});
-    }
-
-    void capture()
-    {
-        const QString dossier = qEnvironmentVariable("PEMRO_CAPTURES");
-        if (dossier.isEmpty())
-            QSKIP("PEMRO_CAPTURES names the folder of the pictures");
-        DossierTravail d;
-        pemoutils w;
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
-        QVERIFY(w.grab().save(dossier + QStringLiteral("/pemoutils.png")));
-        clic(w.Image3);
-        QVERIFY(w.grab().save(dossier + QStringLiteral("/pemoutils-liste.png")));
+        QCOMPARE(ctx.heure_debut, 8); // the book loaded afresh
+        QCOMPARE(ctx.date_courante.date(), QDate(2015, 3, 2));
+        QVERIFY(messages->textes.isEmpty());
     }
 };
 

@@ -3,11 +3,10 @@
 #include <QPushButton>
 #include <QScrollBar>
 
-#include "agenda_support.h"
 #include "entry/saisnote.h"
+#include "rendez_vous_support.h"
 #include "shared/kit/ecran.h"
-#include "shared/globales.h"
-#include "shared/kit/mini_97.h"
+#include "testsupport.h"
 
 namespace {
 const QString k_notes = QStringLiteral("qo_a0003.wdo");
@@ -32,39 +31,36 @@ QByteArray note_attendue(const QByteArray &cle, const QByteArray &texte, qint32 
 
 QByteArray record(const QByteArray &fichier, int k) { return fichier.mid((k - 1) * 512, 512); }
 
-// Answers the message box that the next modal loop shows with its button `nom`.
-void repond_plus_tard(const QString &nom, QString *message = nullptr)
+// The book of staff member 3, its message box answering without showing.
+struct Livre {
+    explicit Livre(Fabrique fabrique = {}) : ctx(std::move(fabrique))
+    {
+        ctx.num_collab = 3;
+        messages = capture_messages(ctx);
+    }
+    ContexteLivre ctx;
+    std::shared_ptr<Messages> messages;
+};
+
+// The editor on the note of the week of Monday 5 January 2015.
+class Editeur : public saisnote
 {
-    QTimer::singleShot(50, [nom, message] {
-        QWidget *m = QApplication::activeModalWidget();
-        if (!m || m->objectName() != QLatin1String("mini_97"))
-            return;
-        if (message)
-            *message = g::dlg_texte;
-        QTest::mouseClick(m->findChild<QPushButton *>(nom), Qt::LeftButton);
-    });
-}
+public:
+    explicit Editeur(Livre &l) : saisnote(l.ctx, QStringLiteral("SE:150105"), QPoint(8330, 7180)) {}
+};
 } // namespace
 
 class TestSaisnote : public QObject
 {
     Q_OBJECT
 private slots:
-    void init()
-    {
-        g::num_collab = 3;
-        g::cle_note = QStringLiteral("SE:150105");
-        g::texte_note = QStringLiteral("old");
-        g::x_note = 8330;
-        g::y_note = 7180;
-    }
-
     void ajoute_retrouve_reecrit_vide()
     {
         DossierTravail d;
+        Livre l;
         // A new note: count 1 in record 1, the note as record 2, byte for byte.
         {
-            saisnote n;
+            Editeur n(l);
             QCOMPARE(n.size(), QSize(416, 236));
             QVERIFY(n.Text1->toPlainText().isEmpty());
             QCOMPARE(n.Text1->palette().color(QPalette::Base), ecran::couleur(0xC0FFFF));
@@ -81,23 +77,22 @@ private slots:
             QTest::mouseClick(n.bt_ok, Qt::LeftButton);
             QVERIFY(!n.isVisible());
             QCOMPARE(n.result(), int(QDialog::Accepted));
+            QCOMPARE(n.reponse(), QStringLiteral("Commander \r\nla couleur é").leftJustified(402)); // as stored
         }
-        QCOMPARE(g::texte_note, QStringLiteral("Commander \r\nla couleur é"));
-        QCOMPARE(g::num_note, 0);
-        QVERIFY(!canaux::canal(canaux::notes).ouvert());
+        QCOMPARE(l.ctx.num_note, 0);
+        QVERIFY(!l.ctx.fichiers.notes.ouvert());
         QByteArray f = d.lit(k_notes);
         QCOMPARE(f.size(), 1024);
         QCOMPARE(entier_le(f, 466), 1);
         const QByteArray attendue = note_attendue("SE:150105           ", "Commander \r\nla couleur \xE9", 0xC0FFFF,
                                                   qint32(0x80000008u));
         QCOMPARE(record(f, 2), attendue);
-        QCOMPARE(g::enreg_rv2.octets(), attendue);
 
         // Found again, then rewritten in place: count, key and colours unchanged.
         {
-            saisnote n;
+            Editeur n(l);
             QCOMPARE(n.Text1->toPlainText(), QStringLiteral("Commander \nla couleur é"));
-            QCOMPARE(g::num_note, 1);
+            QCOMPARE(l.ctx.num_note, 1);
             n.Text1->setPlainText(QStringLiteral("Inventaire"));
             QTest::mouseClick(n.bt_ok, Qt::LeftButton);
         }
@@ -108,15 +103,13 @@ private slots:
 
         // Emptied after confirmation: the record stays, with a blank text.
         {
-            saisnote n;
+            Editeur n(l);
             n.show();
-            QString question;
-            repond_plus_tard(QStringLiteral("btc(2)"), &question);
             QTest::mouseClick(n.bt_annul, Qt::LeftButton);
-            QCOMPARE(question, QStringLiteral("Confirmez l'annulation de cette note ?"));
+            QCOMPARE(l.messages->textes, QStringList{QStringLiteral("Confirmez l'annulation de cette note ?")});
             QVERIFY(!n.isVisible());
+            QCOMPARE(n.reponse(), QString());
         }
-        QCOMPARE(g::texte_note, QString());
         f = d.lit(k_notes);
         QCOMPARE(f.size(), 1024);
         QCOMPARE(entier_le(f, 466), 1);
@@ -126,16 +119,17 @@ private slots:
     void vide_sans_note_n_ecrit_rien()
     {
         DossierTravail d;
-        saisnote n;
+        Livre l;
+        Editeur n(l);
         n.Text1->setPlainText(QStringLiteral("   "));
         QTest::mouseClick(n.bt_ok, Qt::LeftButton);
-        QCOMPARE(g::texte_note, QString());
+        QVERIFY(!n.isVisible());
+        QCOMPARE(n.reponse(), QString());
         QCOMPARE(d.lit(k_notes).size(), 0);
         // Emptying a note that does not exist creates none either.
-        saisnote m;
+        Editeur m(l);
         m.show();
         m.Text1->setPlainText(QStringLiteral("brouillon"));
-        repond_plus_tard(QStringLiteral("btc(2)"));
         QTest::mouseClick(m.bt_annul, Qt::LeftButton);
         QVERIFY(!m.isVisible());
         QCOMPARE(d.lit(k_notes).size(), 0);
@@ -144,15 +138,16 @@ private slots:
     void annulation_refusee()
     {
         DossierTravail d;
+        Livre l;
         {
-            saisnote n;
+            Editeur n(l);
             n.Text1->setPlainText(QStringLiteral("garder"));
             QTest::mouseClick(n.bt_ok, Qt::LeftButton);
         }
         const QByteArray avant = d.lit(k_notes);
-        saisnote n;
+        Editeur n(l);
         n.show();
-        repond_plus_tard(QStringLiteral("btc(3)"));
+        l.messages->bouton = mini_97::reponse_annuler;
         QTest::mouseClick(n.bt_annul, Qt::LeftButton);
         QVERIFY(n.isVisible());
         QCOMPARE(n.Text1->toPlainText(), QStringLiteral("garder"));
@@ -164,6 +159,7 @@ private slots:
     void premiere_des_cles_egales_et_couleurs_stockees()
     {
         DossierTravail d;
+        Livre l;
         // Three entries: another week, then two with this week's key (the first
         // with a longer key, system colours), count saying 3.
         QByteArray f = QByteArray(512, '\0');
@@ -173,16 +169,16 @@ private slots:
         f[466] = 3;
         d.ecrit(k_notes, f);
         {
-            saisnote n;
+            Editeur n(l);
             QCOMPARE(n.Text1->toPlainText(), QStringLiteral("premiere"));
             QCOMPARE(n.fond(), qint32(0x80000005u));
             QCOMPARE(n.couleur_texte(), qint32(0x80000008u));
             QCOMPARE(n.Text1->palette().color(QPalette::Text), ecran::couleur(ecran::coul_texte_fenetre));
-            QCOMPARE(g::num_note, 2);
+            QCOMPARE(l.ctx.num_note, 2);
             n.Text1->setPlainText(QString(410, u'x'));
             QTest::mouseClick(n.bt_ok, Qt::LeftButton);
+            QCOMPARE(n.reponse(), QString(402, u'x')); // as stored, cut
         }
-        QCOMPARE(g::texte_note, QString(410, u'x'));
         const QByteArray apres = d.lit(k_notes);
         QCOMPARE(record(apres, 3),
                  note_attendue("SE:150105zz", QByteArray(402, 'x'), qint32(0x80000005u), qint32(0x80000008u)));
@@ -207,11 +203,12 @@ private slots:
     {
         QFETCH(QByteArray, texte);
         DossierTravail d;
+        Livre l;
         QByteArray f(512, '\0');
         f += note_attendue("SE:150105", texte, 0xC0FFFF, qint32(0x80000008u));
         f[466] = 1;
         d.ecrit(k_notes, f);
-        saisnote n;
+        Editeur n(l);
         n.show();
         QVERIFY(QTest::qWaitForWindowExposed(&n));
         QTest::qWait(20);
@@ -225,16 +222,108 @@ private slots:
     void compte_plus_grand_que_le_fichier()
     {
         DossierTravail d;
+        Livre l;
         QByteArray f(512, '\0');
         f[466] = 5; // five entries announced, none present
         d.ecrit(k_notes, f);
-        saisnote n;
+        Editeur n(l);
         QVERIFY(n.Text1->toPlainText().isEmpty());
         n.Text1->setPlainText(QStringLiteral("nouvelle"));
         QTest::mouseClick(n.bt_ok, Qt::LeftButton);
         const QByteArray apres = d.lit(k_notes);
         QCOMPARE(entier_le(apres, 466), 6);
         QCOMPARE(record(apres, 7), note_attendue("SE:150105", "nouvelle", 0xC0FFFF, qint32(0x80000008u)));
+    }
+
+    // A full disk or an I/O error while the note is written: the salon is told,
+    // the file keeps every byte, the editor stays open on what was typed; once
+    // the disk is fine, Valider writes the note once.
+    void ecritureEnEchec_data()
+    {
+        QTest::addColumn<bool>("existante");
+        QTest::addColumn<int>("ecriture");
+        QTest::addColumn<bool>("partielle");
+        QTest::newRow("new note, count") << false << 1 << false;
+        QTest::newRow("new note, entry") << false << 2 << false;
+        QTest::newRow("new note, entry half written") << false << 2 << true;
+        QTest::newRow("note rewritten") << true << 1 << false;
+        QTest::newRow("note rewritten, half written") << true << 1 << true;
+    }
+    void ecritureEnEchec()
+    {
+        QFETCH(bool, existante);
+        QFETCH(int, ecriture);
+        QFETCH(bool, partielle);
+        DossierTravail d;
+        QByteArray f(512, '\0');
+        f += note_attendue("SE:150112", "autre semaine", 0xFF, 0);
+        if (existante)
+            f += note_attendue("SE:150105", "ancienne", 0xC0FFFF, qint32(0x80000008u));
+        f[466] = char(f.size() / 512 - 1);
+        d.ecrit(k_notes, f);
+        auto pannes = std::make_shared<Pannes>();
+        pannes->motif = k_notes;
+        pannes->ecriture_en_echec = ecriture;
+        pannes->ecriture_partielle = partielle;
+        Livre l(fabrique_defaillante(pannes));
+        l.messages->bouton = mini_97::reponse_annuler; // stays
+        Editeur n(l);
+        n.show();
+        n.Text1->setPlainText(QStringLiteral("Commander"));
+        QTest::mouseClick(n.bt_ok, Qt::LeftButton);
+        QCOMPARE(l.messages->textes, QStringList{QStringLiteral("Le fichier « qo_a0003.wdo » ne peut pas être écrit : "
+                                                               "No space left on device.\n\nQuitter sans enregistrer ?")});
+        QCOMPARE(d.lit(k_notes), f);
+        QVERIFY(n.isVisible());
+        QCOMPARE(n.Text1->toPlainText(), QStringLiteral("Commander"));
+
+        pannes->ecriture_en_echec = 0;
+        QTest::mouseClick(n.bt_ok, Qt::LeftButton);
+        QVERIFY(!n.isVisible());
+        const QByteArray apres = d.lit(k_notes);
+        QCOMPARE(apres.size(), 3 * 512);
+        QCOMPARE(entier_le(apres, 466), 2);
+        QCOMPARE(apres.left(1024).mid(512), f.mid(512, 512));
+        QCOMPARE(record(apres, 3), note_attendue("SE:150105", "Commander", 0xC0FFFF, qint32(0x80000008u)));
+        QCOMPARE(l.messages->textes.size(), 1);
+    }
+
+    // A folder that cannot be written: Valider and Effacer say why and change
+    // nothing; the editor stays on the note until the salon chooses to leave,
+    // and then answers the note as it stands.
+    void dossierEnLectureSeule()
+    {
+        DossierTravail d;
+        QByteArray f(512, '\0');
+        f += note_attendue("SE:150105", "ancienne", 0xC0FFFF, qint32(0x80000008u));
+        f[466] = 1;
+        d.ecrit(k_notes, f);
+        auto pannes = std::make_shared<Pannes>();
+        pannes->lecture_seule = true;
+        Livre l(fabrique_defaillante(pannes));
+        const QString refus = QStringLiteral("Le fichier « qo_a0003.wdo » ne peut pas être écrit : Permission denied."
+                                             "\n\nQuitter sans enregistrer ?");
+        l.messages = repond_dans_l_ordre(l.ctx, {{mini_97::reponse_annuler, {}},
+                                                 {mini_97::reponse_valider, {}},
+                                                 {mini_97::reponse_annuler, {}}});
+        Editeur n(l);
+        n.show();
+        QCOMPARE(n.Text1->toPlainText(), QStringLiteral("ancienne"));
+        n.Text1->setPlainText(QStringLiteral("nouvelle"));
+        QTest::mouseClick(n.bt_ok, Qt::LeftButton);
+        QVERIFY(n.isVisible());
+        QCOMPARE(n.Text1->toPlainText(), QStringLiteral("nouvelle"));
+        // Effacer, confirmed, cannot empty it either: the box shows the note again.
+        QTest::mouseClick(n.bt_annul, Qt::LeftButton);
+        QVERIFY(n.isVisible());
+        QCOMPARE(n.Text1->toPlainText(), QStringLiteral("nouvelle"));
+        QCOMPARE(l.messages->textes, QStringList({refus, QStringLiteral("Confirmez l'annulation de cette note ?"), refus}));
+        QCOMPARE(d.lit(k_notes), f);
+        // Leaving without saving.
+        QTest::mouseClick(n.bt_ok, Qt::LeftButton);
+        QVERIFY(!n.isVisible());
+        QCOMPARE(n.reponse(), QStringLiteral("ancienne").leftJustified(402));
+        QCOMPARE(d.lit(k_notes), f);
     }
 };
 

@@ -6,12 +6,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "entry/core/sms.h"
 #include "entry/detarv.h"
-#include "entry/sms.h"
 #include "entry/verifsmss.h"
-#include "shared/enreg.h"
-#include "shared/fichiers.h"
-#include "shared/globales.h"
+#include "rendez_vous_support.h"
+#include "shared/core/enreg.h"
 #include "testsupport.h"
 
 // SMS reminders: the two files shared with the sending module, the message line,
@@ -25,11 +24,11 @@ class TestSms : public QObject
     static QString file() { return QStringLiteral("trelvo/") + sms::k_file; }
     static QString reglages() { return QStringLiteral("trelvo/") + sms::k_reglages; }
 
-    // The SMS folder exists and the files are open.
-    static void prepare_sms(const DossierTravail &d)
+    // The SMS folder exists and the book's SMS files are open.
+    static void prepare_sms(const DossierTravail &d, ContexteLivre &ctx)
     {
         QDir().mkpath(d.chemin(QStringLiteral("trelvo")));
-        QVERIFY(ouvre_sms());
+        QVERIFY(ouvre_sms(ctx));
     }
 
     // A 500-character line of blanks with `v` written from character `a` (1-based).
@@ -46,29 +45,14 @@ class TestSms : public QObject
                                  p, QStringLiteral("Rappel RDV le #DAT# a #HEU#").leftJustified(200), jours_decal);
     }
 
-    // Staff member 3, Monday 14 December 2015, reminders on or off.
-    static void prepare_rv()
-    {
-        g::num_collab = 3;
-        g::nb_collab = 0;
-        g::date_courante = QDateTime(QDate(2015, 12, 14), QTime(10, 0));
-        g::heure_debut = 7;
-        g::heure_pause = 12;
-        g::heure_fin = 19;
-        g::duree_rv = 20;
-        g::heure_clic = 10;
-        g::num_rv = 0;
-        ouvre_rv();
-    }
-
     // The settings as the settings window writes them.
-    static void ecrit_reglages(const QString &param, const QString &modele)
+    static void ecrit_reglages(ContexteLivre &ctx, const QString &param, const QString &modele)
     {
-        FichierEnreg &f = canaux::canal(canaux::sms_init);
+        FichierEnreg &f = ctx.fichiers.sms_init;
         const auto ecrit = [&f](int k, const QString &t) {
             Enreg e(fiche_init20::longueur);
             e.setTexte(fiche_init20::i20_texte, t);
-            f.ecrit(k, e);
+            QVERIFY(f.ecrit(k, e).ok());
         };
         ecrit(reglages::k_enreg_param_sms, param);
         const auto pieces = reglages::pieces_modele(modele);
@@ -89,23 +73,26 @@ private slots:
     void ouvreSansDossier()
     {
         DossierTravail d;
-        g::sms_ok = true;
-        g::chaine_retour = QStringLiteral("x");
-        QVERIFY(!ouvre_sms());
-        QVERIFY(!g::sms_ok);
-        QVERIFY(g::chaine_retour.isEmpty());
+        ContexteLivre ctx;
+        ctx.sms_ok = true;
+        QVERIFY(!ouvre_sms(ctx));
+        QVERIFY(!ctx.sms_ok);
         QVERIFY(!d.existe(QStringLiteral("trelvo")));
-        // Nothing is queued, nothing is half written.
-        QVERIFY(!ajoute_sms(QStringLiteral("x")));
-        annule_sms(QStringLiteral("0611223344151214"));
+        // Nothing is queued, nothing is half written; each says why.
+        const Statut ajout = ajoute_sms(ctx, QStringLiteral("x"));
+        QVERIFY(!ajout);
+        QCOMPARE(ajout.echec().raison, QStringLiteral("dossier absent"));
+        QVERIFY(!annule_sms(ctx, QStringLiteral("06112233441512141030")));
+        QVERIFY(annule_sms(ctx, QString(20, u' ')).ok()); // a blank key cancels nothing
         QVERIFY(!d.existe(QStringLiteral("trelvo")));
     }
 
     void initialisation()
     {
         DossierTravail d;
-        prepare_sms(d);
-        QVERIFY(g::sms_ok);
+        ContexteLivre ctx;
+        prepare_sms(d, ctx);
+        QVERIFY(ctx.sms_ok);
         QCOMPARE(d.lit(file()).size(), 0);
         const QByteArray r = d.lit(reglages());
         QCOMPARE(r.size(), 2001 * 20);
@@ -114,22 +101,23 @@ private slots:
         QCOMPARE(r.mid(20, 60), QByteArray(60, ' '));
         QCOMPARE(r.mid(5 * 20), QByteArray((2001 - 5) * 20, ' '));
         // A fresh file: reminders off, same day, no lead time, empty template.
-        const reglages::ParamSms p = reglages::lit_param_sms(sms::lit_param());
+        const reglages::ParamSms p = reglages::lit_param_sms(*sms::lit_param(ctx.fichiers));
         QVERIFY(!p.actif);
         QCOMPARE(p.choix, 0);
         QCOMPARE(p.minutes, 0.0);
-        QCOMPARE(sms::lit_modele(), QString(200, u' '));
+        QCOMPARE(*sms::lit_modele(ctx.fichiers), QString(200, u' '));
 
         // Initialised once: the settings survive the next opening.
-        ecrit_reglages(reglages::valeur_param_sms(true, 2, QStringLiteral("45")), {});
-        QVERIFY(ouvre_sms());
+        ecrit_reglages(ctx, reglages::valeur_param_sms(true, 2, QStringLiteral("45")), {});
+        QVERIFY(ouvre_sms(ctx));
         QCOMPARE(d.lit(reglages()).mid(1099 * 20, 20), QByteArray("1   2    45         "));
     }
 
     void ligneEtFile()
     {
         DossierTravail d;
-        prepare_sms(d);
+        ContexteLivre ctx;
+        prepare_sms(d, ctx);
         QByteArray attendu(500, ' ');
         place(attendu, 1, "201512130830");
         place(attendu, 20, "0611223344");
@@ -139,9 +127,9 @@ private slots:
         place(attendu, 100, "Rappel RDV le 14-12-2015 a 10:30");
         QCOMPARE(ligne_exemple({}).toLatin1(), attendu);
 
-        QVERIFY(ajoute_sms(ligne_exemple({})));
-        QVERIFY(ajoute_sms(QStringLiteral("deux")));
-        QVERIFY(!canaux::canal(canaux::sms_file).ouvert()); // closed after each append
+        QVERIFY(ajoute_sms(ctx, ligne_exemple({})));
+        QVERIFY(ajoute_sms(ctx, QStringLiteral("deux")));
+        QVERIFY(!ctx.fichiers.sms_file.ouvert()); // closed after each append
         const QByteArray f = d.lit(file());
         QCOMPARE(f.size(), 3 * 512);
         QByteArray tete(512, '\0');
@@ -159,20 +147,21 @@ private slots:
         QTest::addColumn<QString>("decal");
         QTest::addColumn<QDate>("envoi");
         QTest::addColumn<QString>("heure");
+        QTest::addColumn<QString>("minute"); // of the day, as the line writes it
         const QDate lundi(2015, 12, 14);
-        QTest::newRow("veille, 2 h avant") << lundi << "10:30" << "1   1    120" << "" << QDate(2015, 12, 13) << "08:30";
-        QTest::newRow("dimanche -2") << lundi << "10:30" << "1   1    120" << "-2" << QDate(2015, 12, 11) << "08:30";
-        QTest::newRow("jour meme, 15 min") << lundi << "09:05" << "1   0    15" << "" << lundi << "08:50";
+        QTest::newRow("veille, 2 h avant") << lundi << "10:30" << "1   1    120" << "" << QDate(2015, 12, 13) << "08:30" << "510";
+        QTest::newRow("dimanche -2") << lundi << "10:30" << "1   1    120" << "-2" << QDate(2015, 12, 11) << "08:30" << "510";
+        QTest::newRow("jour meme, 15 min") << lundi << "09:05" << "1   0    15" << "" << lundi << "08:50" << "530";
         // The offset is that of the day before the appointment, not of its own day.
         QTest::newRow("decalage du lundi ignore") << lundi << "10:30" << "1   1    0" << "0 5 " << QDate(2015, 12, 13)
-                                                  << "10:30";
-        QTest::newRow("decalage du lundi") << lundi << "10:30" << "1   0    0" << "0 5 " << QDate(2015, 12, 19) << "10:30";
-        QTest::newRow("3 jours avant") << lundi << "10:30" << "1   3    0" << "" << QDate(2015, 12, 11) << "10:30";
-        QTest::newRow("choix non chiffre") << lundi << "10:30" << "1   -    0" << "" << lundi << "10:30";
-        QTest::newRow("avant minuit") << lundi << "00:30" << "1   0    60" << "" << QDate(2015, 12, 13) << "23:30";
+                                                  << "10:30" << "630";
+        QTest::newRow("decalage du lundi") << lundi << "10:30" << "1   0    0" << "0 5 " << QDate(2015, 12, 19) << "10:30" << "630";
+        QTest::newRow("3 jours avant") << lundi << "10:30" << "1   3    0" << "" << QDate(2015, 12, 11) << "10:30" << "630";
+        QTest::newRow("choix non chiffre") << lundi << "10:30" << "1   -    0" << "" << lundi << "10:30" << "630";
+        QTest::newRow("avant minuit") << lundi << "00:30" << "1   0    60" << "" << QDate(2015, 12, 13) << "23:30" << "1410";
         QTest::newRow("deux jours d'avance") << lundi << "08:00" << "1   0    2940" << "" << QDate(2015, 12, 12)
-                                             << "07:00";
-        QTest::newRow("avance negative") << lundi << "23:50" << "1   0    -30" << "" << QDate(2015, 12, 15) << "00:20";
+                                             << "07:00" << "420";
+        QTest::newRow("avance negative") << lundi << "23:50" << "1   0    -30" << "" << QDate(2015, 12, 15) << "00:20" << "20";
     }
     void momentEnvoi()
     {
@@ -187,9 +176,11 @@ private slots:
         // The line writes the same moment.
         const QString l = sms::ligne_rappel({jour, debut.left(2), debut.mid(3), QStringLiteral("06"), QString()},
                                             reglages::lit_param_sms(param), QString(), decal);
+        QFETCH(QDate, envoi);
         QFETCH(QString, heure);
-        QCOMPARE(l.mid(79, 18), m.jour.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral("   ") + heure);
-        QCOMPARE(l.mid(69, 5).trimmed(), QString::number(m.heure * 60 + m.minute));
+        QCOMPARE(l.left(12), envoi.toString(QStringLiteral("yyyyMMdd")) + heure.left(2) + heure.mid(3));
+        QCOMPARE(l.mid(79, 18), envoi.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral("   ") + heure);
+        QTEST(l.mid(69, 5).trimmed(), "minute");
     }
 
     void modele()
@@ -226,14 +217,15 @@ private slots:
         QFETCH(bool, actif);
         QFETCH(QString, mobile);
         DossierTravail d;
-        prepare_sms(d);
-        prepare_rv();
-        g::jours_decal.clear();
+        ContexteLivre ctx;
+        const auto messages = capture_messages(ctx);
+        prepare_sms(d, ctx);
+        prepare_rv(ctx, 10);
         if (actif) {
-            ecrit_reglages(reglages::valeur_param_sms(true, 1, QStringLiteral("120")),
+            ecrit_reglages(ctx, reglages::valeur_param_sms(true, 1, QStringLiteral("120")),
                            QStringLiteral("Rappel RDV le #DAT# a #HEU#"));
         }
-        detarv w;
+        detarv w(ctx);
         w.show();
         w.Text1->setPlainText(QStringLiteral("Coupe"));
         w.Combo2->setCurrentIndex(6); // 10:30
@@ -253,7 +245,8 @@ private slots:
         QTest::mouseClick(w.bt_valid, Qt::LeftButton);
         QVERIFY(!w.isVisible());
         QCOMPARE(gestionnaire, actif);
-        QCOMPARE(g::cle_sms, QStringLiteral("06112233441512141030"));
+        QVERIFY(messages->textes.isEmpty());
+        QCOMPARE(ctx.cle_sms, QStringLiteral("06112233441512141030"));
         QCOMPARE(d.lit(k_rv).mid(512 + 490, 20), QByteArray("06112233441512141030"));
         const QByteArray f = d.lit(file());
         if (actif) {
@@ -268,9 +261,11 @@ private slots:
     void pasDeRappelSansSms()
     {
         DossierTravail d;
-        prepare_rv();
-        QVERIFY(!ouvre_sms());
-        detarv w;
+        ContexteLivre ctx;
+        const auto messages = capture_messages(ctx);
+        prepare_rv(ctx, 10);
+        QVERIFY(!ouvre_sms(ctx));
+        detarv w(ctx);
         w.show();
         w.Text1->setPlainText(QStringLiteral("Coupe"));
         w.Text2->setText(QStringLiteral("  0611223344 "));
@@ -279,28 +274,31 @@ private slots:
         // The key is stored all the same.
         QCOMPARE(d.lit(k_rv).mid(512 + 490, 20), QByteArray("06112233441512141000"));
         QVERIFY(!d.existe(QStringLiteral("trelvo")));
+        QVERIFY(messages->textes.isEmpty()); // a book without SMS features says nothing of them
     }
 
     void annulationALEffacement()
     {
         DossierTravail d;
-        prepare_sms(d);
+        ContexteLivre ctx;
+        prepare_sms(d, ctx);
         const QString cle = QStringLiteral("06112233441512141030");
         const QString autre = QStringLiteral("06112233441512151100");
-        QVERIFY(ajoute_sms(QString(49, u' ') + cle));
-        QVERIFY(ajoute_sms(QString(49, u' ') + autre));
-        QVERIFY(ajoute_sms(QString(49, u' ') + cle + QStringLiteral("suite")));
+        QVERIFY(ajoute_sms(ctx, QString(49, u' ') + cle));
+        QVERIFY(ajoute_sms(ctx, QString(49, u' ') + autre));
+        QVERIFY(ajoute_sms(ctx, QString(49, u' ') + cle + QStringLiteral("suite")));
         // A message that the sending module has marked keeps its state.
         {
-            FichierEnreg &f = canaux::canal(canaux::sms_file);
-            QVERIFY(ouvre_sms());
-            Enreg e = f.lit(4);
+            FichierEnreg &f = ctx.fichiers.sms_file;
+            QVERIFY(ouvre_sms(ctx));
+            Enreg e = *f.lit(4);
             e.setEntier(fiche_sms::etat_sms, 2);
-            f.ecrit(4, e);
+            QVERIFY(f.ecrit(4, e).ok());
         }
         const QByteArray avant = d.lit(file());
 
-        prepare_rv();
+        const auto messages = capture_messages(ctx);
+        prepare_rv(ctx, 10, 1);
         Enreg tete(fiche_rv::longueur);
         tete.setEntier(fiche_rv::rv_nombre, 1);
         Enreg rv = fiche_rv::vierge();
@@ -309,15 +307,11 @@ private slots:
         rv.setEntier(fiche_rv::rv_duree, 60);
         rv.setTexte(fiche_rv::rv_cle_sms, cle);
         d.ecrit(k_rv, tete.octets() + rv.octets());
-        g::num_rv = 1;
-        detarv w;
+        detarv w(ctx);
         w.show();
-        QTimer::singleShot(0, [] {
-            QTest::mouseClick(QApplication::activeModalWidget()->findChild<QPushButton *>(QStringLiteral("btc(2)")),
-                              Qt::LeftButton);
-        });
-        QTest::mouseClick(w.bt_annul, Qt::LeftButton);
+        QTest::mouseClick(w.bt_annul, Qt::LeftButton); // confirmed
         QVERIFY(!w.isVisible());
+        QCOMPARE(messages->textes, QStringList{QStringLiteral("Confirmez l'effacement du rendez-vous ?")});
 
         const QByteArray f = d.lit(file());
         QCOMPARE(f.size(), avant.size());

@@ -9,10 +9,8 @@
 
 #include "entry/core/sms.h"
 #include "entry/verifsmss.h"
+#include "rendez_vous_support.h"
 #include "shared/core/enreg.h"
-#include "shared/fichiers.h"
-#include "shared/globales.h"
-#include "shared/kit/icc.h"
 #include "testsupport.h"
 
 // The SMS manager driven as a user would, on a queue of messages.
@@ -22,19 +20,20 @@ class TestVerifsmss : public QObject
 
     static QString file() { return QStringLiteral("trelvo/") + sms::k_file; }
 
-    static void prepare(const DossierTravail &d)
+    // The SMS folder and its files, opened by the book.
+    static void prepare(const DossierTravail &d, ContexteLivre &ctx)
     {
         QDir().mkpath(d.chemin(QStringLiteral("trelvo")));
-        QVERIFY(ouvre_sms());
+        QVERIFY(ouvre_sms(ctx));
     }
 
     // Queues a message for `mobile`, sent on 13 December 2015 at `heure`:`minute`.
-    static void queue(const QString &mobile, int heure, int minute, const QString &texte)
+    static void queue(ContexteLivre &ctx, const QString &mobile, int heure, int minute, const QString &texte)
     {
         const QString h = QString::number(heure).rightJustified(2, u'0');
         const QString m = QString::number(minute).rightJustified(2, u'0');
         const QString cle = mobile.leftJustified(10).left(10) + QStringLiteral("151213") + h + m;
-        QVERIFY(ajoute_sms(sms::ligne_rappel({QDate(2015, 12, 13), h, m, mobile, cle}, {}, texte, {})));
+        QVERIFY(ajoute_sms(ctx, sms::ligne_rappel({QDate(2015, 12, 13), h, m, mobile, cle}, {}, texte, {})).ok());
     }
 
     // Message k of a queue's bytes as the manager cancels it.
@@ -57,37 +56,22 @@ class TestVerifsmss : public QObject
         QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, rect.center());
     }
 
-    // Answers the next input box: types `texte` in its field (when not null) and
-    // clicks `bouton`.
-    static void repond(const QString &bouton, const QString &texte = QString())
-    {
-        QTimer::singleShot(0, [bouton, texte] {
-            QWidget *m = QApplication::activeModalWidget();
-            if (!m || m->objectName() != QLatin1String("mini_97")) {
-                repond(bouton, texte);
-                return;
-            }
-            if (!texte.isNull())
-                m->findChild<QPlainTextEdit *>(QStringLiteral("Text1"))->setPlainText(texte);
-            QTest::mouseClick(m->findChild<QPushButton *>(bouton), Qt::LeftButton);
-        });
-    }
-
 private slots:
     void liste()
     {
         DossierTravail d;
-        prepare(d);
-        queue(QStringLiteral("0611223344"), 10, 0, QStringLiteral("Dix heures"));
-        queue(QStringLiteral("0699999999"), 9, 0, QStringLiteral("Autre numero"));
-        queue(QStringLiteral("0611223344"), 8, 30, QStringLiteral("Huit heures trente"));
-        queue(QStringLiteral("0611223344"), 11, 0, QStringLiteral("Annule"));
-        QVERIFY(ouvre_sms());
-        sms::annule_message(4);
+        ContexteLivre ctx;
+        const auto messages = capture_messages(ctx);
+        prepare(d, ctx);
+        queue(ctx, QStringLiteral("0611223344"), 10, 0, QStringLiteral("Dix heures"));
+        queue(ctx, QStringLiteral("0699999999"), 9, 0, QStringLiteral("Autre numero"));
+        queue(ctx, QStringLiteral("0611223344"), 8, 30, QStringLiteral("Huit heures trente"));
+        queue(ctx, QStringLiteral("0611223344"), 11, 0, QStringLiteral("Annule"));
+        QVERIFY(ouvre_sms(ctx)); // the queue closes after each append
+        QVERIFY(sms::annule_message(ctx.fichiers, 4).ok());
         const QByteArray avant = d.lit(file());
-        g::cle_sms = QStringLiteral("06112233441512131000");
 
-        verifsmss w;
+        verifsmss w(ctx, QStringLiteral("0611223344"));
         w.show();
         QCOMPARE(w.windowTitle(), QStringLiteral("Gestionnaire de SMS"));
         QCOMPARE(w.lignes(), 51);
@@ -127,14 +111,15 @@ private slots:
     void doublons()
     {
         DossierTravail d;
-        prepare(d);
-        queue(QStringLiteral("0611223344"), 10, 0, QStringLiteral("C"));
-        queue(QStringLiteral("0611223344"), 10, 0, QStringLiteral("B"));
-        queue(QStringLiteral("0611223344"), 9, 0, QStringLiteral("Seul"));
-        queue(QStringLiteral("0611223344"), 10, 0, QStringLiteral("A"));
+        ContexteLivre ctx;
+        const auto messages = capture_messages(ctx);
+        prepare(d, ctx);
+        queue(ctx, QStringLiteral("0611223344"), 10, 0, QStringLiteral("C"));
+        queue(ctx, QStringLiteral("0611223344"), 10, 0, QStringLiteral("B"));
+        queue(ctx, QStringLiteral("0611223344"), 9, 0, QStringLiteral("Seul"));
+        queue(ctx, QStringLiteral("0611223344"), 10, 0, QStringLiteral("A"));
         const QByteArray avant = d.lit(file());
-        g::cle_sms = QStringLiteral("06112233441512131000");
-        verifsmss w;
+        verifsmss w(ctx, QStringLiteral("0611223344"));
         w.show();
         // 09:00, then the three at 10:00 in line order (A, B, C): B and C pre-marked.
         QCOMPARE(w.cellule(1, 3).trimmed() + w.cellule(2, 3).trimmed() + w.cellule(3, 3).trimmed()
@@ -144,7 +129,7 @@ private slots:
         QVERIFY(w.croix(3) && w.croix(4) && !w.croix(2));
 
         // An edited message that is also marked is cancelled.
-        repond(QStringLiteral("btc(2)"), QStringLiteral("Nouveau"));
+        messages->saisie = QStringLiteral("Nouveau");
         double_clic(w, 3, 3);
         QCOMPARE(w.cellule(3, 3), QStringLiteral("Nouveau"));
         QTest::mouseClick(w.Image1, Qt::LeftButton);
@@ -160,33 +145,29 @@ private slots:
     void edition()
     {
         DossierTravail d;
-        prepare(d);
-        queue(QStringLiteral("0611223344"), 10, 0, QStringLiteral("Texte"));
-        g::cle_sms = QStringLiteral("06112233441512131000");
+        ContexteLivre ctx;
+        const auto messages = capture_messages(ctx);
+        prepare(d, ctx);
+        queue(ctx, QStringLiteral("0611223344"), 10, 0, QStringLiteral("Texte"));
         const QByteArray avant = d.lit(file());
-        verifsmss w;
+        verifsmss w(ctx, QStringLiteral("0611223344"));
         w.show();
 
-        // Annuler, or an emptied field, changes nothing.
-        repond(QStringLiteral("btc(3)"), QStringLiteral("Autre"));
+        // Annuler, or an emptied field (the box trims its blanks), changes nothing.
+        messages->bouton = k_annuler;
+        messages->saisie = QStringLiteral("Autre");
         double_clic(w, 1, 2);
-        repond(QStringLiteral("btc(2)"), QStringLiteral("   "));
+        messages->bouton = k_valider;
+        messages->saisie = QString();
         double_clic(w, 1, 1);
         QCOMPARE(d.lit(file()), avant);
         QCOMPARE(w.cellule(1, 3).trimmed(), QStringLiteral("Texte"));
 
         // Valider stores the text at 100-249, the rest of the line as it was; the
         // field offered the message.
-        QString offert;
-        QTimer::singleShot(0, [&offert] {
-            QWidget *m = QApplication::activeModalWidget();
-            auto *t = m->findChild<QPlainTextEdit *>(QStringLiteral("Text1"));
-            offert = t->toPlainText();
-            t->setPlainText(QString(160, u'z'));
-            QTest::mouseClick(m->findChild<QPushButton *>(QStringLiteral("btc(2)")), Qt::LeftButton);
-        });
+        messages->saisie = QString(160, u'z');
         double_clic(w, 1, 3);
-        QCOMPARE(offert.trimmed(), QStringLiteral("Texte"));
+        QCOMPARE(messages->textes.last(), QStringLiteral("Modification du message ?|Texte"));
         QCOMPARE(w.cellule(1, 3), QString(160, u'z'));
         QByteArray attendu = avant;
         attendu.replace(512 + 99, 150, QByteArray(150, 'z'));
@@ -199,11 +180,11 @@ private slots:
     void editionEnFin()
     {
         DossierTravail d;
-        prepare(d);
-        queue(QStringLiteral("0611223344"), 10, 0, QStringLiteral("Rappel RDV"));
-        g::cle_sms = QStringLiteral("06112233441512131000");
+        ContexteLivre ctx; // the book's own input box, typed into
+        prepare(d, ctx);
+        queue(ctx, QStringLiteral("0611223344"), 10, 0, QStringLiteral("Rappel RDV"));
         const QByteArray avant = d.lit(file());
-        verifsmss w;
+        verifsmss w(ctx, QStringLiteral("0611223344"));
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QString offert;
@@ -233,30 +214,130 @@ private slots:
     {
         QFETCH(int, nombre);
         DossierTravail d;
-        prepare(d);
+        ContexteLivre ctx;
+        const auto messages = capture_messages(ctx);
+        prepare(d, ctx);
         for (int i = 0; i < nombre; ++i)
-            queue(QStringLiteral("0611223344"), 8 + i / 12, (i % 12) * 5, QStringLiteral("Message %1").arg(i));
-        g::cle_sms = QStringLiteral("06112233441512131000");
-        verifsmss w;
+            queue(ctx, QStringLiteral("0611223344"), 8 + i / 12, (i % 12) * 5, QStringLiteral("Message %1").arg(i));
+        verifsmss w(ctx, QStringLiteral("0611223344"));
         QTEST(w.lignes(), "lignes");
         QCOMPARE(w.cellule(nombre, 2).isEmpty(), false);
         QCOMPARE(w.cellule(nombre, 7), QStringLiteral("0"));
     }
 
-    void apercu()
+    // A message that cannot be written (a full disk, an I/O error, also half
+    // written): told, the queue keeps every byte, and the field opens again on
+    // what was typed; Annuler leaves the message as it was, a later Valider
+    // writes it.
+    void editionEnEchec_data()
     {
-        const QByteArray chemin = qgetenv("PEMRO_APERCU");
-        if (chemin.isEmpty())
-            QSKIP("PEMRO_APERCU not set");
+        QTest::addColumn<bool>("partielle");
+        QTest::newRow("write fails") << false;
+        QTest::newRow("half written") << true;
+    }
+    void editionEnEchec()
+    {
+        QFETCH(bool, partielle);
         DossierTravail d;
-        prepare(d);
-        queue(QStringLiteral("0611223344"), 10, 0, QStringLiteral("Bonjour, nous vous rappelons votre rendez-vous du 14-12-2015 a 10:30. Le salon"));
-        queue(QStringLiteral("0611223344"), 10, 0, QStringLiteral("Bonjour, nous vous rappelons votre rendez-vous du 14-12-2015 a 10:30."));
-        queue(QStringLiteral("0611223344"), 8, 30, QStringLiteral("Rappel : coupe demain a 08:30"));
-        g::cle_sms = QStringLiteral("06112233441512131000");
-        verifsmss w;
+        auto pannes = std::make_shared<Pannes>();
+        pannes->motif = sms::k_file;
+        ContexteLivre ctx(fabrique_defaillante(pannes));
+        const auto messages = repond_dans_l_ordre(ctx, {{k_valider, QStringLiteral("Nouveau")}, {k_valider, {}},
+                                                        {k_annuler, QStringLiteral("Nouveau")}});
+        prepare(d, ctx);
+        queue(ctx, QStringLiteral("0611223344"), 10, 0, QStringLiteral("Texte"));
+        const QByteArray avant = d.lit(file());
+        pannes->ecriture_en_echec = 1;
+        pannes->ecriture_partielle = partielle;
+        verifsmss w(ctx, QStringLiteral("0611223344"));
         w.show();
-        w.grab().save(QString::fromLocal8Bit(chemin));
+        double_clic(w, 1, 3);
+        QCOMPARE(messages->textes,
+                 QStringList({QStringLiteral("Modification du message ?|Texte"),
+                              QStringLiteral("Le fichier « %1 » ne peut pas être écrit : No space left on device.")
+                                  .arg(d.chemin(file())),
+                              QStringLiteral("Modification du message ?|Nouveau")}));
+        QCOMPARE(d.lit(file()), avant);
+        QCOMPARE(w.cellule(1, 3).trimmed(), QStringLiteral("Texte"));
+
+        messages->saisie = QStringLiteral("Encore");
+        double_clic(w, 1, 3);
+        QByteArray attendu = avant;
+        attendu.replace(512 + 99, 150, QByteArray("Encore").leftJustified(150, ' '));
+        QCOMPARE(d.lit(file()), attendu);
+        QCOMPARE(w.cellule(1, 3), QStringLiteral("Encore"));
+    }
+
+    // Fin cannot cancel every marked message: none is cancelled, the salon is
+    // told and chooses to stay on the marks (Fin then cancels them once the disk
+    // is fine) or to leave without cancelling.
+    void finEnEchec_data()
+    {
+        QTest::addColumn<bool>("reste");
+        QTest::newRow("stays") << true;
+        QTest::newRow("leaves") << false;
+    }
+    void finEnEchec()
+    {
+        QFETCH(bool, reste);
+        DossierTravail d;
+        auto pannes = std::make_shared<Pannes>();
+        pannes->motif = sms::k_file;
+        ContexteLivre ctx(fabrique_defaillante(pannes));
+        const auto messages = capture_messages(ctx);
+        prepare(d, ctx);
+        for (const char *t : {"C", "B", "A"})
+            queue(ctx, QStringLiteral("0611223344"), 10, 0, QString::fromLatin1(t)); // B and C marked
+        const QByteArray avant = d.lit(file());
+        pannes->ecriture_en_echec = 2; // the second cancellation
+        verifsmss w(ctx, QStringLiteral("0611223344"));
+        w.show();
+        messages->bouton = reste ? k_annuler : k_valider;
+        QTest::mouseClick(w.Image1, Qt::LeftButton);
+        QCOMPARE(messages->textes,
+                 QStringList{QStringLiteral("Le fichier « %1 » ne peut pas être écrit : No space left on device."
+                                            "\n\nQuitter sans enregistrer ?")
+                                 .arg(d.chemin(file()))});
+        QCOMPARE(d.lit(file()), avant);
+        QCOMPARE(w.isVisible(), reste);
+        if (!reste)
+            return;
+        QCOMPARE(w.cellule(2, 7) + w.cellule(3, 7), QStringLiteral("11"));
+        QTest::mouseClick(w.Image1, Qt::LeftButton);
+        QVERIFY(!w.isVisible());
+        const QByteArray f = d.lit(file());
+        QCOMPARE(f.mid(512, 512), annule(avant, 1));
+        QCOMPARE(f.mid(1024, 512), annule(avant, 2));
+        QCOMPARE(f.mid(1536), avant.mid(1536));
+    }
+
+    // A queue that can only be read is shown; an edit and Fin say why they
+    // cannot be made and change nothing.
+    void fileEnLectureSeule()
+    {
+        DossierTravail d;
+        auto pannes = std::make_shared<Pannes>();
+        ContexteLivre ctx(fabrique_defaillante(pannes));
+        const auto messages = repond_dans_l_ordre(ctx, {{k_valider, QStringLiteral("Nouveau")}, {k_valider, {}},
+                                                        {k_annuler, {}}, {k_annuler, {}}});
+        prepare(d, ctx);
+        queue(ctx, QStringLiteral("0611223344"), 10, 0, QStringLiteral("Texte"));
+        queue(ctx, QStringLiteral("0611223344"), 10, 0, QStringLiteral("Double"));
+        const QByteArray avant = d.lit(file());
+        pannes->lecture_seule = true;
+        verifsmss w(ctx, QStringLiteral("0611223344"));
+        w.show();
+        QCOMPARE(w.cellule(1, 3).trimmed() + w.cellule(2, 3).trimmed(), QStringLiteral("DoubleTexte"));
+        QVERIFY(messages->textes.isEmpty());
+        double_clic(w, 1, 3);
+        QTest::mouseClick(w.Image1, Qt::LeftButton); // the second message is marked
+        const QString refus =
+            QStringLiteral("Le fichier « %1 » ne peut pas être écrit : Permission denied.").arg(d.chemin(file()));
+        QCOMPARE(messages->textes, QStringList({QStringLiteral("Modification du message ?|Double"), refus,
+                                                QStringLiteral("Modification du message ?|Nouveau"),
+                                                refus + QStringLiteral("\n\nQuitter sans enregistrer ?")}));
+        QVERIFY(w.isVisible());
+        QCOMPARE(d.lit(file()), avant);
     }
 };
 

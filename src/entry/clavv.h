@@ -41,6 +41,9 @@ public:
     void affiche_clav();
 
     int couche() const { return clav_couche; }
+    // What the keyboard answers: the edited text after validation, the starting
+    // text after a cancel.
+    const QString &reponse() const { return m_reponse; }
     QString texte() const { return clav_texte; }
     int curseur() const { return clav_curseur; }
 

@@ -44,16 +44,6 @@ QLabel *bande(QWidget *parent, const QString &nom, QRect r, qint32 c)
     return l;
 }
 
-QLabel *cache(QWidget *parent, const QString &nom, const QString &texte = {})
-{
-    auto *l = new QLabel(parent);
-    l->setObjectName(nom);
-    l->setTextFormat(Qt::PlainText);
-    l->setText(texte);
-    l->hide();
-    return l;
-}
-
 QComboBox *liste_temps(QWidget *parent, const QString &nom, int left, int top)
 {
     auto *c = new QComboBox(parent);
@@ -208,14 +198,14 @@ void detarv::cree_controles()
     Shape1 = bande(this, QStringLiteral("Shape1"), geo(10050, 5550, 5025, 1095), k_fond_bande);
     Label6 = etiquette(this, QStringLiteral("Label6"), geo(10200, 5760, 2715, 315), QStringLiteral("Durée du rendez-vous"),
                        font(), Qt::AlignHCenter | Qt::AlignTop);
-    Label7 = new QLineEdit(this);
-    Label7->setObjectName(QStringLiteral("Label7"));
-    Label7->setGeometry(geo(13110, 5700, 1815, 465));
-    Label7->setFont(ecran::police(k_arial, 15.75));
-    Label7->setAlignment(Qt::AlignCenter);
-    pose_fond(Label7, QPalette::Base, k_fond_saisie);
-    Label7->installEventFilter(this);
-    connect(Label7, &QLineEdit::returnPressed, this, &detarv::calcul_fin);
+    duree = new QLineEdit(this);
+    duree->setObjectName(QStringLiteral("Label7"));
+    duree->setGeometry(geo(13110, 5700, 1815, 465));
+    duree->setFont(ecran::police(k_arial, 15.75));
+    duree->setAlignment(Qt::AlignCenter);
+    pose_fond(duree, QPalette::Base, k_fond_saisie);
+    duree->installEventFilter(this);
+    connect(duree, &QLineEdit::returnPressed, this, &detarv::calcul_fin);
 
     g2 = grille(this, QStringLiteral("g2"), geo(10050, 6330, 5025, 3105), 4, 4, 14.25);
     g2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -238,21 +228,13 @@ void detarv::cree_controles()
     connect(bt_annull, &QPushButton::clicked, this, &detarv::clic_annull);
     connect(bt_corr, &QPushButton::clicked, this, &detarv::clic_corr);
 
-    Check2 = new QCheckBox(this);
-    Check2->setObjectName(QStringLiteral("Check2"));
-    Check2->hide();
-    Label8 = cache(this, QStringLiteral("Label8"));
-    Label9 = cache(this, QStringLiteral("Label9"), QStringLiteral("NO"));
-    Label14 = cache(this, QStringLiteral("Label14"));
-    Label16 = cache(this, QStringLiteral("Label16"), QStringLiteral("0"));
-
     setTabOrder(Combo1, Combo2);
     setTabOrder(Combo2, Combo3);
     setTabOrder(Combo3, Combo4);
     setTabOrder(Combo4, Text1);
     setTabOrder(Text1, Check1);
     setTabOrder(Check1, Text2);
-    setTabOrder(Text2, Label7);
+    setTabOrder(Text2, duree);
 }
 
 void detarv::chargement()
@@ -271,12 +253,12 @@ void detarv::chargement()
         mini_97::echec(ctx, this, lu_horl.echec());
     const QString horl = lu_horl.valeur_ou({});
     const horloge::Style style = horloge::lit_style(horl);
-    Label16->setText(QString::number(texte::valeur(horl)));
+    m_style_horloge = style.style;
     Picture2->pose_couleurs(style.coul_heures.value_or(horloge::k_coul_heures),
                             style.coul_minutes.value_or(horloge::k_coul_minutes));
     charge_horloge();
 
-    Label8->clear(); // the reminder key of the record shown
+    m_cle_sms_rv.clear();
     if (const Resultat<qint32> c = ges_cli::ouvre_client(ctx.fichiers.clients); !c)
         mini_97::echec(ctx, this, c.echec());
 
@@ -303,7 +285,7 @@ void detarv::chargement()
     if (!ctx.date_courante.isValid()) // the key needs a day: today when none is set
         ctx.date_courante = QDateTime::currentDateTime();
     Label4->setText(ecran::date_longue(ctx.date_courante.date()));
-    Label7->setText(QString::number(ctx.duree_rv));
+    duree->setText(QString::number(ctx.duree_rv));
     if (ctx.num_rv != 0)
         charge_rv();
     else
@@ -316,7 +298,7 @@ void detarv::chargement()
 
 void detarv::init_rv()
 {
-    Check2->setChecked(ctx.heure_clic >= 12);
+    m_apres_midi = ctx.heure_clic >= 12;
     choisit(Combo1, ctx.heure_clic);
     choisit(Combo3, ctx.heure_clic + 1);
     choisit(Combo2, 0);
@@ -335,20 +317,20 @@ void detarv::charge_rv()
     Text1->setPlainText(rv_fichier::texte_affiche(e.texte(rv_texte)));
     const QString cle = e.texte(rv_cle);
     ecrit_liste(Combo1, texte::car(cle, 8, 9));
-    Check2->setChecked(texte::valeur(Combo1->currentText()) >= 12);
+    m_apres_midi = texte::valeur(Combo1->currentText()) >= 12;
     ecrit_liste(Combo2, texte::car(cle, 11, 12));
     ecrit_liste(Combo3, texte::car(cle, 14, 15));
     ecrit_liste(Combo4, texte::car(cle, 17, 18));
     Check1->setChecked(e.entier(rv_cadre) != 0);
-    QString duree = QString::number(e.entier(rv_duree));
+    QString minutes = QString::number(e.entier(rv_duree));
     if (e.entier(rv_duree) == 0)
-        duree = temps_rv::calcul_duree(Combo1->currentText(), Combo2->currentText(), Combo3->currentText(),
-                                       Combo4->currentText());
+        minutes = temps_rv::calcul_duree(Combo1->currentText(), Combo2->currentText(), Combo3->currentText(),
+                                         Combo4->currentText());
     if (e.entier(rv_client) != 0) {
-        Label14->setText(QString::number(e.entier(rv_client)));
+        m_client = e.entier(rv_client);
         affiche_client();
     }
-    Label8->setText(e.texte(rv_cle_sms));
-    Label7->setText(duree);
+    m_cle_sms_rv = e.texte(rv_cle_sms);
+    duree->setText(minutes);
     pose_couleur(e.entier(rv_couleur));
 }

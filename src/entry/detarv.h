@@ -16,6 +16,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QTableWidget;
 
+#include "entry/core/prestations.h"
 #include "shared/core/resultat.h"
 
 class ContexteLivre;
@@ -77,6 +78,13 @@ public:
 
     // The appointment colour, the background of Text1.
     qint32 couleur() const { return m_couleur; }
+    // The appointment's client (0 = none), the half-day the clock's figures
+    // mean, the clock style read from PEMRO:HORL, and whether the next service
+    // click replaces the duration instead of adding to it.
+    int client() const { return m_client; }
+    bool apres_midi() const { return m_apres_midi; }
+    int style_horloge() const { return m_style_horloge; }
+    bool duree_a_remplacer() const { return m_duree_a_remplacer; }
 
     QLabel *Shape2, *Label13, *Label4, *Label5, *Label1, *Label3, *Label2;
     QComboBox *Combo1, *Combo2, *Combo3, *Combo4;
@@ -93,11 +101,8 @@ public:
     QLabel *Picture3, *picture4;
     std::array<QLabel *, 12> sheur{}, sminu{};
     QLabel *Shape1, *Label6;
-    QLineEdit *Label7;
+    QLineEdit *duree; // the duration in minutes, designed as "Label7"
     QPushButton *bt_annul, *bt_annull, *bt_corr, *bt_valid;
-    // Hidden holders.
-    QCheckBox *Check2;
-    QLabel *Label8, *Label9, *Label14, *Label16;
 
 public slots:
     void reject() override; // the window leaves only through Valider and Effacer
@@ -136,6 +141,12 @@ private:
 
     ContexteLivre &ctx;
     qint32 m_couleur;
+    int m_client = 0;
+    QString m_cle_sms_rv; // the reminder key of the appointment as read, empty for a new one
+    bool m_apres_midi = false;
+    int m_style_horloge = 0;
+    bool m_duree_a_remplacer = true;
+    QList<prestations::Prestation> m_prestations; // the services grid's rows, in order
     bool m_occupe = false;     // a save or a deletion is running
     bool m_sortie = false;     // closing through Valider or Effacer
     bool m_saisie_finie = false; // a list's typed text is being taken in

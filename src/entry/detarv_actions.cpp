@@ -20,7 +20,6 @@
 #include "shared/core/texte.h"
 #include "shared/kit/date_97.h"
 #include "shared/kit/ecran.h"
-#include "shared/kit/evenements.h"
 #include "shared/kit/icc.h"
 #include "shared/kit/mini_97.h"
 #include "shared/kit/ouvertures.h"
@@ -28,7 +27,7 @@
 
 bool detarv::eventFilter(QObject *o, QEvent *e)
 {
-    if (o == Label7 && e->type() == QEvent::FocusOut) {
+    if (o == duree && e->type() == QEvent::FocusOut) {
         // Only a move of the focus inside the window counts, not another window
         // (a message box) taking it.
         const auto r = static_cast<QFocusEvent *>(e)->reason();
@@ -50,7 +49,7 @@ bool detarv::eventFilter(QObject *o, QEvent *e)
             return false;
         const int i = w->property("index").toInt();
         if (o == Picture3 || o == picture4) {
-            Check2->setChecked(o == picture4);
+            m_apres_midi = o == picture4;
             analyse_per();
         } else if (o == sheur.at(size_t(i))) {
             clic_heure(i);
@@ -116,8 +115,8 @@ Statut detarv::sauve_rv()
     s.texte = Text1->toPlainText();
     s.couleur = m_couleur;
     s.cadre = Check1->isChecked();
-    s.duree = Label7->text();
-    s.client = Label14->text();
+    s.duree = duree->text();
+    s.client = m_client;
     // The mobile number without the blanks around it: the key and the queue
     // line hold the same number, the one the SMS manager looks for.
     s.mobile = texte::trim_blancs(Text2->text());
@@ -146,7 +145,7 @@ void detarv::clic_valid()
         return;
     m_occupe = true;
     if (temps_rv::fin_a_recalculer(Combo1->currentText(), Combo2->currentText(), Combo3->currentText(),
-                                   Combo4->currentText(), Label7->text(), ctx.duree_rv))
+                                   Combo4->currentText(), duree->text(), ctx.duree_rv))
         calcul_fin();
     if (!texte::trim_blancs(Text1->toPlainText()).isEmpty()) {
         if (Statut s = sauve_rv(); !s) {
@@ -182,14 +181,17 @@ void detarv::clic_annul()
         return;
     }
     if (Statut e = rv_fichier::efface(ctx.fichiers.rv, ctx.num_rv); !e) {
-        mini_97::echec(ctx, this, e.echec());
+        // Nothing deleted: the window stays open on the appointment, unless the
+        // salon chooses to leave it as it is.
         m_occupe = false;
+        if (mini_97::quitte_sans_enregistrer(ctx, this, e.echec()))
+            sortie();
         return;
     }
-    laisse_evenements();
+    ctx.laisse_evenements();
     ctx.num_rv = 0;
     if (ctx.sms_ok) {
-        if (Statut a = annule_sms(ctx, Label8->text()); !a)
+        if (Statut a = annule_sms(ctx, m_cle_sms_rv); !a)
             mini_97::echec(ctx, this, a.echec());
     }
     sortie();
@@ -206,10 +208,10 @@ void detarv::clic_annull()
     if (r != 6)
         return;
     Text1->clear();
-    Label9->setText(QStringLiteral("NO"));
-    Label7->setText(QString::number(ctx.duree_rv));
+    m_duree_a_remplacer = true;
+    duree->setText(QString::number(ctx.duree_rv));
     Text1->setFocus();
-    laisse_evenements();
+    ctx.laisse_evenements();
 }
 
 void detarv::clic_corr()
@@ -223,5 +225,5 @@ void detarv::clic_corr()
         return;
     ctx.date_courante = QDateTime(*jour, QTime(0, 0));
     Label4->setText(ecran::date_longue(*jour));
-    laisse_evenements();
+    ctx.laisse_evenements();
 }

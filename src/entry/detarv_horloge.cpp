@@ -175,22 +175,22 @@ void detarv::reaction(QComboBox *c)
 
 void detarv::calcul_fin()
 {
-    const temps_rv::Fin f = temps_rv::calcul_fin(Combo1->currentText(), Combo2->currentText(), Label7->text(), ctx.duree_rv);
-    if (f.duree != Label7->text())
-        Label7->setText(f.duree);
+    const temps_rv::Fin f = temps_rv::calcul_fin(Combo1->currentText(), Combo2->currentText(), duree->text(), ctx.duree_rv);
+    if (f.duree != duree->text())
+        duree->setText(f.duree);
     ecrit_liste(Combo3, f.heure);
     ecrit_liste(Combo4, f.minute);
 }
 
 void detarv::calcul_duree()
 {
-    Label7->setText(
+    duree->setText(
         temps_rv::calcul_duree(Combo1->currentText(), Combo2->currentText(), Combo3->currentText(), Combo4->currentText()));
 }
 
 void detarv::charge_horloge()
 {
-    const int style = texte::valeur_entier(Label16->text());
+    const int style = m_style_horloge;
     const QPixmap face = style >= 0 && style <= 6 ? icc::lib().horloge(style) : QPixmap();
     Picture2->pose_face(face);
     if (style < 0 || style > 6)
@@ -216,7 +216,7 @@ void detarv::affiche_heure()
 
 void detarv::analyse_per()
 {
-    const bool apres_midi = Check2->isChecked();
+    const bool apres_midi = m_apres_midi;
     auto fond = [](QLabel *l, qint32 c) {
         QPalette p = l->palette();
         p.setColor(QPalette::Window, ecran::couleur(c));
@@ -228,7 +228,7 @@ void detarv::analyse_per()
 
 void detarv::clic_heure(int i)
 {
-    const int h = horloge::heure_cliquee(i, Check2->isChecked() ? 1 : 0, ctx.heure_debut, ctx.heure_fin);
+    const int h = horloge::heure_cliquee(i, m_apres_midi ? 1 : 0, ctx.heure_debut, ctx.heure_fin);
     ecrit_liste(Combo1, texte::deux_chiffres(h));
     ajuste_heure();
     calcul_fin();

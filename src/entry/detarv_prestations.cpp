@@ -61,12 +61,6 @@ QTableWidgetItem *cellule(QTableWidget *t, int ligne, int colonne)
     return c;
 }
 
-QString texte_cellule(const QTableWidget *t, int ligne, int colonne)
-{
-    const QTableWidgetItem *c = t->item(ligne, colonne);
-    return c ? c->text() : QString();
-}
-
 } // namespace
 
 void detarv::remplit_g1()
@@ -96,10 +90,10 @@ void detarv::remplit_g1()
     const Resultat<QList<prestations::Prestation>> lues = prestations::lit(ctx.fichiers.arr, ctx.nb_prestations);
     if (!lues)
         mini_97::echec(ctx, this, lues.echec());
-    const QList<prestations::Prestation> liste = lues.valeur_ou({});
-    const int n = std::min<int>(int(liste.size()), g1->rowCount());
+    m_prestations = lues.valeur_ou({}).mid(0, g1->rowCount());
+    const int n = int(m_prestations.size());
     for (int i = 1; i <= n; ++i) {
-        const prestations::Prestation &p = liste.at(i - 1);
+        const prestations::Prestation &p = m_prestations.at(i - 1);
         raye(i - 1, i % 2);
         g1->item(i - 1, 0)->setText(p.nom);
         g1->item(i - 1, 1)->setText(prestations::texte_minutes(p.minutes));
@@ -133,22 +127,24 @@ void detarv::remplit_g2()
 
 void detarv::clic_g1(int ligne)
 {
-    if (Label9->text() == QLatin1String("NO")) {
-        Label9->clear();
-        Label7->clear();
+    if (m_duree_a_remplacer) {
+        m_duree_a_remplacer = false;
+        duree->clear();
     }
-    const QString numero = texte::trim_blancs(texte_cellule(g1, ligne, 4));
-    if (numero.isEmpty())
-        return;
-    Text1->setPlainText(prestations::ajoute_texte(Text1->toPlainText(), texte::trim_blancs(texte_cellule(g1, ligne, 0))));
+    if (ligne < 0 || ligne >= m_prestations.size())
+        return; // a row without a service
+    const prestations::Prestation &p = m_prestations.at(ligne);
+    Text1->setPlainText(prestations::ajoute_texte(Text1->toPlainText(), p.nom));
     Text1->moveCursor(QTextCursor::End);
-    Label7->setText(prestations::ajoute_minutes(Label7->text(), texte_cellule(g1, ligne, 1)));
+    duree->setText(prestations::ajoute_minutes(duree->text(), prestations::texte_minutes(p.minutes)));
     calcul_fin();
 }
 
 void detarv::clic_g2(int ligne, int colonne)
 {
-    Label7->setText(prestations::duree_cliquee(Label7->text(), texte_cellule(g2, ligne, colonne)));
+    if (ligne < 0 || ligne >= 4 || colonne < 0 || colonne >= 4)
+        return;
+    duree->setText(prestations::duree_cliquee(duree->text(), prestations::texte_duree(ligne * 4 + colonne)));
     calcul_fin();
 }
 
@@ -170,13 +166,13 @@ void detarv::clic_Image1()
     if (n < 1)
         return; // no choice: the window keeps its client
     ctx.num_client = n;
-    Label14->setText(QString::number(n));
+    m_client = n;
     affiche_client();
 }
 
 void detarv::clic_Image2()
 {
-    ctx.num_client = texte::valeur_entier(Label14->text());
+    ctx.num_client = m_client;
     if (ctx.num_client < 1)
         return;
     fenetres::ouvre<cclifa>(ctx, this);
@@ -186,7 +182,7 @@ void detarv::clic_Image2()
 void detarv::affiche_client()
 {
     using namespace fiche_client;
-    ctx.num_client = texte::valeur_entier(Label14->text());
+    ctx.num_client = m_client;
     if (ctx.num_client < 1)
         return; // a damaged client number would name the file's header
     const Resultat<Enreg> lu = ges_cli::lit_client(ctx.fichiers.clients, ctx.num_client);

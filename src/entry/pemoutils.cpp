@@ -76,15 +76,6 @@ QComboBox *liste(QWidget *parent, const QString &nom, int left, int top, int wid
     return c;
 }
 
-QLabel *cache(QWidget *parent, const QString &nom)
-{
-    auto *l = new QLabel(parent);
-    l->setObjectName(nom);
-    l->setTextFormat(Qt::PlainText);
-    l->hide();
-    return l;
-}
-
 // Designed as a wrapping text in the help colour.
 void aide(QLabel *l)
 {
@@ -93,9 +84,11 @@ void aide(QLabel *l)
 }
 } // namespace
 
-QUrl pemoutils::adresse_aide() const
+QUrl pemoutils::adresse_aide()
 {
     const Resultat<QString> site = ctx.parametres().lit(k_site_aide);
+    if (!site)
+        mini_97::echec(ctx, this, site.echec()); // the maker's site then
     return reglages::adresse_aide(site.valeur_ou({}));
 }
 
@@ -110,9 +103,6 @@ pemoutils::pemoutils(ContexteLivre &contexte, QWidget *parent) : QWidget(parent,
 
     // The red frame of the SMS part lies behind everything.
     Shape1 = new forme(this, QStringLiteral("Shape1"), 7530, 270, 7305, 8535, 0x0000FF);
-    Label4 = cache(this, QStringLiteral("Label4"));
-    Label5 = cache(this, QStringLiteral("Label5"));
-    Label8 = cache(this, QStringLiteral("Label8"));
 
     cree_heures();
     cree_horloge();

@@ -35,7 +35,7 @@ public:
 
     // The help page of the SMS-sending module, on the site the parameter
     // TRELVO:AIDE names, or on the maker's.
-    QUrl adresse_aide() const;
+    QUrl adresse_aide();
 
     // Shows the chosen face's frame and the hands' colours.
     void sel_horloge();
@@ -64,8 +64,12 @@ public:
     QPlainTextEdit *Text2;
     QPushButton *Image2, *Image3, *command1;
     QListWidget *List1;
-    // Hidden holders: clock style, hour-hand and minute-hand colours.
-    QLabel *Label4, *Label5, *Label8;
+
+    // The chosen clock style and the hands' colours, as the texts PEMRO:HORL
+    // stores them.
+    const QString &style_horloge() const { return m_style; }
+    const QString &couleur_heures() const { return m_coul_heures; }
+    const QString &couleur_minutes() const { return m_coul_minutes; }
 
 protected:
     void closeEvent(QCloseEvent *e) override;
@@ -80,7 +84,6 @@ private:
     void chargement();
     void charge_sms();
     Statut sauve();
-    Statut sauve_sms();
 
     void clic_palette(QLabel *palette, QPoint pos);
     void saisit_decalage(int colonne);
@@ -88,6 +91,9 @@ private:
     void annule_entree(int k);
 
     ContexteLivre &ctx;
+    QString m_style;
+    QString m_coul_heures;
+    QString m_coul_minutes;
     bool m_charge = false;   // the template box is being filled by the program
     QString m_modele;        // the template box's last accepted text
     bool m_occupe = false;   // "Fin" is saving

@@ -28,18 +28,10 @@ const QString k_jours[7] = {QStringLiteral("Dimanche"), QStringLiteral("Lundi"),
                             QStringLiteral("Mercredi"), QStringLiteral("Jeudi"),    QStringLiteral("Vendredi"),
                             QStringLiteral("Samedi")};
 
-// A record of the SMS settings file (open since the SMS files were opened).
-Statut ecrit_init20(FichierEnreg &f, int k, const QString &t)
+// The colour of a hand's text; the design colour when it is none.
+qint32 couleur_de(const QString &t, qint32 design)
 {
-    Enreg e(fiche_init20::longueur);
-    e.setTexte(fiche_init20::i20_texte, t);
-    return f.ecrit(k, e);
-}
-
-// The colour held by a hidden holder; the design colour when it is none.
-qint32 couleur_de(const QLabel *l, qint32 design)
-{
-    const long long c = texte::arrondi(texte::valeur(l->text()));
+    const long long c = texte::arrondi(texte::valeur(t));
     return c < 0 || c > 0xFFFFFF ? design : qint32(c);
 }
 
@@ -87,8 +79,11 @@ void pemoutils::chargement()
     QString v = heures.valeur_ou({});
     if (v.isEmpty()) {
         v = reglages::k_heure_defaut;
-        if (heures) // stored when it can be; shown in any case
-            (void)ctx.parametres().ecrit(k_heure, v);
+        // Shown in any case; stored when it can be, the salon told otherwise.
+        if (heures) {
+            if (Statut s = ctx.parametres().ecrit(k_heure, v); !s)
+                mini_97::echec(ctx, this, s.echec());
+        }
     }
     Combo1[0]->setCurrentIndex(reglages::heure_de(v, 1, 7));
     Combo1[2]->setCurrentIndex(reglages::heure_de(v, 7, 19));
@@ -100,18 +95,15 @@ void pemoutils::chargement()
         charge_sms();
 
     // 9. Clock style and hand colours.
-    Label5->setText(QString::number(aiguilh->couleur()));
-    Label8->setText(QString::number(aiguilm->couleur()));
+    m_coul_heures = QString::number(aiguilh->couleur());
+    m_coul_minutes = QString::number(aiguilm->couleur());
     const Resultat<QString> horl = ctx.parametres().lit(k_horl);
     if (!horl)
         mini_97::echec(ctx, this, horl.echec());
     v = horl.valeur_ou({});
-    Label4->setText(QString::number(texte::valeur_entier(v)));
-    QString c;
-    if (reglages::couleur_horl(v, QStringLiteral("|H|"), &c))
-        Label5->setText(c);
-    if (reglages::couleur_horl(v, QStringLiteral("|M|"), &c))
-        Label8->setText(c);
+    m_style = QString::number(texte::valeur_entier(v));
+    reglages::couleur_horl(v, QStringLiteral("|H|"), &m_coul_heures);
+    reglages::couleur_horl(v, QStringLiteral("|M|"), &m_coul_minutes);
 
     // 10.
     sel_horloge();
@@ -138,14 +130,14 @@ void pemoutils::charge_sms()
 
 void pemoutils::sel_horloge()
 {
-    const int style = texte::valeur_entier(Label4->text());
+    const int style = texte::valeur_entier(m_style);
     // A style that names no face shows no frame.
     const bool face = style >= 0 && style <= 6;
     Shape2->setHidden(!face);
     if (face)
         Shape2->move(ecran::px(k_gauches_faces[size_t(style)] - 120), Shape2->y());
-    aiguilh->pose_couleur(couleur_de(Label5, 0x0040C0));
-    aiguilm->pose_couleur(couleur_de(Label8, 0xC0E0FF));
+    aiguilh->pose_couleur(couleur_de(m_coul_heures, 0x0040C0));
+    aiguilm->pose_couleur(couleur_de(m_coul_minutes, 0xC0E0FF));
 }
 
 bool pemoutils::eventFilter(QObject *o, QEvent *e)
@@ -160,7 +152,7 @@ bool pemoutils::eventFilter(QObject *o, QEvent *e)
         auto *m = static_cast<QMouseEvent *>(e);
         auto *w = static_cast<QWidget *>(o);
         if (m->button() == Qt::LeftButton && w->rect().contains(m->position().toPoint())) {
-            Label4->setText(QString::number(o->property("index").toInt()));
+            m_style = QString::number(o->property("index").toInt());
             sel_horloge();
         }
         return true;
@@ -175,9 +167,8 @@ void pemoutils::clic_palette(QLabel *palette, QPoint pos)
         return;
     const qint32 c = ecran::valeur_couleur(image.pixelColor(pos));
     trait *aiguille = palette == Picture1 ? aiguilh : aiguilm;
-    QLabel *valeur = palette == Picture1 ? Label5 : Label8;
     aiguille->pose_couleur(c);
-    valeur->setText(QString::number(c));
+    (palette == Picture1 ? m_coul_heures : m_coul_minutes) = QString::number(c);
 }
 
 void pemoutils::saisit_decalage(int colonne)
@@ -243,43 +234,33 @@ void pemoutils::annule_entree(int k)
     }
     // A cancelled appointment gets no reminder: its queued messages are
     // cancelled as when the appointment window deletes it.
-    if (Statut s = annule_sms(ctx, e->texte(fiche_rv::rv_cle_sms)); !s)
-        mini_97::echec(ctx, this, s.echec());
+    if (ctx.sms_ok) {
+        if (Statut s = annule_sms(ctx, e->texte(fiche_rv::rv_cle_sms)); !s)
+            mini_97::echec(ctx, this, s.echec());
+    }
     liste_rv();
 }
 
 Statut pemoutils::sauve()
 {
-    const Parametres p = ctx.parametres();
-    if (Statut s = p.ecrit(k_heure, reglages::valeur_heure({Combo1[0]->currentText(), Combo1[1]->currentText(),
-                                                            Combo1[2]->currentText()},
-                                                           Combo2->currentText()));
-        !s)
-        return s;
-    if (Statut s = p.ecrit(k_horl, reglages::valeur_horl(Label4->text(), Label5->text(), Label8->text())); !s)
-        return s;
+    reglages::Enregistrement e;
+    e.heure = reglages::valeur_heure({Combo1[0]->currentText(), Combo1[1]->currentText(), Combo1[2]->currentText()},
+                                     Combo2->currentText());
+    e.horl = reglages::valeur_horl(m_style, m_coul_heures, m_coul_minutes);
     std::array<QString, 7> cellules;
     for (int i = 0; i < 7; ++i)
         cellules[size_t(i)] = g1->item(1, i)->text();
-    const QString jours = reglages::valeur_decalage(cellules);
-    if (Statut s = p.ecrit(k_jour_pla, jours); !s)
+    e.jours = reglages::valeur_decalage(cellules);
+    if (ctx.sms_ok) {
+        std::array<QString, 1 + reglages::k_nb_pieces> sms;
+        sms[0] = reglages::valeur_param_sms(Check1->isChecked(), Combo3->findText(Combo3->currentText()), Text1->text());
+        const auto pieces = reglages::pieces_modele(reglages::vers_fichier(Text2->toPlainText()));
+        std::copy(pieces.begin(), pieces.end(), sms.begin() + 1);
+        e.sms = sms;
+    }
+    if (Statut s = reglages::enregistre(ctx.parametres(), ctx.fichiers.sms_init, e); !s)
         return s;
-    ctx.jours_decal = jours;
-    return ctx.sms_ok ? sauve_sms() : Statut();
-}
-
-Statut pemoutils::sauve_sms()
-{
-    FichierEnreg &f = ctx.fichiers.sms_init;
-    if (Statut s = ecrit_init20(f, reglages::k_enreg_param_sms,
-                                reglages::valeur_param_sms(Check1->isChecked(), Combo3->findText(Combo3->currentText()),
-                                                           Text1->text()));
-        !s)
-        return s;
-    const auto pieces = reglages::pieces_modele(reglages::vers_fichier(Text2->toPlainText()));
-    for (int k = 0; k < reglages::k_nb_pieces; ++k)
-        if (Statut s = ecrit_init20(f, reglages::k_enreg_param_sms + 1 + k, pieces[size_t(k)]); !s)
-            return s;
+    ctx.jours_decal = e.jours;
     return {};
 }
 

@@ -12,7 +12,6 @@
 #include "entry/core/note_semaine.h"
 #include "entry/core/sauve_rv.h"
 #include "shared/kit/ecran.h"
-#include "shared/kit/evenements.h"
 #include "shared/core/contexte.h"
 #include "shared/kit/icc.h"
 #include "shared/kit/mini_97.h"
@@ -144,11 +143,11 @@ void saisnote::clic_ok()
     sauve();
 }
 
-void saisnote::sauve()
+bool saisnote::sauve()
 {
     // A click that comes while this save lets events run must not write again.
     if (m_sauve_en_cours || m_sortie)
-        return;
+        return m_sortie;
     m_sauve_en_cours = true;
     const QString texte = rv_fichier::texte_stocke(Text1->toPlainText());
     const int existante = ctx.num_note;
@@ -166,7 +165,7 @@ void saisnote::sauve()
         }
     }
     ctx.fichiers.notes.ferme();
-    laisse_evenements();
+    ctx.laisse_evenements();
     m_sauve_en_cours = false;
     if (!ecrit) {
         // Nothing was written: the note stays on screen as typed, unless the
@@ -177,12 +176,16 @@ void saisnote::sauve()
             m_sortie = true;
             accept();
         }
-        return;
+        // A click after the answer is a new one, not the second half of a
+        // double click.
+        m_garde = garde_clic();
+        return m_sortie;
     }
     m_ecrit = texte.isEmpty() ? QString() : ecrit->texte(fiche_rv::rv_texte);
     ctx.num_note = 0;
     m_sortie = true;
     accept();
+    return true;
 }
 
 void saisnote::clic_annul()
@@ -191,9 +194,12 @@ void saisnote::clic_annul()
         return;
     if (mini_97::question(ctx, this, 4, k_confirmation) != mini_97::reponse_valider)
         return;
+    const QString avant = Text1->toPlainText();
     Text1->clear();
-    laisse_evenements();
-    sauve();
+    ctx.laisse_evenements();
+    // The note could not be emptied: the box shows it again as it stands.
+    if (!sauve())
+        Text1->setPlainText(avant);
 }
 
 void saisnote::paintEvent(QPaintEvent *e)

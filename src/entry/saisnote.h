@@ -30,6 +30,9 @@ public:
     QPushButton *bt_annul = nullptr;
     QPushButton *bt_ok = nullptr;
 
+    // The note's text as the note file now holds it: what ouvre() answers.
+    const QString &reponse() const { return m_ecrit; }
+
     // The note's colours as stored (a colour or a system colour reference).
     qint32 fond() const { return m_fond; }
     qint32 couleur_texte() const { return m_texte; }
@@ -46,7 +49,8 @@ private:
     void charge();
     void clic_ok();
     void clic_annul();
-    void sauve();
+    // Saves the note and closes; false when the window stays open.
+    bool sauve();
     void pose_couleurs(qint32 fond, qint32 texte);
 
     ContexteLivre &ctx;

@@ -137,18 +137,25 @@ void verifsmss::chargement()
     plein_ecran(this);
     g1->setUpdatesEnabled(false);
 
-    ouvre_sms(ctx);
-    const Resultat<QList<sms::Message>> lus = sms::messages_du_numero(ctx.fichiers, m_numero);
-    if (!lus)
-        mini_97::echec(ctx, this, lus.echec());
-    const QList<sms::Message> messages = lus.valeur_ou({});
+    // A queue that can only be read is shown all the same: each change then
+    // says why it cannot be made.
+    QList<sms::Message> messages;
+    if (const Statut ouvert = sms::ouvre_fichiers(ctx); !ouvert && !ouvert.echec().ecriture()) {
+        mini_97::echec(ctx, this, ouvert.echec());
+    } else {
+        const Resultat<QList<sms::Message>> lus = sms::messages_du_numero(ctx.fichiers, m_numero);
+        if (!lus)
+            mini_97::echec(ctx, this, lus.echec());
+        messages = lus.valeur_ou({});
+    }
+    // The sorted work list of the design shows the lines as they are listed.
     List1->clear();
     for (const sms::Message &m : messages) {
         auto *i = new QListWidgetItem(m.ligne, List1);
         i->setData(Qt::UserRole, m.k);
     }
 
-    const int n = List1->count();
+    const int n = int(messages.size());
     g1->setRowCount((n > k_lignes_max_fixe ? n + 3 : k_lignes) - 1);
 
     const int larg_message = 14955 - k_larg_barre - 3600;
@@ -162,14 +169,15 @@ void verifsmss::chargement()
     // Several messages at the same minute: the first keeps its tick, the others
     // are marked for cancellation.
     QSet<std::pair<QString, QString>> vus;
+    m_lignes.clear();
     for (int r = 1; r <= n; ++r) {
-        const QListWidgetItem *i = List1->item(r - 1);
-        const QString ligne = i->text();
-        ecrit(r, col_date, texte::car(ligne, 80, 89));
-        ecrit(r, col_heure, texte::car(ligne, 93, 97));
-        ecrit(r, col_message, texte::car(ligne, 100, 249));
-        ecrit(r, col_numero, QString::number(i->data(Qt::UserRole).toLongLong()));
-        const std::pair<QString, QString> moment{cellule(r, col_date), cellule(r, col_heure)};
+        const sms::Message &m = messages.at(r - 1);
+        const std::pair<QString, QString> moment{texte::car(m.ligne, 80, 89), texte::car(m.ligne, 93, 97)};
+        ecrit(r, col_date, moment.first);
+        ecrit(r, col_heure, moment.second);
+        ecrit(r, col_message, texte::car(m.ligne, 100, 249));
+        ecrit(r, col_numero, QString::number(m.k));
+        m_lignes.push_back({m.k, false});
         pose_marque(r, vus.contains(moment));
         vus.insert(moment);
     }
@@ -207,6 +215,7 @@ void verifsmss::ecrit(int r, int c, const QString &t)
 
 void verifsmss::pose_marque(int r, bool annule)
 {
+    m_lignes.at(size_t(r - 1)).annule = annule;
     ecrit(r, col_marque, {});
     g1->item(r - 1, col_marque)->setData(k_role_image, icc::lib().bt_okk(annule ? 1 : 0));
     ecrit(r, col_etat, annule ? QStringLiteral("1") : QStringLiteral("0"));
@@ -214,43 +223,50 @@ void verifsmss::pose_marque(int r, bool annule)
 
 void verifsmss::double_clic(int r, int c)
 {
-    if (r < 1 || r >= lignes() || cellule(r, col_date).isEmpty())
-        return;
+    if (r < 1 || r > int(m_lignes.size()))
+        return; // a row without a message
+    const Ligne &l = m_lignes.at(size_t(r - 1));
     if (c == col_marque) {
-        pose_marque(r, texte::valeur(cellule(r, col_etat)) == 0);
+        pose_marque(r, !l.annule);
         return;
     }
-    const qint64 k = qint64(texte::valeur(cellule(r, col_numero)));
+    const qint64 k = l.k;
     const Resultat<QString> ligne = sms::lit_ligne(ctx.fichiers, k);
     if (!ligne) {
         mini_97::echec(ctx, this, ligne.echec());
         return;
     }
     // The field opens on the message without the blanks that pad it to 150
-    // characters, so that text typed at its end follows the message.
-    const QString message = texte::trim_droite(texte::car(*ligne, 100, 249));
-    const std::optional<QString> nouveau =
-        mini_97::saisie(ctx, this, QStringLiteral("Modification du message ?"), message);
-    if (!nouveau || nouveau->isEmpty())
-        return;
-    if (Statut s = sms::modifie_message(ctx.fichiers, k, *nouveau); !s) {
+    // characters, so that text typed at its end follows the message. When the
+    // message cannot be written, the field opens again on what was typed, until
+    // it is written or Annuler leaves it as it was.
+    QString propose = texte::trim_droite(texte::car(*ligne, 100, 249));
+    for (;;) {
+        const std::optional<QString> nouveau =
+            mini_97::saisie(ctx, this, QStringLiteral("Modification du message ?"), propose);
+        if (!nouveau || nouveau->isEmpty())
+            return;
+        const Statut s = sms::modifie_message(ctx.fichiers, k, *nouveau);
+        if (s) {
+            ecrit(r, col_message, *nouveau);
+            return;
+        }
         mini_97::echec(ctx, this, s.echec());
-        return;
+        propose = *nouveau;
     }
-    ecrit(r, col_message, *nouveau);
 }
 
 void verifsmss::clic_fin()
 {
-    for (int r = 1; r < lignes(); ++r) {
-        if (cellule(r, col_etat) != QLatin1String("1"))
-            continue;
-        if (Statut s = sms::annule_message(ctx.fichiers, qint64(texte::valeur(cellule(r, col_numero)))); !s) {
-            // Told once; the manager still closes, Fin being its only way out.
-            mini_97::echec(ctx, this, s.echec());
-            break;
-        }
-    }
+    QList<qint64> marques;
+    for (const Ligne &l : m_lignes)
+        if (l.annule)
+            marques << l.k;
+    // None is cancelled unless all are: the manager then stays open on its
+    // marks, unless the salon chooses to leave without cancelling them.
+    if (Statut s = sms::annule_messages(ctx.fichiers, marques);
+        !s && !mini_97::quitte_sans_enregistrer(ctx, this, s.echec()))
+        return;
     m_sortie = true;
     accept();
 }

@@ -5,6 +5,7 @@
 // click flips a mark or edits a message, "Fin" cancels the marked messages.
 #include <QDialog>
 #include <functional>
+#include <vector>
 
 class ContexteLivre;
 class QFrame;
@@ -64,5 +65,11 @@ private:
 
     ContexteLivre &ctx;
     QString m_numero;
+    // Row r (from 1) shows message m_lignes[r - 1]: its number k and its mark.
+    struct Ligne {
+        qint64 k = 0;
+        bool annule = false;
+    };
+    std::vector<Ligne> m_lignes;
     bool m_sortie = false;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "entry/core/reecriture.h"
 #include "shared/core/parcours.h"
 #include "shared/core/texte.h"
 
@@ -53,11 +54,12 @@ void remplit(Enreg &e, const QString &texte, qint32 fond, qint32 couleur_texte)
 Resultat<Enreg> reecrit(FichierEnreg &f, int index, const QString &texte, qint32 fond, qint32 couleur_texte,
                         const std::function<void()> &pause)
 {
-    Resultat<Enreg> e = f.lit(qint64(index) + 1);
-    if (!e)
-        return e;
-    remplit(*e, texte, fond, couleur_texte);
-    if (Statut s = f.ecrit(qint64(index) + 1, *e); !s)
+    const Resultat<Enreg> lu = f.lit(qint64(index) + 1);
+    if (!lu)
+        return lu;
+    Enreg e = *lu;
+    remplit(e, texte, fond, couleur_texte);
+    if (Statut s = reecrit(f, qint64(index) + 1, *lu, e); !s)
         return s.echec();
     if (pause)
         pause();

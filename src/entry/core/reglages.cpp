@@ -3,7 +3,9 @@
 #include <QRegularExpression>
 #include <algorithm>
 
+#include "entry/core/reecriture.h"
 #include "shared/core/enreg.h"
+#include "shared/core/parametres.h"
 #include "shared/core/parcours.h"
 #include "shared/core/rendez_vous.h"
 #include "shared/core/texte.h"
@@ -135,11 +137,67 @@ Statut annule_rv(FichierEnreg &f, int k)
 {
     if (k < 1)
         return Echec{Echec::Quoi::ecriture, f.nom(), QStringLiteral("rendez-vous %1 absent").arg(k)};
-    Resultat<Enreg> e = f.lit(k + 1);
-    if (!e)
-        return e.statut();
-    e->setTexte(fiche_rv::rv_cle, k_annule);
-    return f.ecrit(k + 1, *e);
+    const Resultat<Enreg> lu = f.lit(k + 1);
+    if (!lu)
+        return lu.statut();
+    Enreg e = *lu;
+    e.setTexte(fiche_rv::rv_cle, k_annule);
+    return reecrit(f, k + 1, *lu, e);
+}
+
+namespace {
+// Records 1100 to 1110 of the SMS settings file := `t`; when a write fails, the
+// records written before it are put back.
+Statut ecrit_sms(FichierEnreg &f, const std::array<QString, 1 + k_nb_pieces> &t)
+{
+    const int n = int(t.size());
+    const int l = fiche_init20::longueur;
+    const qint64 presents = f.nbPresents();
+    QByteArray avant;
+    if (Statut s = f.lit_bloc(k_enreg_param_sms, n, avant); !s)
+        return s;
+    const auto ancien = [&](int i) { return Enreg(l, avant.mid(i * l, l)); };
+    for (int i = 0; i < n; ++i) {
+        Enreg e(l);
+        e.setTexte(fiche_init20::i20_texte, t[size_t(i)]);
+        if (Statut s = reecrit(f, k_enreg_param_sms + i, ancien(i), e); !s) {
+            for (int j = 0; j < i && k_enreg_param_sms + j <= presents; ++j)
+                [[maybe_unused]] const Statut remis = f.ecrit(k_enreg_param_sms + j, ancien(j));
+            return s; // the failure told is the one that stopped the writes
+        }
+    }
+    return {};
+}
+} // namespace
+
+Statut enregistre(const Parametres &p, FichierEnreg &sms_init, const Enregistrement &e)
+{
+    const std::array<std::pair<QString, QString>, 3> valeurs{{{k_heure, e.heure}, {k_horl, e.horl}, {k_jour_pla, e.jours}}};
+    std::array<QString, 3> avant;
+    for (size_t i = 0; i < valeurs.size(); ++i) {
+        const Resultat<QString> lu = p.lit(valeurs[i].first);
+        if (!lu)
+            return lu.statut();
+        avant[i] = *lu;
+    }
+    Statut s;
+    size_t ecrits = 0;
+    for (; ecrits < valeurs.size(); ++ecrits) {
+        s = p.ecrit(valeurs[ecrits].first, valeurs[ecrits].second);
+        if (!s)
+            break;
+    }
+    if (s && e.sms)
+        s = ecrit_sms(sms_init, *e.sms);
+    if (!s) {
+        // The parameter whose write failed is put back too when it held a value:
+        // its record may be half written. One that held none may have had no
+        // entry, and putting it back would append one.
+        const size_t remis = ecrits < valeurs.size() && !avant[ecrits].isEmpty() ? ecrits + 1 : ecrits;
+        for (size_t i = 0; i < remis; ++i)
+            [[maybe_unused]] const Statut r = p.ecrit(valeurs[i].first, avant[i]);
+    }
+    return s;
 }
 
 QUrl adresse_aide(const QString &site_stocke)

@@ -7,10 +7,12 @@
 #include <QString>
 #include <QUrl>
 #include <array>
+#include <optional>
 
 #include "shared/core/resultat.h"
 
 class FichierEnreg;
+class Parametres;
 
 namespace reglages {
 
@@ -61,6 +63,20 @@ int longueur_modele(const QString &texte_boite);
 // Line breaks of the box (\n) to those of the file (\r\n) and back.
 QString vers_fichier(const QString &texte_boite);
 QString vers_boite(const QString &texte_fichier);
+
+// What the settings window stores on "Fin".
+struct Enregistrement {
+    QString heure; // PEMRO:HEURE
+    QString horl;  // PEMRO:HORL
+    QString jours; // DCA:JOUR:PLA
+    // Records 1100 to 1110 of the SMS settings file, when the SMS files are open.
+    std::optional<std::array<QString, 1 + k_nb_pieces>> sms;
+};
+// Stores the three parameters in that order, then the SMS records, all or
+// nothing: when a write fails, what was written before it is put back as it
+// was read (a parameter by its value, read with its blanks trimmed; a record
+// byte for byte) and the failure is answered.
+Statut enregistre(const Parametres &p, FichierEnreg &sms_init, const Enregistrement &e);
 
 // An appointment record as listed by the settings window: the 20-character key
 // and the 402-character text, with its entry number (record k + 1).

@@ -4,6 +4,7 @@
 #include "shared/core/fichier_enreg.h"
 #include "shared/core/rendez_vous.h"
 #include "shared/core/texte.h"
+#include "entry/core/reecriture.h"
 #include "entry/core/temps_rv.h"
 
 namespace rv_fichier {
@@ -33,10 +34,10 @@ QString cle_sms(const QString &mobile, const QDate &jour, const QString &heure, 
 
 Resultat<QString> ecrit(FichierEnreg &f, int num, const Saisie &s, int duree_rv)
 {
-    Resultat<Enreg> lu = f.lit(num + 1);
+    const Resultat<Enreg> lu = f.lit(num + 1);
     if (!lu)
         return lu.echec();
-    Enreg e = std::move(*lu);
+    Enreg e = *lu;
     e.setTexte(rv_cle, temps_rv::cle_rv(s.jour, s.heure_debut, s.minute_debut, s.heure_fin, s.minute_fin));
     e.setTexte(rv_texte, texte_stocke(s.texte));
     e.setEntier(rv_couleur, s.couleur);
@@ -44,14 +45,14 @@ Resultat<QString> ecrit(FichierEnreg &f, int num, const Saisie &s, int duree_rv)
     e.setEntier(rv_jour_an, temps_rv::jour_an(s.jour));
     e.setEntier(rv_duree, temps_rv::duree_a_sauver(s.duree, duree_rv));
     e.setTexte(rv_cle_sms, {});
-    e.setEntier(rv_client, texte::valeur_entier(s.client));
+    e.setEntier(rv_client, s.client);
 
     QString cle;
     if (!texte::trim_blancs(s.mobile).isEmpty()) {
         cle = cle_sms(s.mobile, s.jour, s.heure_debut, s.minute_debut);
         e.setTexte(rv_cle_sms, cle);
     }
-    if (Statut st = f.ecrit(num + 1, e); !st)
+    if (Statut st = reecrit(f, num + 1, *lu, e); !st)
         return st.echec();
     return cle;
 }
@@ -85,11 +86,12 @@ Resultat<Sauvegarde> sauve(FichierEnreg &f, int num, const Saisie &s, int duree_
 
 Statut efface(FichierEnreg &f, int num)
 {
-    Resultat<Enreg> e = f.lit(num + 1);
-    if (!e)
-        return e.statut();
-    e->setTexte(rv_cle, QStringLiteral("----------"));
-    return f.ecrit(num + 1, *e);
+    const Resultat<Enreg> lu = f.lit(num + 1);
+    if (!lu)
+        return lu.statut();
+    Enreg e = *lu;
+    e.setTexte(rv_cle, QStringLiteral("----------"));
+    return reecrit(f, num + 1, *lu, e);
 }
 
 } // namespace rv_fichier

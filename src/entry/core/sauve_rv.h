@@ -19,7 +19,7 @@ struct Saisie {
     qint32 couleur = 0;
     bool cadre = true;
     QString duree;   // the duration box
-    QString client;  // the client number in digits, empty for none
+    qint32 client = 0; // the client number, 0 for none
     QString mobile;  // the mobile number as typed
 };
 

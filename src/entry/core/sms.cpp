@@ -3,7 +3,9 @@
 #include <QDir>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
+#include "entry/core/reecriture.h"
 #include "shared/core/chemins.h"
 #include "shared/core/contexte.h"
 #include "shared/core/enreg.h"
@@ -40,7 +42,7 @@ Statut initialise_reglages(FichierEnreg &f)
 }
 
 // Both files opened for writing; the settings file initialised.
-Statut ouvre_fichiers(Magasin &m)
+Statut ouvre_magasin(Magasin &m)
 {
     const QString dossier = dossier_sms();
     if (!QDir(dossier).exists())
@@ -79,14 +81,19 @@ bool message_present(FichierEnreg &f, qint64 k)
 
 bool ouvre_sms(ContexteLivre &ctx)
 {
-    ctx.sms_ok = bool(ouvre_fichiers(ctx.fichiers));
-    return ctx.sms_ok;
+    return sms::ouvre_fichiers(ctx).ok();
+}
+
+Statut sms::ouvre_fichiers(ContexteLivre &ctx)
+{
+    Statut s = ouvre_magasin(ctx.fichiers);
+    ctx.sms_ok = s.ok();
+    return s;
 }
 
 Statut ajoute_sms(ContexteLivre &ctx, const QString &texte)
 {
-    Statut s = ouvre_fichiers(ctx.fichiers);
-    ctx.sms_ok = s.ok();
+    Statut s = sms::ouvre_fichiers(ctx);
     if (!s)
         return s;
     FichierEnreg &f = ctx.fichiers.sms_file;
@@ -109,8 +116,10 @@ Statut annule_sms(ContexteLivre &ctx, const QString &cle)
 {
     // A blank key is that of an appointment without a reminder: it would match
     // only the lines already cancelled.
-    if (texte::trim_blancs(cle).isEmpty() || !ouvre_sms(ctx))
+    if (texte::trim_blancs(cle).isEmpty())
         return {};
+    if (Statut s = sms::ouvre_fichiers(ctx); !s)
+        return s;
     FichierEnreg &f = ctx.fichiers.sms_file;
     const Resultat<qint64> n = nombre_messages(f);
     if (!n)
@@ -121,7 +130,7 @@ Statut annule_sms(ContexteLivre &ctx, const QString &cle)
             continue;
         Enreg e = p.enreg();
         e.setTexte(texte_sms, QStringLiteral("**"));
-        if (Statut s = f.ecrit(p.numero(), e); !s)
+        if (Statut s = reecrit(f, p.numero(), p.enreg(), e); !s)
             return s;
     }
     return p.statut();
@@ -238,11 +247,19 @@ Statut change_message(FichierEnreg &f, qint64 k, Change change)
 {
     if (!message_present(f, k))
         return {};
-    Resultat<Enreg> e = f.lit(k + 1);
-    if (!e)
-        return e.statut();
-    change(*e);
-    return f.ecrit(k + 1, *e);
+    const Resultat<Enreg> lu = f.lit(k + 1);
+    if (!lu)
+        return lu.statut();
+    Enreg e = *lu;
+    change(e);
+    return reecrit(f, k + 1, *lu, e);
+}
+
+// A message as the SMS manager cancels it.
+void annule(Enreg &e)
+{
+    e.setEntier(etat_sms, 3);
+    e.setTexte(texte_sms, QStringLiteral("**"));
 }
 } // namespace
 
@@ -253,10 +270,35 @@ Statut modifie_message(Magasin &m, qint64 k, const QString &texte)
 
 Statut annule_message(Magasin &m, qint64 k)
 {
-    return change_message(m.sms_file, k, [](Enreg &e) {
-        e.setEntier(etat_sms, 3);
-        e.setTexte(texte_sms, QStringLiteral("**"));
-    });
+    return annule_messages(m, {k});
+}
+
+Statut annule_messages(Magasin &m, const QList<qint64> &ks)
+{
+    FichierEnreg &f = m.sms_file;
+    std::vector<std::pair<qint64, Enreg>> faits; // the messages cancelled, as they were
+    Statut s;
+    for (qint64 k : ks) {
+        if (!message_present(f, k))
+            continue;
+        const Resultat<Enreg> lu = f.lit(k + 1);
+        if (!lu) {
+            s = lu.statut();
+            break;
+        }
+        Enreg e = *lu;
+        annule(e);
+        s = reecrit(f, k + 1, *lu, e);
+        if (!s)
+            break;
+        faits.emplace_back(k, *lu);
+    }
+    if (!s) {
+        // The failure answered is the one that stopped the cancellations.
+        for (const auto &[k, avant] : faits)
+            [[maybe_unused]] const Statut remis = f.ecrit(k + 1, avant);
+    }
+    return s;
 }
 
 } // namespace sms

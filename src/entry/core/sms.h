@@ -25,11 +25,14 @@ bool ouvre_sms(ContexteLivre &ctx);
 Statut ajoute_sms(ContexteLivre &ctx, const QString &texte);
 
 // Cancels ("**") every queued message whose key (characters 50-69) is `cle`.
-// The queue stays open. A blank key cancels nothing, and so does a book whose
-// SMS files could not be opened.
+// The queue stays open. A blank key cancels nothing; SMS files that cannot be
+// opened for writing are a failure (the reminder would still be sent).
 Statut annule_sms(ContexteLivre &ctx, const QString &cle);
 
 namespace sms {
+
+// ouvre_sms() with the reason of its failure.
+Statut ouvre_fichiers(ContexteLivre &ctx);
 
 inline const QString k_file = QStringLiteral("wmesanev.wdo");
 inline const QString k_reglages = QStringLiteral("winit20v.wdo");
@@ -85,6 +88,9 @@ Resultat<QList<Message>> messages_du_numero(Magasin &m, const QString &numero);
 Statut modifie_message(Magasin &m, qint64 k, const QString &texte);
 // Message k cancelled by the SMS manager: "**" and state 3.
 Statut annule_message(Magasin &m, qint64 k);
+// Messages ks cancelled as annule_message does, all or none: when a write
+// fails, the messages cancelled before it are put back as they were.
+Statut annule_messages(Magasin &m, const QList<qint64> &ks);
 // Message k's line; empty when the queue holds no such message.
 Resultat<QString> lit_ligne(Magasin &m, qint64 k);
 
