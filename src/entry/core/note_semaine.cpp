@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "entry/core/reecriture.h"
 #include "shared/core/parcours.h"
 #include "shared/core/texte.h"
 
@@ -59,7 +58,7 @@ Resultat<Enreg> reecrit(FichierEnreg &f, int index, const QString &texte, qint32
         return lu;
     Enreg e = *lu;
     remplit(e, texte, fond, couleur_texte);
-    if (Statut s = reecrit(f, qint64(index) + 1, *lu, e); !s)
+    if (Statut s = f.ecrit(qint64(index) + 1, e); !s)
         return s.echec();
     if (pause)
         pause();

@@ -3,7 +3,6 @@
 #include <QRegularExpression>
 #include <algorithm>
 
-#include "entry/core/reecriture.h"
 #include "shared/core/enreg.h"
 #include "shared/core/parametres.h"
 #include "shared/core/parcours.h"
@@ -142,7 +141,7 @@ Statut annule_rv(FichierEnreg &f, int k)
         return lu.statut();
     Enreg e = *lu;
     e.setTexte(fiche_rv::rv_cle, k_annule);
-    return reecrit(f, k + 1, *lu, e);
+    return f.ecrit(k + 1, e);
 }
 
 namespace {
@@ -160,7 +159,7 @@ Statut ecrit_sms(FichierEnreg &f, const std::array<QString, 1 + k_nb_pieces> &t)
     for (int i = 0; i < n; ++i) {
         Enreg e(l);
         e.setTexte(fiche_init20::i20_texte, t[size_t(i)]);
-        if (Statut s = reecrit(f, k_enreg_param_sms + i, ancien(i), e); !s) {
+        if (Statut s = f.ecrit(k_enreg_param_sms + i, e); !s) {
             for (int j = 0; j < i && k_enreg_param_sms + j <= presents; ++j)
                 [[maybe_unused]] const Statut remis = f.ecrit(k_enreg_param_sms + j, ancien(j));
             return s; // the failure told is the one that stopped the writes

@@ -4,7 +4,6 @@
 #include "shared/core/fichier_enreg.h"
 #include "shared/core/rendez_vous.h"
 #include "shared/core/texte.h"
-#include "entry/core/reecriture.h"
 #include "entry/core/temps_rv.h"
 
 namespace rv_fichier {
@@ -52,7 +51,7 @@ Resultat<QString> ecrit(FichierEnreg &f, int num, const Saisie &s, int duree_rv)
         cle = cle_sms(s.mobile, s.jour, s.heure_debut, s.minute_debut);
         e.setTexte(rv_cle_sms, cle);
     }
-    if (Statut st = reecrit(f, num + 1, *lu, e); !st)
+    if (Statut st = f.ecrit(num + 1, e); !st)
         return st.echec();
     return cle;
 }
@@ -91,7 +90,7 @@ Statut efface(FichierEnreg &f, int num)
         return lu.statut();
     Enreg e = *lu;
     e.setTexte(rv_cle, QStringLiteral("----------"));
-    return reecrit(f, num + 1, *lu, e);
+    return f.ecrit(num + 1, e);
 }
 
 } // namespace rv_fichier

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <vector>
 
-#include "entry/core/reecriture.h"
 #include "shared/core/chemins.h"
 #include "shared/core/contexte.h"
 #include "shared/core/enreg.h"
@@ -130,7 +129,7 @@ Statut annule_sms(ContexteLivre &ctx, const QString &cle)
             continue;
         Enreg e = p.enreg();
         e.setTexte(texte_sms, QStringLiteral("**"));
-        if (Statut s = reecrit(f, p.numero(), p.enreg(), e); !s)
+        if (Statut s = f.ecrit(p.numero(), e); !s)
             return s;
     }
     return p.statut();
@@ -252,7 +251,7 @@ Statut change_message(FichierEnreg &f, qint64 k, Change change)
         return lu.statut();
     Enreg e = *lu;
     change(e);
-    return reecrit(f, k + 1, *lu, e);
+    return f.ecrit(k + 1, e);
 }
 
 // A message as the SMS manager cancels it.
@@ -288,7 +287,7 @@ Statut annule_messages(Magasin &m, const QList<qint64> &ks)
         }
         Enreg e = *lu;
         annule(e);
-        s = reecrit(f, k + 1, *lu, e);
+        s = f.ecrit(k + 1, e);
         if (!s)
             break;
         faits.emplace_back(k, *lu);

@@ -139,12 +139,27 @@ Statut FichierEnreg::ecrit(qint64 k, const Enreg &e)
     if (k < 1)
         return echec(Echec::Quoi::ecriture, QStringLiteral("numéro d'enregistrement %1").arg(k));
     const QByteArray b = e.octets().left(m_longueur);
-    if (!m_dev->seek((k - 1) * m_longueur))
+    const qint64 debut = (k - 1) * m_longueur;
+    // What the record held, so that a write cut short (a full disk, an I/O error)
+    // leaves no half-written record behind.
+    const qint64 octets_avant = m_dev->size();
+    QByteArray avant;
+    if (debut < octets_avant) {
+        if (!m_dev->seek(debut))
+            return echec(Echec::Quoi::ecriture, m_dev->errorString());
+        avant = m_dev->read(std::min<qint64>(m_longueur, octets_avant - debut));
+    }
+    if (!m_dev->seek(debut))
         return echec(Echec::Quoi::ecriture, m_dev->errorString());
-    const qint64 n = m_dev->write(b);
-    if (n != b.size())
-        return echec(Echec::Quoi::ecriture, m_dev->errorString());
-    return {};
+    if (m_dev->write(b) == b.size())
+        return {};
+    const Echec e_ecriture = echec(Echec::Quoi::ecriture, m_dev->errorString());
+    // Put back as it was; the failure told is the write's own either way.
+    if (!avant.isEmpty() && m_dev->seek(debut))
+        m_dev->write(avant);
+    if (m_dev->size() > octets_avant)
+        redimensionne(octets_avant);
+    return e_ecriture;
 }
 
 bool FichierEnreg::redimensionne(qint64 octets)

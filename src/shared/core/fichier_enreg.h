@@ -52,7 +52,8 @@ public:
     Resultat<Enreg> lit(qint64 k);
     // Records premier..premier+nombre-1 into `tampon` (resized; zeros beyond the end).
     Statut lit_bloc(qint64 premier, qint64 nombre, QByteArray &tampon);
-    // Writes the record as record k (k >= 1).
+    // Writes the record as record k (k >= 1). A write that fails midway puts the
+    // record back as it was and the file back to its length.
     Statut ecrit(qint64 k, const Enreg &e);
 
     // The first two steps of an append to a file whose record 1 holds the count
