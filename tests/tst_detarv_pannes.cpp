@@ -54,11 +54,11 @@ class TestDetarvPannes : public QObject
 
     static QString refus(const QString &fichier, const QString &raison)
     {
-        return QStringLiteral("Le fichier « %1 » ne peut pas être écrit : %2.").arg(fichier, raison);
+        return QStringLiteral("Le fichier «\u00A0%1\u00A0» ne peut pas être écrit\u00A0: %2.").arg(fichier, raison);
     }
     static QString question(const QString &fichier, const QString &raison)
     {
-        return refus(fichier, raison) + QStringLiteral("\n\nQuitter sans enregistrer ?");
+        return refus(fichier, raison) + QStringLiteral("\n\nQuitter sans enregistrer\u00A0?");
     }
 
     // The SMS folder with reminders on (the day before, 120 minutes) and one

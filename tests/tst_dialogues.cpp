@@ -202,17 +202,17 @@ private slots:
         mini_97::echec(ctx, nullptr, ecrit);
         mini_97::echec(ctx, nullptr, ecrit);
         QCOMPARE(m->textes,
-                 QStringList({QStringLiteral("Le fichier « qo_r0001.wdo » ne peut pas être lu : Input/output error."),
-                              QStringLiteral("Le fichier « W_CAI038.WDO » ne peut pas être ouvert : erreur inconnue."),
-                              QStringLiteral("Le fichier « qo_r0001.wdo » ne peut pas être écrit : No space left on device."),
-                              QStringLiteral("Le fichier « qo_r0001.wdo » ne peut pas être écrit : No space left on device.")}));
+                 QStringList({QStringLiteral("Le fichier «\u00A0qo_r0001.wdo\u00A0» ne peut pas être lu\u00A0: Input/output error."),
+                              QStringLiteral("Le fichier «\u00A0W_CAI038.WDO\u00A0» ne peut pas être ouvert\u00A0: erreur inconnue."),
+                              QStringLiteral("Le fichier «\u00A0qo_r0001.wdo\u00A0» ne peut pas être écrit\u00A0: No space left on device."),
+                              QStringLiteral("Le fichier «\u00A0qo_r0001.wdo\u00A0» ne peut pas être écrit\u00A0: No space left on device.")}));
         m->textes.clear();
         m->bouton = mini_97::reponse_annuler;
         QVERIFY(!mini_97::quitte_sans_enregistrer(ctx, nullptr, ecrit));
         m->bouton = mini_97::reponse_valider;
         QVERIFY(mini_97::quitte_sans_enregistrer(ctx, nullptr, ecrit));
-        QCOMPARE(m->textes.value(0), QStringLiteral("Le fichier « qo_r0001.wdo » ne peut pas être écrit : No space left "
-                                                    "on device.\n\nQuitter sans enregistrer ?"));
+        QCOMPARE(m->textes.value(0), QStringLiteral("Le fichier «\u00A0qo_r0001.wdo\u00A0» ne peut pas être écrit\u00A0: No space left "
+                                                    "on device.\n\nQuitter sans enregistrer\u00A0?"));
         // Another book context has been told nothing yet.
         ContexteLivre autre;
         auto m2 = capture_messages(autre);

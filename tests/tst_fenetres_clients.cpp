@@ -287,12 +287,12 @@ private slots:
         QTest::newRow("client 0") << 0 << false << QStringList();
         QTest::newRow("au-delà du compte")
             << 9 << false
-            << QStringList(QStringLiteral("La fiche du client n°\u00A09 ne peut pas être ouverte : le fichier des "
+            << QStringList(QStringLiteral("La fiche du client n°\u00A09 ne peut pas être ouverte\u00A0: le fichier des "
                                           "clients n'en compte que 3."));
         QTest::newRow("fichier illisible")
             << 2 << true
             << QStringList(QStringLiteral("La fiche du client n°\u00A02 ne peut pas être ouverte. Le fichier "
-                                          "« W_CAI038.WDO » ne peut pas être ouvert : Input/output error."));
+                                          "«\u00A0W_CAI038.WDO\u00A0» ne peut pas être ouvert\u00A0: Input/output error."));
     }
     void carte_refusee()
     {
@@ -342,7 +342,7 @@ private slots:
         p->lecture_seule = true;
         ContexteLivre ctx(fabrique_defaillante(p));
         auto m = capture_messages(ctx);
-        const QString refus = QStringLiteral("Le fichier « W_CAI038.WDO » ne peut pas être écrit : Permission denied.");
+        const QString refus = QStringLiteral("Le fichier «\u00A0W_CAI038.WDO\u00A0» ne peut pas être écrit\u00A0: Permission denied.");
 
         lit_cli liste(ctx);
         liste.show();
@@ -366,7 +366,7 @@ private slots:
         clic(&carte, QStringLiteral("picture4"));
         QVERIFY(carte.isVisible());
         QCOMPARE(adr->text(), QStringLiteral("3 rue des Lilas"));
-        QCOMPARE(m->textes, QStringList(refus + QStringLiteral("\n\nQuitter sans enregistrer ?")));
+        QCOMPARE(m->textes, QStringList(refus + QStringLiteral("\n\nQuitter sans enregistrer\u00A0?")));
         m->bouton = mini_97::reponse_valider;
         QTest::keyClick(adr, Qt::Key_Escape);
         QVERIFY(!carte.isVisible());
@@ -395,8 +395,8 @@ private slots:
         rv.show();
         sur_modale([](QWidget *liste) { clic(liste, QStringLiteral("Picture3")); });
         QTest::mouseClick(rv.Image1, Qt::LeftButton);
-        QCOMPARE(m->textes, QStringList({k_confirmation, QStringLiteral("Le fichier « W_CAI038.WDO » ne peut pas être "
-                                                                        "écrit : No space left on device.")}));
+        QCOMPARE(m->textes, QStringList({k_confirmation, QStringLiteral("Le fichier «\u00A0W_CAI038.WDO\u00A0» ne peut pas être "
+                                                                        "écrit\u00A0: No space left on device.")}));
         QCOMPARE(d.lit(k_fichier), f);
         QVERIFY(!carte);
         QVERIFY(rv.isVisible());

@@ -127,7 +127,7 @@ private slots:
         fenetres::remplace<ch_coul>(ctx, [](ContexteLivre &, QWidget *) { return qint32(0x00FF00); });
         QTest::mouseClick(w.annee()->Label5, Qt::LeftButton);
         QCOMPARE(messages->textes, QStringList{QStringLiteral(
-                                       "Le fichier « WPEMR_IA.WDO » ne peut pas être écrit : Permission denied.")});
+                                       "Le fichier «\u00A0WPEMR_IA.WDO\u00A0» ne peut pas être écrit\u00A0: Permission denied.")});
         QCOMPARE(w.annee()->couleur_ferie(), 255);
         QCOMPARE(w.annee()->Label5->palette().color(QPalette::Window), ecran::couleur(255));
         messages->textes.clear();
@@ -152,8 +152,8 @@ private slots:
         QCOMPARE(apres_deplacement, avant_deplacement);
         QVERIFY(reste_ouvert);
         QCOMPARE(messages->textes,
-                 (QStringList{QStringLiteral("Le fichier « qo_r0002.wdo » ne peut pas être écrit : Permission denied."),
-                              QStringLiteral("Le fichier « W_intlog.wdo » ne peut pas être écrit : Permission denied.")}));
+                 (QStringList{QStringLiteral("Le fichier «\u00A0qo_r0002.wdo\u00A0» ne peut pas être écrit\u00A0: Permission denied."),
+                              QStringLiteral("Le fichier «\u00A0W_intlog.wdo\u00A0» ne peut pas être écrit\u00A0: Permission denied.")}));
         QCOMPARE(rendez_vous, 0);
         QCOMPARE(pemro11::mode_courant(), pemro11::mode::normal);
         QTRY_VERIFY_WITH_TIMEOUT(w.pageg(0)->isVisibleTo(&w), 2000); // the reload after the board
@@ -191,7 +191,7 @@ private slots:
         pemro1 w(fabrique_defaillante(pannes));
         const auto messages = capture_messages(w.contexte());
         const QStringList message{
-            QStringLiteral("Le fichier « WPEMR_IA.WDO » ne peut pas être écrit : Permission denied.")};
+            QStringLiteral("Le fichier «\u00A0WPEMR_IA.WDO\u00A0» ne peut pas être écrit\u00A0: Permission denied.")};
         QVERIFY(w.chargement());
         QCOMPARE(messages->textes, message);
         QCOMPARE(w.contexte().heure_debut, 7);
@@ -217,9 +217,9 @@ private slots:
         QTest::addColumn<bool>("ouverture");
         QTest::addColumn<QString>("message");
         QTest::newRow("ouverture refusée")
-            << true << QStringLiteral("Le fichier « qo_r0001.wdo » ne peut pas être ouvert : Input/output error.");
+            << true << QStringLiteral("Le fichier «\u00A0qo_r0001.wdo\u00A0» ne peut pas être ouvert\u00A0: Input/output error.");
         QTest::newRow("lecture en panne")
-            << false << QStringLiteral("Le fichier « qo_r0001.wdo » ne peut pas être lu : Input/output error.");
+            << false << QStringLiteral("Le fichier «\u00A0qo_r0001.wdo\u00A0» ne peut pas être lu\u00A0: Input/output error.");
     }
     void fichier_illisible()
     {
@@ -326,7 +326,7 @@ private slots:
         deplace_premier_vers_julie(&b);
 
         QCOMPARE(messages->textes,
-                 QStringList{QStringLiteral("Le fichier « %1 » ne peut pas être écrit : No space left on device.")
+                 QStringList{QStringLiteral("Le fichier «\u00A0%1\u00A0» ne peut pas être écrit\u00A0: No space left on device.")
                                  .arg(fichier)});
         QCOMPARE(rendez_vous, 0);
         QCOMPARE(b.nouveau_rv(), 0);

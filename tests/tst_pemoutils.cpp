@@ -381,7 +381,7 @@ private slots:
         pemoutils w(ctx);
         QCOMPARE(w.Combo1[0]->currentText() + w.Combo1[1]->currentText() + w.Combo1[2]->currentText(),
                  QStringLiteral("07 heure12 heure19 heure"));
-        QCOMPARE(messages->textes, QStringList{QStringLiteral("Le fichier « WPEMR_IA.WDO » ne peut pas être écrit : "
+        QCOMPARE(messages->textes, QStringList{QStringLiteral("Le fichier «\u00A0WPEMR_IA.WDO\u00A0» ne peut pas être écrit\u00A0: "
                                                               "Permission denied.")});
         QVERIFY(!d.existe(QStringLiteral("WPEMR_IA.WDO")));
     }
@@ -443,8 +443,8 @@ private slots:
         QFETCH(QString, fichier);
         QFETCH(QString, raison);
         const QString nom = fichier.startsWith(QLatin1String("trelvo")) ? d.chemin(fichier) : fichier;
-        QCOMPARE(messages->textes, QStringList{QStringLiteral("Le fichier « %1 » ne peut pas être écrit : %2.\n\n"
-                                                              "Quitter sans enregistrer ?")
+        QCOMPARE(messages->textes, QStringList{QStringLiteral("Le fichier «\u00A0%1\u00A0» ne peut pas être écrit\u00A0: %2.\n\n"
+                                                              "Quitter sans enregistrer\u00A0?")
                                                    .arg(nom, raison)});
         QCOMPARE(d.lit(QStringLiteral("WPEMR_IA.WDO")), parametres);
         QCOMPARE(d.lit(QStringLiteral("trelvo/winit20v.wdo")), sms);

@@ -271,8 +271,8 @@ private slots:
         n.show();
         n.Text1->setPlainText(QStringLiteral("Commander"));
         QTest::mouseClick(n.bt_ok, Qt::LeftButton);
-        QCOMPARE(l.messages->textes, QStringList{QStringLiteral("Le fichier « qo_a0003.wdo » ne peut pas être écrit : "
-                                                               "No space left on device.\n\nQuitter sans enregistrer ?")});
+        QCOMPARE(l.messages->textes, QStringList{QStringLiteral("Le fichier «\u00A0qo_a0003.wdo\u00A0» ne peut pas être écrit\u00A0: "
+                                                               "No space left on device.\n\nQuitter sans enregistrer\u00A0?")});
         QCOMPARE(d.lit(k_notes), f);
         QVERIFY(n.isVisible());
         QCOMPARE(n.Text1->toPlainText(), QStringLiteral("Commander"));
@@ -301,8 +301,8 @@ private slots:
         auto pannes = std::make_shared<Pannes>();
         pannes->lecture_seule = true;
         Livre l(fabrique_defaillante(pannes));
-        const QString refus = QStringLiteral("Le fichier « qo_a0003.wdo » ne peut pas être écrit : Permission denied."
-                                             "\n\nQuitter sans enregistrer ?");
+        const QString refus = QStringLiteral("Le fichier «\u00A0qo_a0003.wdo\u00A0» ne peut pas être écrit\u00A0: Permission denied."
+                                             "\n\nQuitter sans enregistrer\u00A0?");
         l.messages = repond_dans_l_ordre(l.ctx, {{mini_97::reponse_annuler, {}},
                                                  {mini_97::reponse_valider, {}},
                                                  {mini_97::reponse_annuler, {}}});

@@ -254,7 +254,7 @@ private slots:
         double_clic(w, 1, 3);
         QCOMPARE(messages->textes,
                  QStringList({QStringLiteral("Modification du message ?|Texte"),
-                              QStringLiteral("Le fichier « %1 » ne peut pas être écrit : No space left on device.")
+                              QStringLiteral("Le fichier «\u00A0%1\u00A0» ne peut pas être écrit\u00A0: No space left on device.")
                                   .arg(d.chemin(file())),
                               QStringLiteral("Modification du message ?|Nouveau")}));
         QCOMPARE(d.lit(file()), avant);
@@ -295,8 +295,8 @@ private slots:
         messages->bouton = reste ? k_annuler : k_valider;
         QTest::mouseClick(w.Image1, Qt::LeftButton);
         QCOMPARE(messages->textes,
-                 QStringList{QStringLiteral("Le fichier « %1 » ne peut pas être écrit : No space left on device."
-                                            "\n\nQuitter sans enregistrer ?")
+                 QStringList{QStringLiteral("Le fichier «\u00A0%1\u00A0» ne peut pas être écrit\u00A0: No space left on device."
+                                            "\n\nQuitter sans enregistrer\u00A0?")
                                  .arg(d.chemin(file()))});
         QCOMPARE(d.lit(file()), avant);
         QCOMPARE(w.isVisible(), reste);
@@ -332,10 +332,10 @@ private slots:
         double_clic(w, 1, 3);
         QTest::mouseClick(w.Image1, Qt::LeftButton); // the second message is marked
         const QString refus =
-            QStringLiteral("Le fichier « %1 » ne peut pas être écrit : Permission denied.").arg(d.chemin(file()));
+            QStringLiteral("Le fichier «\u00A0%1\u00A0» ne peut pas être écrit\u00A0: Permission denied.").arg(d.chemin(file()));
         QCOMPARE(messages->textes, QStringList({QStringLiteral("Modification du message ?|Double"), refus,
                                                 QStringLiteral("Modification du message ?|Nouveau"),
-                                                refus + QStringLiteral("\n\nQuitter sans enregistrer ?")}));
+                                                refus + QStringLiteral("\n\nQuitter sans enregistrer\u00A0?")}));
         QVERIFY(w.isVisible());
         QCOMPARE(d.lit(file()), avant);
     }

@@ -242,8 +242,8 @@ std::optional<Enreg> cclifa::charge()
     }
     if (m_client < 1 || m_client > *nb) {
         (void)mini_97::question(ctx, parentWidget(), 0,
-                                refus + (*nb < 1 ? QStringLiteral(" : le fichier des clients est vide.")
-                                                 : QStringLiteral(" : le fichier des clients n'en compte que %1.")
+                                refus + (*nb < 1 ? QStringLiteral("\u00A0: le fichier des clients est vide.")
+                                                 : QStringLiteral("\u00A0: le fichier des clients n'en compte que %1.")
                                                        .arg(*nb)));
         return std::nullopt;
     }

@@ -146,7 +146,7 @@ private slots:
         QVERIFY(!n);
         QCOMPARE(n.echec().quoi, Echec::Quoi::ecriture);
         QCOMPARE(n.echec().message(),
-                 QStringLiteral("Le fichier « qo_r0001.wdo » ne peut pas être écrit : No space left on device."));
+                 QStringLiteral("Le fichier «\u00A0qo_r0001.wdo\u00A0» ne peut pas être écrit\u00A0: No space left on device."));
         QCOMPARE(d.lit("qo_r0001.wdo"), avant);
     }
 
@@ -166,7 +166,7 @@ private slots:
         const Statut s = f.ecrit(2, fiche_rv::vierge());
         QCOMPARE(s.echec().quoi, Echec::Quoi::lecture_seule);
         QCOMPARE(s.echec().message(),
-                 QStringLiteral("Le fichier « qo_r0001.wdo » ne peut pas être écrit : Permission denied."));
+                 QStringLiteral("Le fichier «\u00A0qo_r0001.wdo\u00A0» ne peut pas être écrit\u00A0: Permission denied."));
         QVERIFY(!ajoute(f, "neuf"));
         QCOMPARE(d.lit("qo_r0001.wdo"), avant);
 
@@ -189,7 +189,7 @@ private slots:
         const Statut s = f.ouvre("qo_r0001.wdo", fiche_rv::longueur);
         QVERIFY(!s);
         QCOMPARE(s.echec().message(),
-                 QStringLiteral("Le fichier « qo_r0001.wdo » ne peut pas être ouvert : Input/output error."));
+                 QStringLiteral("Le fichier «\u00A0qo_r0001.wdo\u00A0» ne peut pas être ouvert\u00A0: Input/output error."));
         QVERIFY(!f.lit(1));
 
         pannes->illisible = false;

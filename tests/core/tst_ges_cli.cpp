@@ -134,7 +134,7 @@ private slots:
         e.setTexte(fiche_client::cli_nom, QStringLiteral("Personne"));
         const Statut s = ecrit_client(c, 9, e);
         QVERIFY(!s);
-        QCOMPARE(s.echec().message(), QStringLiteral("Le fichier « W_CAI038.WDO » ne peut pas être écrit : le client 9 "
+        QCOMPARE(s.echec().message(), QStringLiteral("Le fichier «\u00A0W_CAI038.WDO\u00A0» ne peut pas être écrit\u00A0: le client 9 "
                                                      "n'existe pas (le fichier compte 3 clients)."));
         QVERIFY(!ecrit_client(c, 0, e));
         QCOMPARE(d.lit(k_fichier), f);

@@ -22,5 +22,7 @@ QString Echec::message() const
     if (r.isEmpty())
         r = quoi == Quoi::lecture_seule ? QStringLiteral("il n'est ouvert qu'en lecture")
                                         : QStringLiteral("erreur inconnue");
-    return QStringLiteral("Le fichier « %1 » %2 : %3.").arg(fichier, quoi_texte, r);
+    // Non-breaking spaces keep the quotes and the colon with their words when
+    // the message box wraps the sentence.
+    return QStringLiteral("Le fichier «\u00A0%1\u00A0» %2\u00A0: %3.").arg(fichier, quoi_texte, r);
 }

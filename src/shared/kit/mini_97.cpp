@@ -187,7 +187,7 @@ void mini_97::echec(ContexteLivre &ctx, QWidget *parent, const Echec &e)
 
 bool mini_97::quitte_sans_enregistrer(ContexteLivre &ctx, QWidget *parent, const Echec &e)
 {
-    return question(ctx, parent, 4, e.message() + QStringLiteral("\n\nQuitter sans enregistrer ?")) == reponse_valider;
+    return question(ctx, parent, 4, e.message() + QStringLiteral("\n\nQuitter sans enregistrer\u00A0?")) == reponse_valider;
 }
 
 void mini_97::repond(int reponse)
