@@ -60,7 +60,7 @@ trait::trait(QWidget *parent, const QString &nom, int x1, int y1, int x2, int y2
     setAttribute(Qt::WA_TransparentForMouseEvents);
     const QPoint a(ecran::px(x1), ecran::px(y1));
     const QPoint b(ecran::px(x2), ecran::px(y2));
-    const int marge = largeur / 2 + 1;
+    const int marge = largeur + 1; // room for the round ends and their antialiasing
     const QRect boite = QRect(a, b).normalized().adjusted(-marge, -marge, marge, marge);
     setGeometry(boite);
     m_a = QPointF(a - boite.topLeft());
