@@ -26,25 +26,20 @@ bool date_ok(const char *jour, QByteArrayView borne)
     return borne.size() <= 6;
 }
 
-// The text on one line: every line break (carriage return and line feed, or
-// either alone) becomes one space.
-QString une_ligne(const QString &t)
+// Appends the text on one line: every line break (carriage return and line
+// feed, or either alone) becomes one space.
+void ajoute_une_ligne(QString &l, QStringView t)
 {
-    QString s;
-    s.reserve(t.size());
+    const qsizetype debut = l.size();
+    l.resize(debut + t.size());
+    QChar *d = l.data() + debut;
     for (qsizetype i = 0; i < t.size(); ++i) {
-        const QChar c = t.at(i);
-        if (c == u'\r') {
-            s += u' ';
-            if (i + 1 < t.size() && t.at(i + 1) == u'\n')
-                ++i;
-        } else if (c == u'\n') {
-            s += u' ';
-        } else {
-            s += c;
-        }
+        const QChar c = t[i];
+        if (c == u'\r' && i + 1 < t.size() && t[i + 1] == u'\n')
+            ++i;
+        *d++ = c == u'\r' || c == u'\n' ? QChar(u' ') : c;
     }
-    return s;
+    l.truncate(d - l.constData());
 }
 } // namespace
 
@@ -68,11 +63,19 @@ bool recherche::garde(const QString &cle, const QString &texte_rv, int client_rv
 
 QString recherche::ligne_rech(const QString &cle, int collab, int num, const QString &texte_rv)
 {
-    QString l = texte::cadre_texte(cle.left(13), 13);
-    l += u'|' + QString::number(collab).rightJustified(2, u'0') + u'|' + QString::number(num).rightJustified(6, u'0')
-         + u'|';
-    l = texte::cadre_texte(l, debut_texte - 1);
-    return l + une_ligne(texte::trim_blancs(texte_rv));
+    const QString t = texte::trim_blancs(texte_rv);
+    QString l;
+    l.reserve(debut_texte - 1 + t.size());
+    l += QStringView(cle).left(13);
+    l.resize(13, u' ');
+    l += u'|';
+    l += QString::number(collab).rightJustified(2, u'0');
+    l += u'|';
+    l += QString::number(num).rightJustified(6, u'0');
+    l += u'|';
+    l.resize(debut_texte - 1, u' ');
+    ajoute_une_ligne(l, t);
+    return l;
 }
 
 const QStringList &recherche::lignes() const
@@ -100,7 +103,7 @@ Resultat<qint64> recherche::parcourt(FichierEnreg &f, int collab)
         if (!date_ok(o + rv_cle.offset, borne) || (client != 0 && p.entier(rv_client) != client)
             || !motif.dans(o + rv_texte.offset, rv_texte.largeur))
             continue;
-        m_lignes.append(ligne_rech(p.texte(rv_cle), collab, int(p.numero() - 1), p.texte(rv_texte)));
+        m_lignes.append(ligne_rech(p.texte(rv_cle), collab, int(p.numero() - 1), texte::decode_blancs(texte::octets_nets(p.octets(rv_texte)))));
         m_trie = false;
     }
     if (!p.statut())

@@ -1,6 +1,7 @@
 #include "shared/core/texte.h"
 
 #include <cmath>
+#include <cstring>
 
 namespace texte {
 
@@ -171,6 +172,24 @@ QString deux_chiffres(int n)
     if (n < 0)
         return QString::number(n);
     return QString::number(n).rightJustified(2, u'0');
+}
+
+QByteArrayView octets_nets(QByteArrayView champ)
+{
+    // The padding at the end, eight bytes at a time: a word whose bytes are all
+    // blanks or NUL stays the same with the blank bit set in every byte.
+    constexpr quint64 blancs = 0x2020202020202020ull;
+    qsizetype a = 0, b = champ.size();
+    for (quint64 mot; b >= 8; b -= 8) {
+        std::memcpy(&mot, champ.data() + b - 8, sizeof mot);
+        if ((mot | blancs) != blancs)
+            break;
+    }
+    while (b > a && (champ[b - 1] == ' ' || champ[b - 1] == '\0'))
+        --b;
+    while (a < b && (champ[a] == ' ' || champ[a] == '\0'))
+        ++a;
+    return champ.sliced(a, b - a);
 }
 
 QString trim_blancs(const QString &s)

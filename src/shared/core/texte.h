@@ -33,6 +33,10 @@ int valeur_entier(const QString &s);
 // At least two digits, zero-padded: 5 -> "05", 24 -> "24", 100 -> "100".
 QString deux_chiffres(int n);
 
+// A stored field without the blanks and NUL bytes (which read as blanks) around
+// it: decode_blancs of it is trim_blancs(decode_blancs(champ)).
+QByteArrayView octets_nets(QByteArrayView champ);
+
 // Removes leading and trailing blanks (spaces only; line breaks stay).
 QString trim_blancs(const QString &s);
 QString trim_droite(const QString &s);
