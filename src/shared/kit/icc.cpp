@@ -4,6 +4,7 @@
 #include <QScreen>
 #include <algorithm>
 #include <functional>
+#include <vector>
 
 #include "shared/kit/icc_dessin.h"
 
@@ -18,7 +19,7 @@ qreal ratio_ecran()
 // drawing. A picture is drawn the first time it is asked for, then kept.
 struct Modele {
     const char *nom;
-    std::initializer_list<int> numeros;
+    std::vector<int> numeros;
     std::function<QImage(int i, qreal dpr)> dessin;
 };
 
