@@ -150,7 +150,10 @@ void pemro1::sel_onglet(int n)
         appel_menu();
         return;
     }
-    m_annee->Picture6->hide();
+    if (m_annee)
+        m_annee->Picture6->hide();
+    if (n == 1)
+        semaine(); // built before its pages show
     for (int i = 0; i <= 10; ++i) {
         if (m_pageg[size_t(i)])
             m_pageg[size_t(i)]->setVisible(i == n);
@@ -168,7 +171,7 @@ void pemro1::sel_onglet(int n)
         decod_semaine();
         break;
     case 2:
-        m_annee->annee_affichee = ctx.date_courante.date().year();
+        annee()->annee_affichee = ctx.date_courante.date().year();
         decod_annee();
         break;
     case 3:
