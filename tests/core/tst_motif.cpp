@@ -1,4 +1,5 @@
 #include <QtTest>
+#include <optional>
 #include <random>
 
 #include "book/core/recherche.h"
@@ -18,9 +19,15 @@ bool regle_texte(const QByteArray &champ, const QString &cherche)
     return texte::decode_blancs(champ).toLower().contains(cherche);
 }
 
-bool regle_octets(const QByteArray &champ, const QString &cherche)
+// The byte rule, the same whichever number of bytes are compared at once (as
+// many as the processor allows, 64, 32, 16 or one); empty when the ways differ.
+std::optional<bool> regle_octets(const QByteArray &champ, const QString &cherche)
 {
-    return MotifTexte(cherche).dans(champ.constData(), champ.size());
+    const bool r = MotifTexte(cherche).dans(champ.constData(), champ.size());
+    for (int largeur : {0, 16, 32})
+        if (MotifTexte(cherche, largeur).dans(champ.constData(), champ.size()) != r)
+            return {};
+    return r;
 }
 
 QByteArray octet(int b) { return QByteArray(1, char(b)); }
@@ -45,6 +52,15 @@ class TestMotif : public QObject
     Q_OBJECT
 
 private slots:
+    void largeurs()
+    {
+        const int l = MotifTexte(QStringLiteral("a")).largeur();
+        qInfo("bytes compared at once on this processor: %d", l);
+        QVERIFY(l == 0 || l == 16 || l == 32 || l == 64);
+        QCOMPARE(MotifTexte(QStringLiteral("a"), 16).largeur(), std::min(l, 16));
+        QCOMPARE(MotifTexte(QStringLiteral("a"), 0).largeur(), 0);
+    }
+
     // The lower-case table is QString::toLower on each of the 256 bytes.
     void table_des_256_octets()
     {
@@ -111,7 +127,7 @@ private slots:
         QFETCH(QString, saisie);
         const QString s = recherche::texte_filtre(saisie);
         QCOMPARE(regle_texte(champ, s), regle_octets(champ, s));
-        QTEST(regle_octets(champ, s), "trouve");
+        QTEST(*regle_octets(champ, s), "trouve");
     }
 
     // A text that ends with a blank may end in the padding of the field.
@@ -124,7 +140,7 @@ private slots:
                 QCOMPARE(regle_octets(champ, s), regle_texte(champ, s));
             }
         }
-        QVERIFY(regle_octets(QByteArray("ab") + QByteArray(60, '\0'), QStringLiteral("b  ")));
+        QVERIFY(regle_octets(QByteArray("ab") + QByteArray(60, '\0'), QStringLiteral("b  ")) == true);
     }
 
     // Random fields over a small alphabet of letters of both cases, accented
