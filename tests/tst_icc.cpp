@@ -181,7 +181,8 @@ private slots:
         for (int i = 0; i < 8; ++i)
             QVERIFY(pareil(l.ccbm(i), piece_cadre(i, false, dpr)) && pareil(l.ccb(i), piece_cadre(i, true, dpr)));
         for (int i = 0; i < 6; ++i)
-            QVERIFY(pareil(l.p11g(i), etiquette_onglet(i, false, dpr)) && pareil(l.p11d(i), etiquette_onglet(i, true, dpr)));
+            QVERIFY(pareil(l.p11g(i), etiquette_onglet(i, false, dpr))
+                    && pareil(l.p11d(i), etiquette_onglet(i, true, dpr)));
         for (int i = 0; i <= 6; ++i)
             QVERIFY(pareil(l.horloge(i), icc_dessin::horloge(i, dpr)));
         for (int i : {0, 1, 3, 4})

@@ -82,8 +82,10 @@ private slots:
             const QByteArray entoure = QByteArray("xx ") + seul + QByteArray(30, 'y') + seul;
             for (QChar c : cs) {
                 for (const QString &s : {QString(c), recherche::texte_filtre(QString(c)), QString(c) + u'y'}) {
-                    if (regle_octets(seul, s) != regle_texte(seul, s) || regle_octets(entoure, s) != regle_texte(entoure, s))
-                        QFAIL(qPrintable(QStringLiteral("byte %1, text U+%2").arg(b).arg(c.unicode(), 4, 16, QChar(u'0'))));
+                    if (regle_octets(seul, s) != regle_texte(seul, s)
+                        || regle_octets(entoure, s) != regle_texte(entoure, s))
+                        QFAIL(qPrintable(
+                            QStringLiteral("byte %1, text U+%2").arg(b).arg(c.unicode(), 4, 16, QChar(u'0'))));
                 }
             }
         }
@@ -135,7 +137,7 @@ private slots:
     {
         for (const QByteArray &champ : {QByteArray("ab") + QByteArray(60, ' '), QByteArray("ab") + QByteArray(60, '\0'),
                                         QByteArray(40, 'x') + "ab" + QByteArray(60, ' ')}) {
-            for (const QString &s : {QStringLiteral("b "), QStringLiteral("b  "), QStringLiteral("ab" ) + QString(60, u' '),
+            for (const QString &s : {QStringLiteral("b "), QStringLiteral("b  "), QStringLiteral("ab") + QString(60, u' '),
                                      QStringLiteral("ab") + QString(61, u' ')}) {
                 QCOMPARE(regle_octets(champ, s), regle_texte(champ, s));
             }
@@ -203,7 +205,8 @@ private slots:
         }
         d.ecrit(nom_fichier_collab(QStringLiteral("qo_r"), 7), fichier);
 
-        for (const QString &saisie : QStringList{"coupé", "œuvre", "ŒUVRE", "e", "balayage", "lissage", "g\r\nb", "  ", ""}) {
+        const QStringList saisies{"coupé", "œuvre", "ŒUVRE", "e", "balayage", "lissage", "g\r\nb", "  ", ""};
+        for (const QString &saisie : saisies) {
             for (bool cache : {false, true}) {
                 recherche r;
                 r.texte = recherche::texte_filtre(saisie);

@@ -50,9 +50,10 @@ private slots:
                                "zoe",          "Abel",         "abel",         "  Abel",       "Ábel"};
         std::mt19937 h(42);
         auto au_choix = [&h](int a, int b) { return std::uniform_int_distribution<int>(a, b)(h); };
+        auto un_nom = [&] { return noms.at(au_choix(0, int(noms.size()) - 1)) + u' ' + QString::number(au_choix(0, 3)); };
         QMap<int, QString> fichier; // client number -> text
         for (int n = 1; n <= 300; ++n)
-            fichier.insert(n, noms.at(au_choix(0, int(noms.size()) - 1)) + u' ' + QString::number(au_choix(0, 3)));
+            fichier.insert(n, un_nom());
         OrdreClients ordre;
         for (int tour = 0; tour < 60; ++tour) {
             const int changements = tour % 10 == 9 ? 250 : au_choix(0, 12);
@@ -61,7 +62,7 @@ private slots:
                 if (au_choix(0, 4) == 0)
                     fichier.remove(n);
                 else
-                    fichier.insert(n, noms.at(au_choix(0, int(noms.size()) - 1)) + u' ' + QString::number(au_choix(0, 3)));
+                    fichier.insert(n, un_nom());
             }
             QList<EntreeClient> lus;
             for (auto it = fichier.cbegin(); it != fichier.cend(); ++it)

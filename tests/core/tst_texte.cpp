@@ -1,4 +1,5 @@
 #include <QtTest>
+#include <random>
 
 #include "shared/core/enreg.h"
 #include "shared/core/texte.h"
@@ -64,11 +65,12 @@ private slots:
     void octets_nets()
     {
         const QByteArray alphabet(" \0a\r\xA0", 5);
+        std::mt19937 h(3);
         for (int longueur = 0; longueur <= 20; ++longueur) {
             for (int n = 0; n < 400; ++n) {
                 QByteArray champ(longueur, ' ');
-                for (int i = 0, x = n * 7919 + longueur; i < longueur; ++i, x = x * 1103515245 + 12345)
-                    champ[i] = alphabet.at(((x >> 16) & 0x7fff) % (n % 3 ? 2 : 5));
+                for (char &c : champ) // mostly blanks and NUL bytes, or any of the five
+                    c = alphabet.at(int(h() % (n % 3 ? 2 : 5)));
                 QCOMPARE(texte::decode_blancs(texte::octets_nets(champ)),
                          texte::trim_blancs(texte::decode_blancs(champ)));
             }

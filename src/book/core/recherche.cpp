@@ -103,7 +103,8 @@ Resultat<qint64> recherche::parcourt(FichierEnreg &f, int collab)
         if (!date_ok(o + rv_cle.offset, borne) || (client != 0 && p.entier(rv_client) != client)
             || !motif.dans(o + rv_texte.offset, rv_texte.largeur))
             continue;
-        m_lignes.append(ligne_rech(p.texte(rv_cle), collab, int(p.numero() - 1), texte::decode_blancs(texte::octets_nets(p.octets(rv_texte)))));
+        const QString t = texte::decode_blancs(texte::octets_nets(p.octets(rv_texte)));
+        m_lignes.append(ligne_rech(p.texte(rv_cle), collab, int(p.numero() - 1), t));
         m_trie = false;
     }
     if (!p.statut())

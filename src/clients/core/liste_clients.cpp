@@ -31,7 +31,8 @@ Resultat<QList<EntreeClient>> charge(FichierEnreg &f)
         std::memcpy(ligne, nom_net.data(), size_t(nom_net.size()));
         ligne[nom_net.size()] = ' ';
         std::memcpy(ligne + nom_net.size() + 1, ville.data(), size_t(ville.size()));
-        lus.append({texte::decode_blancs(QByteArrayView(ligne, nom_net.size() + 1 + ville.size())), int(p.numero() - 1)});
+        const QByteArrayView octets(ligne, nom_net.size() + 1 + ville.size());
+        lus.append({texte::decode_blancs(octets), int(p.numero() - 1)});
     }
     if (!p.statut())
         return p.statut().echec();

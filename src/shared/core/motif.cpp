@@ -196,8 +196,12 @@ MotifTexte::MotifTexte(const QString &minuscules, int largeur_max) : m_table(tex
     antecedents(static_cast<unsigned char>(m_octets.back()), m_repetes[2]);
     m_rogne = m_octets.back() != ' ';
 #ifdef MOTIF_VECTEURS
-    if (deux_au_plus)
-        m_largeur = std::min(largeur_processeur(), largeur_max >= 64 ? 64 : largeur_max >= 32 ? 32 : largeur_max >= 16 ? 16 : 0);
+    for (int l : {64, 32, 16}) {
+        if (deux_au_plus && l <= largeur_max && l <= largeur_processeur()) {
+            m_largeur = l;
+            break;
+        }
+    }
 #else
     Q_UNUSED(largeur_max);
     Q_UNUSED(deux_au_plus);
