@@ -63,6 +63,44 @@ private slots:
         QCOMPARE(icc::lib().btc(2).devicePixelRatio(), 1.0);
     }
 
+    // Each picture, drawn the first time it is asked for, is its drawing, and is
+    // the same picture when asked for again.
+    void dessins_a_la_demande()
+    {
+        using namespace icc_dessin;
+        const qreal dpr = 2;
+        const icc l(dpr);
+        auto pareil = [](const QPixmap &p, const QImage &dessin) {
+            return p.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied)
+                   == dessin.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        };
+        for (int i : {2, 3, 5, 8, 9, 10, 11, 12, 17, 18, 150})
+            QVERIFY(pareil(l.btc(i), face_btc(i, dpr)));
+        for (int i = 0; i < 8; ++i)
+            QVERIFY(pareil(l.ccbm(i), piece_cadre(i, false, dpr)) && pareil(l.ccb(i), piece_cadre(i, true, dpr)));
+        for (int i = 0; i < 6; ++i)
+            QVERIFY(pareil(l.p11g(i), etiquette_onglet(i, false, dpr))
+                    && pareil(l.p11d(i), etiquette_onglet(i, true, dpr)));
+        for (int i = 0; i <= 6; ++i)
+            QVERIFY(pareil(l.horloge(i), icc_dessin::horloge(i, dpr)));
+        for (int i : {0, 1, 3, 4})
+            QVERIFY(pareil(l.lisbar(i), bande(i, dpr)));
+        for (int i = 0; i < 2; ++i)
+            QVERIFY(pareil(l.oui(i), interrupteur(i, dpr)) && pareil(l.bt_okk(i), marque(i, dpr)));
+        QVERIFY(pareil(l.btx(6), face_btx(6, dpr)));
+        QVERIFY(pareil(l.touche(), icc_dessin::touche(dpr)));
+        QVERIFY(pareil(l.Picture1(), icc_dessin::palette(dpr)));
+        QVERIFY(pareil(l.palette_hex(), icc_dessin::palette_hex(dpr)));
+        QVERIFY(pareil(l.reliure(), icc_dessin::reliure(dpr)));
+        QVERIFY(pareil(l.outils(), icc_dessin::outils(dpr)));
+        QVERIFY(pareil(l.recher(), face_recherche(dpr)));
+        QVERIFY(pareil(l.onglet_g(), onglet(false, dpr)) && pareil(l.onglet_d(), onglet(true, dpr)));
+        QVERIFY(pareil(l.coin_g(), coin(false, dpr)) && pareil(l.coin_d(), coin(true, dpr)));
+        QCOMPARE(l.image_palette(), icc_dessin::palette(1));
+        QCOMPARE(l.image_palette_hex(), icc_dessin::palette_hex(1));
+        QCOMPARE(l.horloge(3).cacheKey(), l.horloge(3).cacheKey());
+    }
+
     // Every swatch reads back its flat colour over its whole interior.
     void palette()
     {

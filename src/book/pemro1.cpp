@@ -150,12 +150,10 @@ pemro1::pemro1(Fabrique fabrique, QWidget *parent)
     connect(esc, &QShortcut::activated, this, &pemro1::appel_menu);
 
     cree_onglets();
+    // The day view shows at start; the week and year views are built the first
+    // time they are asked for.
     m_jour = new vue_jour(ctx, {this, pageg(0), paged(0)});
-    m_annee = new vue_annee(ctx, this);
-    m_semaine = new vue_semaine(ctx, {this, pageg(1), paged(1)});
     connect(m_jour, &vue_jour::onglet, this, &pemro1::sel_onglet);
-    connect(m_semaine, &vue_semaine::onglet, this, &pemro1::sel_onglet);
-    connect(m_annee, &vue_annee::onglet, this, &pemro1::sel_onglet);
 
     Picture1->raise();
 }

@@ -55,9 +55,9 @@ public:
 
     // Week and year views.
     void decod_semaine();
-    vue_semaine *semaine() const { return m_semaine; }
+    vue_semaine *semaine() const;
     void decod_annee();
-    vue_annee *annee() const { return m_annee; }
+    vue_annee *annee() const;
 
     // The page pairs: left and right page of day (0), week (1), year (2),
     // board (3), search (4) and the unused pair 10.
@@ -99,8 +99,8 @@ private:
     std::array<cliquable *, 12> m_txonglg{};
     std::array<cliquable *, 12> m_txongld{};
     vue_jour *m_jour = nullptr;
-    vue_annee *m_annee = nullptr;
-    vue_semaine *m_semaine = nullptr;
+    mutable vue_annee *m_annee = nullptr;     // built at its first use
+    mutable vue_semaine *m_semaine = nullptr; // built at its first use
 
     std::array<QWidget *, 11> m_pageg{};
     std::array<QWidget *, 11> m_paged{};

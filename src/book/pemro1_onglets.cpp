@@ -149,7 +149,10 @@ void pemro1::sel_onglet(int n)
         appel_menu();
         return;
     }
-    m_annee->page_annee->hide();
+    if (m_annee)
+        m_annee->page_annee->hide();
+    if (n == 1)
+        semaine(); // built before its pages show
     for (int i = 0; i <= 10; ++i) {
         if (m_pageg[size_t(i)])
             m_pageg[size_t(i)]->setVisible(i == n);
@@ -167,7 +170,7 @@ void pemro1::sel_onglet(int n)
         decod_semaine();
         break;
     case 2:
-        m_annee->annee_affichee = ctx.date_courante.date().year();
+        annee()->annee_affichee = ctx.date_courante.date().year();
         decod_annee();
         break;
     case 3:

@@ -1,4 +1,5 @@
 #include <QtTest>
+#include <random>
 
 #include "shared/core/enreg.h"
 #include "shared/core/texte.h"
@@ -57,6 +58,25 @@ private slots:
         z.setEntier(ChampEntier{4, 2}, 0x1234);
         QCOMPARE(z.octets(), QByteArray("\xFE\xFF\xFF\xFF\x34\x12\0\0", 8));
         QCOMPARE(z.entier(ChampEntier{0}), -2);
+    }
+
+    // The trimmed bytes of a field are the bytes of its trimmed text, whatever
+    // mix of blanks, NUL bytes and other bytes it holds, of every length.
+    void octets_nets()
+    {
+        const QByteArray alphabet(" \0a\r\xA0", 5);
+        std::mt19937 h(3);
+        for (int longueur = 0; longueur <= 20; ++longueur) {
+            for (int n = 0; n < 400; ++n) {
+                QByteArray champ(longueur, ' ');
+                for (char &c : champ) // mostly blanks and NUL bytes, or any of the five
+                    c = alphabet.at(int(h() % (n % 3 ? 2 : 5)));
+                QCOMPARE(texte::decode_blancs(texte::octets_nets(champ)),
+                         texte::trim_blancs(texte::decode_blancs(champ)));
+            }
+        }
+        const char brut[] = "  ab \0  \0\0 c         \0";
+        QCOMPARE(texte::octets_nets(QByteArrayView(brut, sizeof brut - 1)), QByteArrayView("ab \0  \0\0 c", 10));
     }
 };
 

@@ -30,13 +30,13 @@ namespace {
 // One pass over the entries, handing each record of one of the wanted days to
 // `prend` with the day's index.
 template <class Prend>
-Statut parcourt_jours(FichierEnreg &f, qint64 nb, const QList<QByteArray> &cles, Prend prend)
+Statut parcourt_jours(FichierEnreg &f, qint64 nb, const QList<JourCle> &jours, Prend prend)
 {
     Parcours p(f, 2, std::max<qint64>(0, nb) + 1);
     while (p.suivant()) {
         const char *o = p.octets();
-        for (qsizetype j = 0; j < cles.size(); ++j) {
-            if (cle_du_jour(o + fiche_rv::rv_cle.offset, cles.at(j))) {
+        for (qsizetype j = 0; j < jours.size(); ++j) {
+            if (jours[j].de(o + fiche_rv::rv_cle.offset)) {
                 prend(j, RendezVous::depuis(o, p.numero() - 1));
                 break;
             }
@@ -53,7 +53,7 @@ Resultat<Journee> charge_jour(FichierEnreg &f, const QDate &jour)
     if (!nb)
         return nb.echec();
     j.nb_rv = *nb;
-    const Statut s = parcourt_jours(f, j.nb_rv, {cle_jour(jour).toLatin1()},
+    const Statut s = parcourt_jours(f, j.nb_rv, {JourCle(jour)},
                                     [&j](qsizetype, RendezVous rv) { j.rv.append(std::move(rv)); });
     if (!s)
         return s.echec();
@@ -67,10 +67,10 @@ Resultat<Semaine> charge_semaine(FichierEnreg &f, const QDate &lundi)
     if (!nb)
         return nb.echec();
     sem.nb_rv = *nb;
-    QList<QByteArray> cles;
+    QList<JourCle> jours;
     for (int i = 0; i < 7; ++i)
-        cles.append(cle_jour(lundi.addDays(i)).toLatin1());
-    const Statut s = parcourt_jours(f, sem.nb_rv, cles,
+        jours.append(JourCle(lundi.addDays(i)));
+    const Statut s = parcourt_jours(f, sem.nb_rv, jours,
                                     [&sem](qsizetype j, RendezVous rv) { sem.jours[size_t(j)].append(std::move(rv)); });
     if (!s)
         return s.echec();

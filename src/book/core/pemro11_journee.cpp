@@ -64,11 +64,11 @@ Resultat<QList<RendezVous>> charge(FichierEnreg &f, const QDate &jour, qint64 *n
     const qint32 n = std::max<qint32>(0, tete->entier(fiche_rv::rv_nombre));
     if (nb_rv)
         *nb_rv = n;
-    const QByteArray cle = cle_jour(jour).toLatin1();
+    const JourCle cle(jour);
     QList<RendezVous> liste;
     Parcours p(f, 2, qint64(n) + 1);
     while (p.suivant()) {
-        if (cle_du_jour(p.octets() + fiche_rv::rv_cle.offset, cle))
+        if (cle.de(p.octets() + fiche_rv::rv_cle.offset))
             liste.append(RendezVous::depuis(p.octets(), p.numero() - 1));
     }
     if (!p.statut())

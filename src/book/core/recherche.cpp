@@ -1,42 +1,45 @@
 #include "book/core/recherche.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "shared/core/enreg.h"
 #include "shared/core/chemins.h"
 #include "shared/core/contexte.h"
+#include "shared/core/motif.h"
 #include "shared/core/parcours.h"
-#include "shared/core/rendez_vous.h"
 #include "shared/core/texte.h"
 
 namespace {
-const QByteArray k_efface("------");
-
-// The date test on the first six bytes of a key, against the bound as bytes.
-bool date_ok(QByteArrayView jour, QByteArrayView borne)
+// The date test on the first six bytes of a key, against the bound as bytes: a
+// deleted appointment's dashes never pass, a date passes from the bound on.
+bool date_ok(const char *jour, QByteArrayView borne)
 {
-    return jour != QByteArrayView(k_efface) && jour.compare(borne) >= 0;
+    const auto *j = reinterpret_cast<const unsigned char *>(jour);
+    const auto *b = reinterpret_cast<const unsigned char *>(borne.data());
+    if (j[0] == '-' && std::memcmp(j, "------", 6) == 0)
+        return false;
+    const qsizetype n = std::min<qsizetype>(6, borne.size());
+    for (qsizetype i = 0; i < n; ++i)
+        if (j[i] != b[i])
+            return j[i] > b[i];
+    return borne.size() <= 6;
 }
 
-// The text on one line: every line break (carriage return and line feed, or
-// either alone) becomes one space.
-QString une_ligne(const QString &t)
+// Appends the text on one line: every line break (carriage return and line
+// feed, or either alone) becomes one space.
+void ajoute_une_ligne(QString &l, QStringView t)
 {
-    QString s;
-    s.reserve(t.size());
+    const qsizetype debut = l.size();
+    l.resize(debut + t.size());
+    QChar *d = l.data() + debut;
     for (qsizetype i = 0; i < t.size(); ++i) {
-        const QChar c = t.at(i);
-        if (c == u'\r') {
-            s += u' ';
-            if (i + 1 < t.size() && t.at(i + 1) == u'\n')
-                ++i;
-        } else if (c == u'\n') {
-            s += u' ';
-        } else {
-            s += c;
-        }
+        const QChar c = t[i];
+        if (c == u'\r' && i + 1 < t.size() && t[i + 1] == u'\n')
+            ++i;
+        *d++ = c == u'\r' || c == u'\n' ? QChar(u' ') : c;
     }
-    return s;
+    l.truncate(d - l.constData());
 }
 } // namespace
 
@@ -52,17 +55,27 @@ QString recherche::texte_filtre(const QString &saisie)
 
 bool recherche::garde(const QString &cle, const QString &texte_rv, int client_rv) const
 {
-    return date_ok(texte::encode(cle.left(6)), texte::encode(date_min)) && (client == 0 || client_rv == client)
-           && (texte.isEmpty() || texte_rv.toLower().contains(texte));
+    const QByteArray jour = texte::encode(cle.left(6)).leftJustified(6, '\0', true);
+    const QByteArray t = texte::encode(texte_rv);
+    return date_ok(jour.constData(), texte::encode(date_min)) && (client == 0 || client_rv == client)
+           && MotifTexte(texte).dans(t.constData(), t.size());
 }
 
 QString recherche::ligne_rech(const QString &cle, int collab, int num, const QString &texte_rv)
 {
-    QString l = texte::cadre_texte(cle.left(13), 13);
-    l += u'|' + QString::number(collab).rightJustified(2, u'0') + u'|' + QString::number(num).rightJustified(6, u'0')
-         + u'|';
-    l = texte::cadre_texte(l, debut_texte - 1);
-    return l + une_ligne(texte::trim_blancs(texte_rv));
+    const QString t = texte::trim_blancs(texte_rv);
+    QString l;
+    l.reserve(debut_texte - 1 + t.size());
+    l += QStringView(cle).left(13);
+    l.resize(13, u' ');
+    l += u'|';
+    l += QString::number(collab).rightJustified(2, u'0');
+    l += u'|';
+    l += QString::number(num).rightJustified(6, u'0');
+    l += u'|';
+    l.resize(debut_texte - 1, u' ');
+    ajoute_une_ligne(l, t);
+    return l;
 }
 
 const QStringList &recherche::lignes() const
@@ -79,19 +92,19 @@ Resultat<qint64> recherche::parcourt(FichierEnreg &f, int collab)
     const Resultat<Enreg> tete = f.lit(1);
     if (!tete)
         return tete.echec();
-    const qint32 nombre = tete->entier(fiche_rv::rv_nombre);
+    using namespace fiche_rv;
+    const qint32 nombre = tete->entier(rv_nombre);
     const QByteArray borne = texte::encode(date_min);
+    const MotifTexte motif(texte);
     Parcours p(f, 2, qint64(std::max(0, nombre)) + 1);
     while (p.suivant()) {
-        if (!date_ok(p.octets(fiche_rv::rv_cle).first(6), borne))
+        // Bytes first; only a match is decoded.
+        const char *o = p.octets();
+        if (!date_ok(o + rv_cle.offset, borne) || (client != 0 && p.entier(rv_client) != client)
+            || !motif.dans(o + rv_texte.offset, rv_texte.largeur))
             continue;
-        if (client != 0 && p.entier(fiche_rv::rv_client) != client)
-            continue;
-        const QString t = p.texte(fiche_rv::rv_texte);
-        if (!texte.isEmpty() && !t.toLower().contains(texte))
-            continue;
-        const RendezVous rv = RendezVous::depuis(p.octets(), p.numero() - 1);
-        m_lignes.append(ligne_rech(rv.cle, collab, int(rv.numero), rv.texte));
+        const QString t = texte::decode_blancs(texte::octets_nets(p.octets(rv_texte)));
+        m_lignes.append(ligne_rech(p.texte(rv_cle), collab, int(p.numero() - 1), t));
         m_trie = false;
     }
     if (!p.statut())

@@ -26,8 +26,9 @@ public:
     static constexpr int debut_texte = 100; // where the text starts in a result line
 
     // The filters. `texte` is compared lower-cased with the lower-cased text of
-    // each appointment (empty: every text); `client` 0 takes every client; records
-    // whose date "yymmdd" comes before `date_min` (as text) are left out.
+    // each appointment (empty: every text), on the stored bytes (MotifTexte);
+    // `client` 0 takes every client; records whose date "yymmdd" comes before
+    // `date_min` (as text) are left out.
     QString texte;
     int client = 0;
     QString date_min = QStringLiteral("000000");
@@ -37,9 +38,10 @@ public:
     // The search text as the filter takes it: blanks trimmed, lower case.
     static QString texte_filtre(const QString &saisie);
 
-    // Whether an appointment with this key, text and client matches the filters.
-    // Deleted appointments never do: dashed keys are skipped, and blanked keys
-    // come before any date.
+    // Whether an appointment with this key, text and client matches the filters,
+    // by the rule the scan applies to the stored bytes (key and text are taken
+    // in Windows-1252). Deleted appointments never do: dashed keys are skipped,
+    // and blanked keys come before any date.
     bool garde(const QString &cle, const QString &texte_rv, int client_rv) const;
 
     // The result line of appointment `num` of staff member `collab`.

@@ -1,9 +1,9 @@
 #include "clients/core/liste_clients.h"
 
-#include <QCollator>
-#include <QLocale>
 #include <algorithm>
+#include <cstring>
 
+#include "clients/core/ordre_clients.h"
 #include "shared/core/enreg.h"
 #include "shared/core/parcours.h"
 #include "shared/core/texte.h"
@@ -14,24 +14,34 @@ namespace liste_clients {
 
 Resultat<QList<EntreeClient>> charge(FichierEnreg &f)
 {
-    QList<EntreeClient> liste;
+    QList<EntreeClient> lus;
     const Resultat<Enreg> tete = f.lit(1);
     if (!tete)
         return tete.echec();
     Parcours p(f, 2, qint64(std::max<qint32>(0, tete->entier(cli_nombre))) + 1);
+    lus.reserve(p.nombre());
     while (p.suivant()) {
-        const QString nom = p.texte(cli_nom);
-        const QString nom_net = texte::trim_blancs(nom);
-        if (nom.left(5) == QLatin1String("(NUL)") || nom_net.isEmpty())
+        // The name and the town only, decoded once the name is known to be listed.
+        const QByteArrayView nom = p.octets(cli_nom);
+        const QByteArrayView nom_net = texte::octets_nets(nom);
+        if (nom.startsWith("(NUL)") || nom_net.isEmpty())
             continue;
-        liste.append({nom_net + u' ' + texte::trim_blancs(p.texte(cli_ville)), int(p.numero() - 1)});
+        const QByteArrayView ville = texte::octets_nets(p.octets(cli_ville));
+        char ligne[cli_nom.largeur + 1 + cli_ville.largeur];
+        std::memcpy(ligne, nom_net.data(), size_t(nom_net.size()));
+        ligne[nom_net.size()] = ' ';
+        std::memcpy(ligne + nom_net.size() + 1, ville.data(), size_t(ville.size()));
+        const QByteArrayView octets(ligne, nom_net.size() + 1 + ville.size());
+        lus.append({texte::decode_blancs(octets), int(p.numero() - 1)});
     }
     if (!p.statut())
         return p.statut().echec();
-    QCollator ordre(QLocale(QLocale::French, QLocale::France));
-    ordre.setCaseSensitivity(Qt::CaseInsensitive);
-    std::stable_sort(liste.begin(), liste.end(),
-                     [&ordre](const EntreeClient &a, const EntreeClient &b) { return ordre.compare(a.texte, b.texte) < 0; });
+
+    static OrdreClients ordre;
+    QList<EntreeClient> liste;
+    liste.reserve(lus.size());
+    for (qsizetype i : ordre.trie(lus))
+        liste.append(lus.at(i));
     return liste;
 }
 

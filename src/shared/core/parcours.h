@@ -5,6 +5,7 @@
 // then tells why.
 #include <QByteArrayView>
 #include <QString>
+#include <algorithm>
 
 #include "shared/core/fichier_enreg.h"
 
@@ -14,6 +15,8 @@ public:
     Parcours(FichierEnreg &f, qint64 premier, qint64 dernier);
     // Moves to the next record; false at the end or after a failed read.
     bool suivant();
+    // The records the scan visits at most.
+    qint64 nombre() const { return std::max<qint64>(0, m_dernier - m_k); }
     // The record number (from 1) of the current record.
     qint64 numero() const { return m_k; }
     // The current record's bytes.

@@ -46,3 +46,11 @@ QString cle_jour(const QDate &d)
 {
     return d.toString(QStringLiteral("yyMMdd"));
 }
+
+JourCle::JourCle(const QDate &d) : m_octets(cle_jour(d).toLatin1())
+{
+    if (m_octets.size() > 8)
+        return;
+    std::memcpy(&m_valeur, m_octets.constData(), size_t(m_octets.size()));
+    std::memset(&m_masque, 0xFF, size_t(m_octets.size()));
+}

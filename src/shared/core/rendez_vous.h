@@ -5,6 +5,7 @@
 #include <QByteArrayView>
 #include <QDate>
 #include <QString>
+#include <cstring>
 
 #include "shared/core/enreg.h"
 
@@ -40,11 +41,27 @@ struct RendezVous {
 // "yymmdd".
 QString cle_jour(const QDate &d);
 
-// True when the key at the start of `rv_cle` begins with `jour` ("yymmdd" as bytes).
-inline bool cle_du_jour(const char *rv_cle, QByteArrayView jour)
+// A day as the start of an appointment key: "yymmdd" (cle_jour), compared with
+// the bytes of a key as one number.
+class JourCle
 {
-    return QByteArrayView(rv_cle, jour.size()) == jour;
-}
+public:
+    explicit JourCle(const QDate &d);
+    // True when the key at `rv_cle` (20 bytes) begins with the day's "yymmdd".
+    bool de(const char *rv_cle) const
+    {
+        if (m_octets.size() > 8)
+            return std::memcmp(rv_cle, m_octets.constData(), size_t(m_octets.size())) == 0;
+        quint64 v;
+        std::memcpy(&v, rv_cle, sizeof v);
+        return (v & m_masque) == m_valeur;
+    }
+
+private:
+    QByteArray m_octets; // cle_jour of the day
+    quint64 m_valeur = 0;
+    quint64 m_masque = 0; // the bytes of the day's text
+};
 // True when a key is a deletion marker of the appointment window or of the
 // settings list (six dashes first).
 inline bool cle_effacee(const char *rv_cle)

@@ -1,6 +1,7 @@
 #include "shared/core/texte.h"
 
 #include <cmath>
+#include <cstring>
 
 namespace texte {
 
@@ -38,6 +39,28 @@ struct TableCaracteres {
 constexpr TableCaracteres k_caracteres(false);
 constexpr TableCaracteres k_caracteres_blancs(true);
 
+// The lower-case table of record bytes, taken from QString::toLower itself so
+// that the byte rule is the text rule. A character of this code page lowers to
+// a character of this code page (checked by the tests for all 256 bytes).
+struct TableMinuscules {
+    unsigned char octet[256];
+    char16_t c[256]; // the lower-case character of each byte
+    TableMinuscules()
+    {
+        for (int b = 0; b < 256; ++b) {
+            const QString m = QString(QChar(k_caracteres_blancs.c[b])).toLower();
+            c[b] = m.size() == 1 ? m.at(0).unicode() : k_caracteres_blancs.c[b];
+            octet[b] = static_cast<unsigned char>(vers_octet(c[b]));
+        }
+    }
+};
+
+const TableMinuscules &minuscules()
+{
+    static const TableMinuscules t;
+    return t;
+}
+
 QString decode_table(QByteArrayView octets, const TableCaracteres &t)
 {
     QString s(octets.size(), Qt::Uninitialized);
@@ -52,6 +75,25 @@ QString decode_table(QByteArrayView octets, const TableCaracteres &t)
 char16_t caractere(unsigned char octet)
 {
     return k_caracteres.c[octet];
+}
+
+unsigned char minuscule(unsigned char octet)
+{
+    return minuscules().octet[octet];
+}
+
+const unsigned char *table_minuscules()
+{
+    return minuscules().octet;
+}
+
+int octet_minuscule(char16_t c)
+{
+    const TableMinuscules &t = minuscules();
+    for (int b = 0; b < 256; ++b)
+        if (t.c[b] == c)
+            return t.octet[b];
+    return -1;
 }
 
 QString decode(QByteArrayView octets)
@@ -130,6 +172,24 @@ QString deux_chiffres(int n)
     if (n < 0)
         return QString::number(n);
     return QString::number(n).rightJustified(2, u'0');
+}
+
+QByteArrayView octets_nets(QByteArrayView champ)
+{
+    // The padding at the end, eight bytes at a time: a word whose bytes are all
+    // blanks or NUL stays the same with the blank bit set in every byte.
+    constexpr quint64 blancs = 0x2020202020202020ull;
+    qsizetype a = 0, b = champ.size();
+    for (quint64 mot; b >= 8; b -= 8) {
+        std::memcpy(&mot, champ.data() + b - 8, sizeof mot);
+        if ((mot | blancs) != blancs)
+            break;
+    }
+    while (b > a && (champ[b - 1] == ' ' || champ[b - 1] == '\0'))
+        --b;
+    while (a < b && (champ[a] == ' ' || champ[a] == '\0'))
+        ++a;
+    return champ.sliced(a, b - a);
 }
 
 QString trim_blancs(const QString &s)

@@ -2,6 +2,9 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <algorithm>
+#include <functional>
+#include <vector>
 
 #include "shared/kit/icc_dessin.h"
 
@@ -12,7 +15,41 @@ qreal ratio_ecran()
     return s ? s->devicePixelRatio() : 1.0;
 }
 
-const int k_btc[] = {2, 3, 5, 8, 9, 10, 11, 12, 17, 18, 150};
+// Every picture of the library: its name, the numbers it exists in, and its
+// drawing. A picture is drawn the first time it is asked for, then kept.
+struct Modele {
+    const char *nom;
+    std::vector<int> numeros;
+    std::function<QImage(int i, qreal dpr)> dessin;
+};
+
+const std::vector<Modele> &modeles()
+{
+    using namespace icc_dessin;
+    static const std::vector<Modele> m{
+        {"btc", {2, 3, 5, 8, 9, 10, 11, 12, 17, 18, 150}, face_btc},
+        {"btx", {6}, face_btx},
+        {"ccbm", {0, 1, 2, 3, 4, 5, 6, 7}, [](int i, qreal d) { return piece_cadre(i, false, d); }},
+        {"ccb", {0, 1, 2, 3, 4, 5, 6, 7}, [](int i, qreal d) { return piece_cadre(i, true, d); }},
+        {"p11g", {0, 1, 2, 3, 4, 5}, [](int i, qreal d) { return etiquette_onglet(i, false, d); }},
+        {"p11d", {0, 1, 2, 3, 4, 5}, [](int i, qreal d) { return etiquette_onglet(i, true, d); }},
+        {"horloge", {0, 1, 2, 3, 4, 5, 6}, [](int i, qreal d) { return icc_dessin::horloge(i, d); }},
+        {"lisbar", {0, 1, 3, 4}, bande},
+        {"oui", {0, 1}, interrupteur},
+        {"bt_okk", {0, 1}, marque},
+        {"touche", {0}, [](int, qreal d) { return icc_dessin::touche(d); }},
+        {"Picture1", {0}, [](int, qreal d) { return palette(d); }},
+        {"palette_hex", {0}, [](int, qreal d) { return icc_dessin::palette_hex(d); }},
+        {"reliure", {0}, [](int, qreal d) { return icc_dessin::reliure(d); }},
+        {"outils", {0}, [](int, qreal d) { return icc_dessin::outils(d); }},
+        {"recher", {0}, [](int, qreal d) { return face_recherche(d); }},
+        {"onglet_g", {0}, [](int, qreal d) { return onglet(false, d); }},
+        {"onglet_d", {0}, [](int, qreal d) { return onglet(true, d); }},
+        {"coin_g", {0}, [](int, qreal d) { return coin(false, d); }},
+        {"coin_d", {0}, [](int, qreal d) { return coin(true, d); }},
+    };
+    return m;
+}
 } // namespace
 
 const icc &icc::lib()
@@ -21,51 +58,28 @@ const icc &icc::lib()
     return l;
 }
 
-icc::icc(qreal dpr)
+icc::icc(qreal dpr) : m_dpr(dpr > 0 ? dpr : 1)
 {
-    using namespace icc_dessin;
-    if (dpr <= 0)
-        dpr = 1;
-    auto pose = [this](const QString &nom, int i, const QImage &img) {
-        if (!img.isNull())
-            m_images.insert(nom + QLatin1Char('/') + QString::number(i), QPixmap::fromImage(img));
-    };
-    for (int i : k_btc)
-        pose(QStringLiteral("btc"), i, face_btc(i, dpr));
-    pose(QStringLiteral("btx"), 6, face_btx(6, dpr));
-    for (int i = 0; i < 8; ++i) {
-        pose(QStringLiteral("ccbm"), i, piece_cadre(i, false, dpr));
-        pose(QStringLiteral("ccb"), i, piece_cadre(i, true, dpr));
-    }
-    for (int i = 0; i < 6; ++i) {
-        pose(QStringLiteral("p11g"), i, etiquette_onglet(i, false, dpr));
-        pose(QStringLiteral("p11d"), i, etiquette_onglet(i, true, dpr));
-    }
-    for (int i = 0; i <= 6; ++i)
-        pose(QStringLiteral("horloge"), i, icc_dessin::horloge(i, dpr));
-    for (int i : {0, 1, 3, 4})
-        pose(QStringLiteral("lisbar"), i, bande(i, dpr));
-    for (int i = 0; i < 2; ++i) {
-        pose(QStringLiteral("oui"), i, interrupteur(i, dpr));
-        pose(QStringLiteral("bt_okk"), i, marque(i, dpr));
-    }
-    pose(QStringLiteral("touche"), 0, icc_dessin::touche(dpr));
-    pose(QStringLiteral("Picture1"), 0, palette(dpr));
-    pose(QStringLiteral("palette_hex"), 0, icc_dessin::palette_hex(dpr));
-    pose(QStringLiteral("reliure"), 0, icc_dessin::reliure(dpr));
-    pose(QStringLiteral("outils"), 0, icc_dessin::outils(dpr));
-    pose(QStringLiteral("recher"), 0, face_recherche(dpr));
-    pose(QStringLiteral("onglet_g"), 0, onglet(false, dpr));
-    pose(QStringLiteral("onglet_d"), 0, onglet(true, dpr));
-    pose(QStringLiteral("coin_g"), 0, coin(false, dpr));
-    pose(QStringLiteral("coin_d"), 0, coin(true, dpr));
-    m_palette = palette(1);
-    m_palette_hex = icc_dessin::palette_hex(1);
 }
 
 QPixmap icc::image(const QString &nom, int i) const
 {
-    return m_images.value(nom + QLatin1Char('/') + QString::number(i));
+    const QString cle = nom + QLatin1Char('/') + QString::number(i);
+    if (const auto it = m_images.constFind(cle); it != m_images.cend())
+        return *it;
+    QPixmap p;
+    for (const Modele &m : modeles()) {
+        if (nom == QLatin1String(m.nom)) {
+            if (std::find(m.numeros.begin(), m.numeros.end(), i) != m.numeros.end()) {
+                const QImage img = m.dessin(i, m_dpr);
+                if (!img.isNull())
+                    p = QPixmap::fromImage(img);
+            }
+            break;
+        }
+    }
+    m_images.insert(cle, p);
+    return p;
 }
 
 QPixmap icc::btc(int i) const { return image(QStringLiteral("btc"), i); }
@@ -88,5 +102,17 @@ QPixmap icc::onglet_d() const { return image(QStringLiteral("onglet_d")); }
 QPixmap icc::coin_g() const { return image(QStringLiteral("coin_g")); }
 QPixmap icc::coin_d() const { return image(QStringLiteral("coin_d")); }
 QPixmap icc::palette_hex() const { return image(QStringLiteral("palette_hex")); }
-QImage icc::image_palette() const { return m_palette; }
-QImage icc::image_palette_hex() const { return m_palette_hex; }
+
+QImage icc::image_palette() const
+{
+    if (m_palette.isNull())
+        m_palette = icc_dessin::palette(1);
+    return m_palette;
+}
+
+QImage icc::image_palette_hex() const
+{
+    if (m_palette_hex.isNull())
+        m_palette_hex = icc_dessin::palette_hex(1);
+    return m_palette_hex;
+}

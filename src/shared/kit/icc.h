@@ -1,7 +1,8 @@
 #pragma once
 // The picture library: every shared picture of the book (button faces, frame
 // pieces, tab labels, clock faces, palettes, row bands, key face, switches, marks)
-// and the main window's own pictures. Loaded at its first use, never changed.
+// and the main window's own pictures. Each picture is drawn the first time it is
+// asked for, then kept unchanged.
 // Sizes are in pixels at 1x; the pixmaps carry the screen's device pixel ratio so
 // that they stay crisp on high-density screens (deviceIndependentSize() gives
 // the sizes below). The drawings themselves are in icc_dessin.h.
@@ -69,7 +70,8 @@ public:
 
 private:
     QPixmap image(const QString &nom, int i = 0) const;
-    QHash<QString, QPixmap> m_images;
-    QImage m_palette;
-    QImage m_palette_hex;
+    qreal m_dpr;
+    mutable QHash<QString, QPixmap> m_images; // the pictures drawn so far
+    mutable QImage m_palette;
+    mutable QImage m_palette_hex;
 };
