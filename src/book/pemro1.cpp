@@ -14,6 +14,9 @@
 #include <QTimer>
 
 #include "book/core/collab.h"
+#include "book/onglets.h"
+#include "book/pemro11.h"
+#include "book/pemror.h"
 #include "book/saisiuti.h"
 #include "book/vue_annee.h"
 #include "book/vue_jour.h"
@@ -149,7 +152,15 @@ pemro1::pemro1(Fabrique fabrique, QWidget *parent)
     esc->setContext(Qt::WindowShortcut);
     connect(esc, &QShortcut::activated, this, &pemro1::appel_menu);
 
-    cree_onglets();
+    m_onglets = new onglets(this);
+    connect(m_onglets, &onglets::clique_g, this, [this](int i) {
+        sel_click_g(i);
+        sel_onglet(i);
+    });
+    connect(m_onglets, &onglets::clique_d, this, [this](int i) {
+        sel_click_d(i);
+        sel_onglet(i);
+    });
     // The day view shows at start; the week and year views are built the first
     // time they are asked for.
     m_jour = new vue_jour(ctx, {this, pageg(0), paged(0)});
@@ -232,7 +243,7 @@ bool pemro1::chargement()
 void pemro1::lit_param()
 {
     // Tab colours, patterns and pictures.
-    prepare_onglets();
+    m_onglets->prepare();
 
     // Page positions.
     for (QWidget *p : m_pageg)
@@ -359,4 +370,102 @@ void pemro1::closeEvent(QCloseEvent *e)
     // No close box: a request of the system to close the window leaves the book.
     e->ignore();
     appel_menu();
+}
+
+// ---- the tabs, the tab switch and the views
+
+void pemro1::sel_click_g(int n) { m_onglets->sel_click_g(n); }
+void pemro1::sel_click_d(int n) { m_onglets->sel_click_d(n); }
+QLabel *pemro1::ongletg(int i) const { return m_onglets->ongletg(i); }
+QLabel *pemro1::ongletd(int i) const { return m_onglets->ongletd(i); }
+QLabel *pemro1::txonglg(int i) const { return m_onglets->txonglg(i); }
+QLabel *pemro1::txongld(int i) const { return m_onglets->txongld(i); }
+
+void pemro1::sel_onglet(int n)
+{
+    if (n == 5) {
+        appel_menu();
+        return;
+    }
+    if (m_annee)
+        m_annee->page_annee->hide();
+    if (n == 1)
+        semaine(); // built before its pages show
+    for (int i = 0; i <= 10; ++i) {
+        if (m_pageg[size_t(i)])
+            m_pageg[size_t(i)]->setVisible(i == n);
+        if (m_paged[size_t(i)])
+            m_paged[size_t(i)]->setVisible(i == n);
+    }
+    laisse_evenements();
+    switch (n) {
+    case 0:
+        lit_param_jour();
+        decod_date();
+        affiche_rv();
+        break;
+    case 1:
+        decod_semaine();
+        break;
+    case 2:
+        annee()->annee_affichee = ctx.date_courante.date().year();
+        decod_annee();
+        break;
+    case 3:
+        fenetres::ouvre<pemro11>(ctx, this);
+        retour_modal();
+        break;
+    case 4:
+        fenetres::ouvre<pemror>(ctx, this);
+        retour_modal();
+        break;
+    default:
+        laisse_evenements();
+        break;
+    }
+}
+
+// After the staff day board or the search: they may have left the book's
+// appointment file on another staff member's file, so the current staff
+// member's file is reopened before any event can reach the day view; the
+// deferred reload follows 250 ms later.
+void pemro1::retour_modal()
+{
+    if (Statut s = ctx.ouvre_rv(); !s)
+        mini_97::echec(ctx, this, s.echec());
+    Timer1->start(250);
+    laisse_evenements();
+}
+
+void pemro1::lit_param_jour() { m_jour->lit_param_jour(); }
+void pemro1::decod_date() { m_jour->decod_date(); }
+void pemro1::affiche_rv() { m_jour->affiche_rv(); }
+
+// The week view of the week of date_courante on page pair 1.
+void pemro1::decod_semaine() { semaine()->decod_semaine(); }
+
+// The year view of the year of date_courante on page pair 2.
+void pemro1::decod_annee() { annee()->decod_annee(); }
+
+// The week and year views are built at their first use, on their pages while
+// those are hidden: their widgets show with the pages.
+vue_semaine *pemro1::semaine() const
+{
+    if (!m_semaine) {
+        auto *moi = const_cast<pemro1 *>(this);
+        m_semaine = new vue_semaine(moi->ctx, {moi, pageg(1), paged(1)});
+        connect(m_semaine, &vue_semaine::onglet, moi, &pemro1::sel_onglet);
+    }
+    return m_semaine;
+}
+
+vue_annee *pemro1::annee() const
+{
+    if (!m_annee) {
+        auto *moi = const_cast<pemro1 *>(this);
+        m_annee = new vue_annee(moi->ctx, moi);
+        connect(m_annee, &vue_annee::onglet, moi, &pemro1::sel_onglet);
+        Picture1->raise(); // the ring binder stays above the pages
+    }
+    return m_annee;
 }

@@ -10,6 +10,7 @@ class QLabel;
 class QTimer;
 class QCalendarWidget;
 class QFrame;
+class onglets;
 class vue_jour;
 class vue_annee;
 class vue_semaine;
@@ -83,21 +84,11 @@ private:
     // A key of the exchange file, empty when it cannot be read (the failure told).
     QString lit_echange(const QString &cle);
     void place();
-    void cree_onglets();
-    void prepare_onglets();
-    void montre_onglets(const QString &motif);
     void retour_modal();
     void choisit_collab();
     void met_de_cote();
 
-    // Tab colours (0 to 11 set) and the two pattern tables (0 to 11 used).
-    std::array<qint32, 16> couleur_onglet{};
-    std::array<QString, 21> motif_g;
-    std::array<QString, 21> motif_d;
-    std::array<cliquable *, 12> m_ongletg{};
-    std::array<cliquable *, 12> m_ongletd{};
-    std::array<cliquable *, 12> m_txonglg{};
-    std::array<cliquable *, 12> m_txongld{};
+    onglets *m_onglets = nullptr;
     vue_jour *m_jour = nullptr;
     mutable vue_annee *m_annee = nullptr;     // built at its first use
     mutable vue_semaine *m_semaine = nullptr; // built at its first use

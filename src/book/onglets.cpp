@@ -1,20 +1,10 @@
-// The diary tabs of the main window and the tab switch.
-#include "book/pemro1.h"
+#include "book/onglets.h"
 
-#include <QTimer>
-
-#include "book/pemro11.h"
-#include "book/pemror.h"
-#include "book/vue_annee.h"
-#include "book/vue_jour.h"
 #include "shared/core/texte.h"
 #include "shared/kit/cliquable.h"
 #include "shared/kit/controles.h"
 #include "shared/kit/ecran.h"
-#include "shared/kit/evenements.h"
 #include "shared/kit/icc.h"
-#include "shared/kit/mini_97.h"
-#include "shared/kit/ouvertures.h"
 
 namespace {
 // Tab colours, red in the low byte: day, week, year, board, search, exit, then
@@ -49,7 +39,7 @@ QString motif(const char *stocke)
     return m;
 }
 
-bool montre(const QString &motif, int position)
+bool visible(const QString &motif, int position)
 {
     return texte::valeur(texte::car(motif, position, position)) != 0;
 }
@@ -61,15 +51,16 @@ void colore(QWidget *w, qint32 couleur)
 }
 } // namespace
 
-void pemro1::cree_onglets()
+onglets::onglets(QWidget *fenetre) : QObject(fenetre)
 {
+    setObjectName(QStringLiteral("onglets"));
     for (int i = 0; i < 12; ++i) {
         const int haut = 30 + (i % 6) * 1830;
-        auto *og = new cliquable(this);
+        auto *og = new cliquable(fenetre);
         og->setObjectName(QStringLiteral("ongletg(%1)").arg(i));
         og->setGeometry(ecran::geo(0, haut, 555, 1785));
         og->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        auto *od = new cliquable(this);
+        auto *od = new cliquable(fenetre);
         od->setObjectName(QStringLiteral("ongletd(%1)").arg(i));
         od->setGeometry(ecran::geo(14760, haut, 555, 1785));
         od->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -80,15 +71,9 @@ void pemro1::cree_onglets()
         td->setObjectName(QStringLiteral("txongld(%1)").arg(i));
         td->setGeometry(ecran::geo(60, 150, 315, 1515));
         for (cliquable *c : {og, tg})
-            connect(c, &cliquable::clique, this, [this, i] {
-                sel_click_g(i);
-                sel_onglet(i);
-            });
+            connect(c, &cliquable::clique, this, [this, i] { emit clique_g(i); });
         for (cliquable *c : {od, td})
-            connect(c, &cliquable::clique, this, [this, i] {
-                sel_click_d(i);
-                sel_onglet(i);
-            });
+            connect(c, &cliquable::clique, this, [this, i] { emit clique_d(i); });
         m_ongletg[size_t(i)] = og;
         m_ongletd[size_t(i)] = od;
         m_txonglg[size_t(i)] = tg;
@@ -98,7 +83,7 @@ void pemro1::cree_onglets()
     }
 }
 
-void pemro1::prepare_onglets()
+void onglets::prepare()
 {
     for (size_t i = 0; i < k_couleurs.size(); ++i)
         couleur_onglet[i] = k_couleurs[i];
@@ -118,87 +103,27 @@ void pemro1::prepare_onglets()
     }
 }
 
-QLabel *pemro1::ongletg(int i) const { return m_ongletg.at(size_t(i)); }
-QLabel *pemro1::ongletd(int i) const { return m_ongletd.at(size_t(i)); }
-QLabel *pemro1::txonglg(int i) const { return m_txonglg.at(size_t(i)); }
-QLabel *pemro1::txongld(int i) const { return m_txongld.at(size_t(i)); }
+QLabel *onglets::ongletg(int i) const { return m_ongletg.at(size_t(i)); }
+QLabel *onglets::ongletd(int i) const { return m_ongletd.at(size_t(i)); }
+QLabel *onglets::txonglg(int i) const { return m_txonglg.at(size_t(i)); }
+QLabel *onglets::txongld(int i) const { return m_txongld.at(size_t(i)); }
 
-void pemro1::montre_onglets(const QString &m)
+void onglets::montre(const QString &m)
 {
     for (int i = 0; i < 12; ++i) {
-        m_ongletg[size_t(i)]->setVisible(montre(m, i + 1));
-        m_ongletd[size_t(i)]->setVisible(montre(m, i + 20));
+        m_ongletg[size_t(i)]->setVisible(visible(m, i + 1));
+        m_ongletd[size_t(i)]->setVisible(visible(m, i + 20));
     }
 }
 
-void pemro1::sel_click_g(int n)
+void onglets::sel_click_g(int n)
 {
     if (n >= 0 && n < 12)
-        montre_onglets(motif_g[size_t(n)]);
+        montre(motif_g[size_t(n)]);
 }
 
-void pemro1::sel_click_d(int n)
+void onglets::sel_click_d(int n)
 {
     if (n >= 0 && n < 12)
-        montre_onglets(motif_d[size_t(n)]);
+        montre(motif_d[size_t(n)]);
 }
-
-void pemro1::sel_onglet(int n)
-{
-    if (n == 5) {
-        appel_menu();
-        return;
-    }
-    if (m_annee)
-        m_annee->page_annee->hide();
-    if (n == 1)
-        semaine(); // built before its pages show
-    for (int i = 0; i <= 10; ++i) {
-        if (m_pageg[size_t(i)])
-            m_pageg[size_t(i)]->setVisible(i == n);
-        if (m_paged[size_t(i)])
-            m_paged[size_t(i)]->setVisible(i == n);
-    }
-    laisse_evenements();
-    switch (n) {
-    case 0:
-        lit_param_jour();
-        decod_date();
-        affiche_rv();
-        break;
-    case 1:
-        decod_semaine();
-        break;
-    case 2:
-        annee()->annee_affichee = ctx.date_courante.date().year();
-        decod_annee();
-        break;
-    case 3:
-        fenetres::ouvre<pemro11>(ctx, this);
-        retour_modal();
-        break;
-    case 4:
-        fenetres::ouvre<pemror>(ctx, this);
-        retour_modal();
-        break;
-    default:
-        laisse_evenements();
-        break;
-    }
-}
-
-// After the staff day board or the search: they may have left the book's
-// appointment file on another staff member's file, so the current staff
-// member's file is reopened before any event can reach the day view; the
-// deferred reload follows 250 ms later.
-void pemro1::retour_modal()
-{
-    if (Statut s = ctx.ouvre_rv(); !s)
-        mini_97::echec(ctx, this, s.echec());
-    Timer1->start(250);
-    laisse_evenements();
-}
-
-void pemro1::lit_param_jour() { m_jour->lit_param_jour(); }
-void pemro1::decod_date() { m_jour->decod_date(); }
-void pemro1::affiche_rv() { m_jour->affiche_rv(); }
