@@ -1,5 +1,7 @@
 #include "book/pemro11.h"
 
+#include "book/pemro11_dessin.h"
+
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -90,68 +92,6 @@ QPixmap fleche(bool droite)
 }
 } // namespace
 
-// ---- the drawing surface and the rounded shapes
-
-surface_planning::surface_planning(QWidget *parent) : QWidget(parent)
-{
-    setMouseTracking(true);
-    setAttribute(Qt::WA_OpaquePaintEvent);
-}
-
-void surface_planning::efface()
-{
-    const qreal dpr = devicePixelRatioF();
-    m_image = QImage(size() * dpr, QImage::Format_RGB32);
-    m_image.setDevicePixelRatio(dpr);
-    m_image.fill(Qt::white);
-    update();
-}
-
-QColor surface_planning::couleur_en(int x, int y) const
-{
-    const qreal dpr = m_image.devicePixelRatio();
-    const QPoint p(int(x / 15.0 * dpr), int(y / 15.0 * dpr));
-    return m_image.valid(p) ? QColor(m_image.pixel(p)) : QColor(Qt::white);
-}
-
-void surface_planning::paintEvent(QPaintEvent *)
-{
-    QPainter p(this);
-    p.fillRect(rect(), Qt::white);
-    if (!m_image.isNull())
-        p.drawImage(0, 0, m_image);
-}
-
-void surface_planning::mouseMoveEvent(QMouseEvent *e)
-{
-    const QPoint pos = e->position().toPoint();
-    emit survol(ecran::twips(pos.x()), ecran::twips(pos.y()));
-}
-
-void surface_planning::mousePressEvent(QMouseEvent *e)
-{
-    const QPoint pos = e->position().toPoint();
-    emit presse(ecran::twips(pos.x()), ecran::twips(pos.y()));
-}
-
-forme_arrondie::forme_arrondie(QWidget *parent, const QColor &bord, int epaisseur, const QColor &fond)
-    : QWidget(parent), m_bord(bord), m_epaisseur(epaisseur), m_fond(fond)
-{
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-}
-
-void forme_arrondie::paintEvent(QPaintEvent *)
-{
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(m_bord, m_epaisseur));
-    p.setBrush(m_fond.isValid() ? QBrush(m_fond) : QBrush(Qt::NoBrush));
-    const qreal m = m_epaisseur / 2.0;
-    const QRectF r = QRectF(rect()).adjusted(m, m, -m, -m);
-    const qreal rayon = std::min(r.width(), r.height()) / 4;
-    p.drawRoundedRect(r, rayon, rayon);
-}
-
 // ---- the window
 
 void pemro11::ouvre(ContexteLivre &ctx, QWidget *parent)
@@ -181,7 +121,7 @@ void pemro11::cree_controles()
     p1 = new surface_planning(this);
     p1->setObjectName(QStringLiteral("p1"));
     p1->setGeometry(geo(30, 60, 15255, 9465));
-    connect(p1, &surface_planning::survol, this, &pemro11::survol);
+    connect(p1, &surface_planning::survol, this, &pemro11::montre_survol);
     connect(p1, &surface_planning::presse, this, &pemro11::clic);
 
     auto *modele = new forme_arrondie(p1, ecran::couleur(0x0080FF), 3);
@@ -310,4 +250,200 @@ void pemro11::closeEvent(QCloseEvent *e)
 {
     // The board has no close box: it leaves through its exit or a staff column.
     e->ignore();
+}
+
+// ---- loading and drawing
+
+void pemro11::charge_tableau()
+{
+    planning::Colonnes c = planning::charge_colonnes(ctx, ctx.date_courante.date());
+    m_colonnes = std::move(c.rv);
+    m_textes = QStringList{QString()};
+    for (const QList<RendezVous> &colonne : std::as_const(m_colonnes))
+        for (const RendezVous &r : colonne)
+            m_textes.append(planning::texte_survol(r));
+    for (const Echec &e : std::as_const(c.echecs))
+        mini_97::echec(ctx, this, e);
+}
+
+void pemro11::dessine_planning()
+{
+    // 1. Geometry.
+    m_geo = planning::calcule(ctx.nb_collab, ctx.heure_debut, ctx.heure_fin);
+    m_zones.clear();
+    const planning::geometrie &G = m_geo;
+
+    // 2. Date heading.
+    const QDate jour = ctx.date_courante.date();
+    Label2->setText(ecran::nom_jour(jour.dayOfWeek() % 7));
+    Label3->setText(texte::deux_chiffres(jour.day()));
+    Label4->setText(ecran::nom_mois(jour.month()));
+
+    // 3. An empty surface; the name frames of the previous drawing go.
+    for (int i = 1; i < m_cadres.size(); ++i)
+        if (m_cadres.at(i))
+            m_cadres.at(i)->deleteLater();
+    m_cadres.resize(1);
+    p1->efface();
+    DessinPlanning d = ::dessine_planning(*p1, G, ctx.tab_collab, ctx.heure_debut, m_colonnes);
+    m_zones = std::move(d.zones);
+    m_cadres += d.cadres;
+
+    p1->raise();
+    p1->update();
+}
+
+// ---- under the mouse: the hover panel, opening an appointment, making a
+// column's staff member current, moving an appointment
+
+pemro11::mode pemro11::mode_courant()
+{
+    switch (pointeur()) {
+    case Qt::UpArrowCursor:
+        return mode::choix;
+    case Qt::WhatsThisCursor:
+        return mode::depot;
+    default:
+        return mode::normal; // the arrow, or whatever shape nothing has set yet
+    }
+}
+
+void pemro11::montre_indice(const QString &texte)
+{
+    Label1->setText(texte);
+    Label1->show();
+}
+
+void pemro11::efface_panneau()
+{
+    Label6->clear();
+    Label8->clear();
+    QPalette p = couleur_survol->palette();
+    p.setColor(QPalette::Window, Qt::white);
+    couleur_survol->setPalette(p);
+}
+
+void pemro11::mouseMoveEvent(QMouseEvent *e)
+{
+    // Over the window itself, outside the drawing and the controls.
+    if (!childAt(e->position().toPoint()))
+        efface_panneau();
+    QDialog::mouseMoveEvent(e);
+}
+
+void pemro11::montre_survol(int x, int y)
+{
+    // Every box under the pointer is applied: the last one drawn wins.
+    for (const planning::zone &z : std::as_const(m_zones)) {
+        if (!z.contient(x, y))
+            continue;
+        if (z.num_texte > 0 && z.num_texte < m_textes.size()) {
+            const QString &t = m_textes.at(z.num_texte);
+            Label6->setText(texte::car_depuis(t, 21));
+            Label8->setText(t.left(5));
+        }
+        QPalette p = couleur_survol->palette();
+        p.setColor(QPalette::Window, p1->couleur_en(x, y));
+        couleur_survol->setPalette(p);
+    }
+}
+
+void pemro11::clic_trans()
+{
+    if (mode_courant() != mode::normal) {
+        set_pointeur(Qt::ArrowCursor);
+        Label1->hide();
+        return;
+    }
+    set_pointeur(Qt::UpArrowCursor);
+    montre_indice(QStringLiteral("Cliquez sur le rendez-vous à transférer"));
+}
+
+void pemro11::clic(int x, int y)
+{
+    for (const planning::zone &z : std::as_const(m_zones)) {
+        if (z.contient(x, y)) {
+            clic_case(z);
+            return;
+        }
+    }
+    // A free place: the column under the point. On the border of two columns a
+    // drop goes to the left one, a change of staff member to the right one.
+    int colonne = 0;
+    for (int i = 1; i <= m_geo.nb_collab; ++i) {
+        if (m_geo.gauche(i) <= x && x <= m_geo.droite(i)) {
+            colonne = i;
+            if (mode_courant() == mode::depot)
+                break;
+        }
+    }
+    if (colonne > 0)
+        clic_colonne(colonne, y);
+}
+
+void pemro11::clic_case(const planning::zone &z)
+{
+    ctx.num_collab = z.collab;
+    ctx.num_rv = z.num_rv;
+    switch (mode_courant()) {
+    case mode::normal:
+        if (Statut s = ctx.ouvre_rv(); !s) {
+            mini_97::echec(ctx, this, s.echec());
+            break;
+        }
+        fenetres::ouvre<detarv>(ctx, this);
+        chargement();
+        break;
+    case mode::choix:
+        m_pris_collab = z.collab;
+        m_pris_rv = z.num_rv;
+        montre_indice(QStringLiteral("Cliquez sur le planning ou deplacer le rendez vous !"));
+        set_pointeur(Qt::WhatsThisCursor);
+        break;
+    case mode::depot:
+        set_pointeur(Qt::ArrowCursor);
+        (void)mini_97::question(ctx, this, 0, QStringLiteral("il y a deja un rendez vous a cet heure !"));
+        Label1->hide();
+        break;
+    }
+}
+
+void pemro11::clic_colonne(int i, int y)
+{
+    const QString &ligne = ctx.tab_collab[size_t(i)];
+    const int t = texte::valeur_entier(ligne);
+    if (mode_courant() == mode::depot) {
+        transfert(t, y);
+        return;
+    }
+    ctx.num_rv = 0;
+    if (Statut s = ctx.echange().ecrit(k_numuser, QString::number(t).rightJustified(4, u'0') + u' '
+                                                      + texte::car_depuis(ligne, 6));
+        !s) {
+        mini_97::echec(ctx, this, s.echec());
+        return;
+    }
+    done(Accepted);
+}
+
+void pemro11::transfert(int cible, int y)
+{
+    set_pointeur(Qt::ArrowCursor);
+    Label1->clear();
+    Label1->hide();
+    if (m_pris_rv <= 0)
+        return; // nothing was picked since the board opened
+
+    const int source = m_pris_collab, num = m_pris_rv;
+    m_pris_collab = m_pris_rv = 0;
+    const Resultat<int> copie =
+        planning::deplace(ctx, source, num, cible, planning::heure_sous(y, m_geo, ctx.heure_debut));
+    if (!copie) {
+        mini_97::echec(ctx, this, copie.echec());
+        chargement();
+        return;
+    }
+    m_nouveau = *copie;
+    fenetres::ouvre<detarv>(ctx, this);
+    chargement();
 }

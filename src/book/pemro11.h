@@ -9,52 +9,12 @@
 #include <functional>
 
 #include "book/core/pemro11_journee.h"
+#include "book/surface_planning.h"
 
 class ContexteLivre;
 class QLabel;
 class QPushButton;
 class cliquable;
-
-// A drawing surface whose drawing persists: the board draws into its picture,
-// which every repaint shows. Positions are reported in twips.
-class surface_planning : public QWidget
-{
-    Q_OBJECT
-public:
-    explicit surface_planning(QWidget *parent);
-    QImage &image() { return m_image; }
-    // Empties the picture (white) at the surface's size.
-    void efface();
-    // The colour of the drawing at a point in twips.
-    QColor couleur_en(int x, int y) const;
-
-signals:
-    void survol(int x, int y);
-    void presse(int x, int y);
-
-protected:
-    void paintEvent(QPaintEvent *) override;
-    void mouseMoveEvent(QMouseEvent *e) override;
-    void mousePressEvent(QMouseEvent *e) override;
-
-private:
-    QImage m_image;
-};
-
-// A rounded rectangle (the name frames and the bar under the weekday).
-class forme_arrondie : public QWidget
-{
-public:
-    forme_arrondie(QWidget *parent, const QColor &bord, int epaisseur, const QColor &fond = QColor());
-
-protected:
-    void paintEvent(QPaintEvent *) override;
-
-private:
-    QColor m_bord;
-    int m_epaisseur;
-    QColor m_fond;
-};
 
 class pemro11 : public QDialog
 {
@@ -119,7 +79,7 @@ private:
     void clic_date();
     void clic_fin();
     void clic_trans();
-    void survol(int x, int y);
+    void montre_survol(int x, int y);
     void clic(int x, int y);
     void clic_case(const planning::zone &z);
     void clic_colonne(int i, int y);

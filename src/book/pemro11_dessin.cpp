@@ -1,14 +1,10 @@
-// The staff day board's drawing: date heading, hour grid, name frames and the
-// appointment boxes of every staff column, with the tables the pointer reads.
 #include <QFontMetrics>
-#include <QLabel>
 #include <QPainter>
 
-#include "book/pemro11.h"
-#include "shared/core/contexte.h"
+#include "book/pemro11_dessin.h"
+
 #include "shared/core/texte.h"
 #include "shared/kit/ecran.h"
-#include "shared/kit/mini_97.h"
 
 namespace {
 const QString k_arial = QStringLiteral("Arial");
@@ -50,82 +46,56 @@ private:
 };
 } // namespace
 
-void pemro11::charge_tableau()
+DessinPlanning dessine_planning(surface_planning &p1, const planning::geometrie &G,
+                                const std::array<QString, 21> &tab_collab, int heure_debut,
+                                const QVector<QList<RendezVous>> &colonnes)
 {
-    planning::Colonnes c = planning::charge_colonnes(ctx, ctx.date_courante.date());
-    m_colonnes = std::move(c.rv);
-    m_textes = QStringList{QString()};
-    for (const QList<RendezVous> &colonne : std::as_const(m_colonnes))
-        for (const RendezVous &r : colonne)
-            m_textes.append(planning::texte_survol(r));
-    for (const Echec &e : std::as_const(c.echecs))
-        mini_97::echec(ctx, this, e);
-}
-
-void pemro11::dessine_planning()
-{
-    // 1. Geometry.
-    m_geo = planning::calcule(ctx.nb_collab, ctx.heure_debut, ctx.heure_fin);
-    m_zones.clear();
-    const planning::geometrie &G = m_geo;
-
-    // 2. Date heading.
-    const QDate jour = ctx.date_courante.date();
-    Label2->setText(ecran::nom_jour(jour.dayOfWeek() % 7));
-    Label3->setText(texte::deux_chiffres(jour.day()));
-    Label4->setText(ecran::nom_mois(jour.month()));
-
-    // 3. An empty surface; the name frames of the previous drawing go.
-    for (int i = 1; i < m_cadres.size(); ++i)
-        if (m_cadres.at(i))
-            m_cadres.at(i)->deleteLater();
-    m_cadres.resize(1);
-    p1->efface();
-    crayon c(p1->image());
+    DessinPlanning d;
+    crayon c(p1.image());
     const QColor gris(0xC0, 0xC0, 0xC0);
     c.police(7);
     c.couleur(gris);
 
-    // 4. Hour grid, each column with its own hour numbers.
+    // The hour grid, each column with its own hour numbers.
     if (G.haut_heure > 0) {
         for (int i = 1; i <= G.nb_collab; ++i) {
             for (int h = 0; h <= G.nb_heures; ++h) {
                 const int y = planning::y0 + h * G.haut_heure;
                 c.ligne(G.gauche(i) + 250, y, G.droite(i) - 15, gris);
-                const QString n = QString::number(ctx.heure_debut + h);
+                const QString n = QString::number(heure_debut + h);
                 c.couleur(gris);
                 c.ecrit(G.gauche(i) + 200 - c.largeur(n), y - c.hauteur() / 2, n);
             }
         }
     }
 
-    // 5. Columns: name frame, name, appointments.
+    // The columns: name frame, name, appointments.
     int num_texte = 0;
     for (int i = 1; i <= G.nb_collab; ++i) {
-        const QString &l = ctx.tab_collab[size_t(i)];
+        const QString &l = tab_collab[size_t(i)];
         const QString nom = texte::trim_blancs(texte::car_depuis(l, 6));
         const int num = texte::valeur_entier(l);
 
-        auto *cadre = new forme_arrondie(p1, ecran::couleur(0x0080FF), 3);
+        auto *cadre = new forme_arrondie(&p1, ecran::couleur(0x0080FF), 3);
         cadre->setObjectName(QStringLiteral("cadnom(%1)").arg(i));
         cadre->setGeometry(ecran::geo(G.gauche(i) + 100, 200, G.larg_col - 200, 600));
         cadre->show();
-        m_cadres.append(cadre);
+        d.cadres.append(cadre);
 
         c.police(16);
         c.couleur(ecran::couleur(0x000080));
         c.ecrit(G.droite(i) - G.larg_col / 2 - c.largeur(nom) / 2, planning::y0 - 700, nom);
 
         c.police(7);
-        const QList<RendezVous> &colonne = i < m_colonnes.size() ? m_colonnes.at(i) : QList<RendezVous>();
+        const QList<RendezVous> &colonne = i < colonnes.size() ? colonnes.at(i) : QList<RendezVous>();
         if (G.haut_heure <= 0) {
             num_texte += int(colonne.size());
             continue; // no hour scale to place the appointments on
         }
         for (const RendezVous &rv : colonne) {
-            const planning::rv_ligne r = planning::valeurs(rv, ++num_texte, ctx.heure_debut);
+            const planning::rv_ligne r = planning::valeurs(rv, ++num_texte, heure_debut);
             const planning::place_case pc = planning::place(G, i, num, r);
-            m_zones.append(pc.z);
+            d.zones.append(pc.z);
             c.boite(pc.boite, ecran::couleur(r.couleur));
             c.boite(pc.ombre_bas, QColor(0x80, 0x80, 0x80));
             c.boite(pc.ombre_droite, QColor(0x80, 0x80, 0x80));
@@ -137,7 +107,5 @@ void pemro11::dessine_planning()
         }
     }
 
-    // 6.
-    p1->raise();
-    p1->update();
+    return d;
 }
