@@ -175,8 +175,11 @@ Resultat<int> deplace(ContexteLivre &ctx, int source, int num, int cible, int he
     Statut s = ancien.ouvre(nom_fichier_collab(QStringLiteral("qo_r"), source), fiche_rv::longueur);
     Resultat<Enreg> rv = s ? ancien.lit(k) : Resultat<Enreg>(s.echec());
     if (rv) {
+        const Enreg avant = *rv;
         rv->setTexte(fiche_rv::rv_cle, QString(20, u' '));
         s = ancien.ecrit(k, *rv);
+        if (!s)
+            (void)ancien.ecrit(k, avant); // a record written in part gets its key back
     } else {
         s = rv.statut();
     }
