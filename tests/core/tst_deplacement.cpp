@@ -34,18 +34,21 @@ private slots:
     {
         QTest::addColumn<int>("ecriture");
         QTest::addColumn<bool>("partielle");
+        QTest::addColumn<int>("coupe"); // bytes missing at the end of the source
         for (int e = 1; e <= 4; ++e) {
-            QTest::addRow("write %d", e) << e << false;
-            QTest::addRow("write %d, half written", e) << e << true;
+            QTest::addRow("write %d", e) << e << false << 0;
+            QTest::addRow("write %d, half written", e) << e << true << 0;
         }
+        QTest::addRow("write 4, the source's last record present in part") << 4 << false << 100;
     }
 
     void deplacementEnEchec()
     {
         QFETCH(int, ecriture);
         QFETCH(bool, partielle);
+        QFETCH(int, coupe);
         DossierTravail d;
-        const QByteArray source = fichier(2), cible = fichier(1);
+        const QByteArray source = fichier(2).chopped(coupe), cible = fichier(1);
         d.ecrit("qo_r0001.wdo", source);
         d.ecrit("qo_r0002.wdo", cible);
         auto pannes = std::make_shared<Pannes>();

@@ -178,8 +178,12 @@ Resultat<int> deplace(ContexteLivre &ctx, int source, int num, int cible, int he
         const Enreg avant = *rv;
         rv->setTexte(fiche_rv::rv_cle, QString(20, u' '));
         s = ancien.ecrit(k, *rv);
-        if (!s)
-            (void)ancien.ecrit(k, avant); // a record written in part gets its key back
+        if (!s) {
+            // A record written in part gets its key back.
+            const Resultat<Enreg> relu = ancien.lit(k);
+            if (!relu || relu->octets() != avant.octets())
+                (void)ancien.ecrit(k, avant);
+        }
     } else {
         s = rv.statut();
     }
