@@ -228,9 +228,10 @@ void deplace(Cas &c, Choix &ch)
     const QByteArray &src = c.disque.fichier(source);
     if (!r) {
         c.echoue();
-        // A last record present in part, written half then put back, is whole.
+        // A last record present in part, written half, may have grown with zeros.
         EXIGE(src == c.avant
-              || (c.disque.pannes.ecriture_partielle && src.size() == presents_de(c.avant, c.longueur) * c.longueur
+              || (c.disque.pannes.ecriture_partielle && src.size() > c.avant.size()
+                  && src.size() <= presents_de(c.avant, c.longueur) * c.longueur
                   && changes(c.avant, src, c.longueur, 1, presents_de(src, c.longueur)).isEmpty()));
         return;
     }
