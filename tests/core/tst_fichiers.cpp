@@ -124,18 +124,22 @@ private slots:
     {
         QTest::addColumn<int>("ecriture");
         QTest::addColumn<bool>("partielle");
-        QTest::newRow("header") << 1 << false;
-        QTest::newRow("header, half written") << 1 << true;
-        QTest::newRow("entry") << 2 << false;
-        QTest::newRow("entry, half written") << 2 << true;
+        QTest::addColumn<QByteArray>("avant");
+        QTest::newRow("header") << 1 << false << fichier_rv(7, 7);
+        QTest::newRow("header, half written") << 1 << true << fichier_rv(7, 7);
+        QTest::newRow("entry") << 2 << false << fichier_rv(7, 7);
+        QTest::newRow("entry, half written") << 2 << true << fichier_rv(7, 7);
+        // A file shorter than one record keeps its length too.
+        QTest::newRow("header of a short file") << 1 << false << QByteArray("\x07\x00" "abc", 5);
+        QTest::newRow("header of a short file, half written") << 1 << true << QByteArray(10, 'z');
     }
 
     void ajoutEnEchec()
     {
         QFETCH(int, ecriture);
         QFETCH(bool, partielle);
+        QFETCH(QByteArray, avant);
         DossierTravail d;
-        const QByteArray avant = fichier_rv(7, 7);
         d.ecrit("qo_r0001.wdo", avant);
         auto pannes = std::make_shared<Pannes>();
         pannes->ecriture_en_echec = ecriture;

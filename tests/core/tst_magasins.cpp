@@ -16,6 +16,27 @@ QString lit_parametre(const QString &cle) { return Magasins().p.lit(cle).valeur_
 void ecrit_parametre(const QString &cle, const QString &v) { QVERIFY(Magasins().p.ecrit(cle, v).ok()); }
 QString lit_intlog(const QString &cle) { return Magasins().e.lit(cle).valeur_ou(QStringLiteral("?")); }
 void ecrit_intlog(const QString &cle, const QString &v) { QVERIFY(Magasins().e.ecrit(cle, v).ok()); }
+
+// A file whose Nth read fails (1 = the first read of any file of the folder).
+class LectureEnEchec : public QFile
+{
+public:
+    LectureEnEchec(const QString &chemin, std::shared_ptr<int> lues, int n) : QFile(chemin), m_lues(std::move(lues)), m_n(n) {}
+
+protected:
+    qint64 readData(char *data, qint64 len) override
+    {
+        if (++*m_lues == m_n) {
+            setErrorString(QStringLiteral("Input/output error"));
+            return -1;
+        }
+        return QFile::readData(data, len);
+    }
+
+private:
+    std::shared_ptr<int> m_lues;
+    int m_n;
+};
 } // namespace
 
 class TestMagasins : public QObject
@@ -164,6 +185,61 @@ private slots:
         const Statut r = s.p.ecrit("B", "2");
         QCOMPARE(r.echec().quoi, Echec::Quoi::ecriture);
         QCOMPARE(d.lit("WPEMR_IA.WDO"), avant);
+    }
+
+    // An exchange key appended to a file whose last record is the blank one kept
+    // as room, or after the entries: whichever of its three writes fails (the
+    // count, the blank entry, the key), even half written, nothing changes.
+    void intlogDisquePlein_data()
+    {
+        QTest::addColumn<bool>("place_libre");
+        QTest::addColumn<int>("ecriture");
+        QTest::addColumn<bool>("partielle");
+        for (bool libre : {true, false})
+            for (int e = 1; e <= 3; ++e)
+                for (bool partielle : {false, true})
+                    QTest::addRow("%s, write %d%s", libre ? "room record" : "after the entries", e,
+                                  partielle ? ", half written" : "")
+                        << libre << e << partielle;
+    }
+
+    void intlogDisquePlein()
+    {
+        QFETCH(bool, place_libre);
+        QFETCH(int, ecriture);
+        QFETCH(bool, partielle);
+        DossierTravail d;
+        if (place_libre)
+            QCOMPARE(lit_intlog("PEMRO:NUMUSER"), QString()); // header and blank record 2
+        else
+            ecrit_intlog("PEMRO:NUMUSER", "0003 Alice");
+        const QByteArray avant = d.lit("W_intlog.wdo");
+        auto pannes = std::make_shared<Pannes>();
+        pannes->ecriture_en_echec = ecriture;
+        pannes->ecriture_partielle = partielle;
+        const Statut r = Magasins(fabrique_defaillante(pannes)).e.ecrit("PEMRO:RETOUR", "1");
+        QCOMPARE(r.echec().quoi, Echec::Quoi::ecriture);
+        QCOMPARE(d.lit("W_intlog.wdo"), avant);
+    }
+
+    // A read of the exchange file failing at any point is told, never taken
+    // for a missing key.
+    void intlogLectureEnEchec()
+    {
+        DossierTravail d;
+        ecrit_intlog("PEMRO:NUMUSER", "0003 Alice");
+        const QString attendu = QStringLiteral("0003 Alice").leftJustified(40, u' ');
+        for (int n = 1; n <= 6; ++n) {
+            auto lues = std::make_shared<int>(0);
+            Magasins s([lues, n](const QString &chemin) -> std::unique_ptr<QIODevice> {
+                return std::make_unique<LectureEnEchec>(chemin, lues, n);
+            });
+            const Resultat<QString> v = s.e.lit("PEMRO:NUMUSER");
+            if (v)
+                QCOMPARE(*v, attendu);
+            else
+                QCOMPARE(v.echec().raison, QStringLiteral("Input/output error"));
+        }
     }
 };
 

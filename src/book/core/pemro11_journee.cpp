@@ -191,13 +191,10 @@ Resultat<int> deplace(ContexteLivre &ctx, int source, int num, int cible, int he
     Statut s = ancien.ouvre(nom_fichier_collab(QStringLiteral("qo_r"), source), fiche_rv::longueur);
     Resultat<Enreg> rv = s ? ancien.lit(k) : Resultat<Enreg>(s.echec());
     if (rv) {
-        Enreg efface = *rv;
-        efface.setTexte(fiche_rv::rv_cle, QString(20, u' '));
-        s = ancien.ecrit(k, efface);
-        // A write cut short may have blanked the key already: the record goes
-        // back as it was, or the appointment would be in neither file.
-        if (!s)
-            (void)ancien.ecrit(k, *rv);
+        // A write cut short leaves the record as it was (the store puts it
+        // back), so the appointment stays in its file while the copy goes.
+        rv->setTexte(fiche_rv::rv_cle, QString(20, u' '));
+        s = ancien.ecrit(k, *rv);
     } else {
         s = rv.statut();
     }

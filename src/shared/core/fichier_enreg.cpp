@@ -200,14 +200,23 @@ Resultat<Ajout> FichierEnreg::reserve(ChampEntier compte, qint64 libres)
     a.m_numero = n;
     a.m_tete_avant = *tete;
     a.m_octets_avant = octets;
+    if (n * m_longueur < octets) {
+        // The entry goes over a blank record kept as room: kept to be put back.
+        Resultat<Enreg> ancienne = lit(n + 1);
+        if (!ancienne)
+            return ancienne.echec();
+        a.m_entree_avant = *ancienne;
+    }
     Enreg nouvelle = *tete;
     nouvelle.setEntier(compte, qint32(n));
     if (Statut s = ecrit(1, nouvelle); !s) {
-        // Whatever part of the header reached the disk is taken back.
-        if (longueurOctets() > octets)
-            redimensionne(octets);
+        // Whatever part of the header reached the disk is taken back: the old
+        // header first, then the old length (a file shorter than one record
+        // keeps its length).
         if (octets > 0)
             (void)ecrit(1, *tete);
+        if (longueurOctets() > octets)
+            redimensionne(octets);
         return s.echec();
     }
     return a;
@@ -228,6 +237,8 @@ void Ajout::annule()
         return; // another append came after this one: its count stands
     if (!m_f->ecrit(1, m_tete_avant))
         return;
+    if (m_entree_avant)
+        (void)m_f->ecrit(m_numero + 1, *m_entree_avant);
     if (m_f->longueurOctets() > m_octets_avant)
         m_f->redimensionne(m_octets_avant);
 }

@@ -8,6 +8,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "shared/core/enreg.h"
 #include "shared/core/resultat.h"
@@ -96,8 +97,9 @@ public:
     // Writes the entry's record. When the write fails, the count is put back
     // (annule) and the failure returned.
     Statut ecrit(const Enreg &e);
-    // Puts record 1 back as it was before the append and the file back to its old
-    // length, unless another append has raised the count since.
+    // Puts record 1 back as it was before the append, the entry's record too when
+    // it was a blank one kept as room, and the file back to its old length,
+    // unless another append has raised the count since.
     void annule();
 
 private:
@@ -106,5 +108,6 @@ private:
     ChampEntier m_compte{};
     qint64 m_numero = 0;
     Enreg m_tete_avant;
+    std::optional<Enreg> m_entree_avant; // the room record the entry goes over
     qint64 m_octets_avant = 0;
 };

@@ -71,11 +71,6 @@ Statut ouvre_intlog(FichierEnreg &f)
     return f.ecrit(1, neuf);
 }
 
-bool intlog_initialise(FichierEnreg &f)
-{
-    const Resultat<Enreg> tete = f.lit(1);
-    return tete && tete->texte(fiche_intlog::il_cle).startsWith(QLatin1String("#INIT#"));
-}
 } // namespace
 
 Resultat<QString> Parametres::lit(const QString &cle) const
@@ -134,7 +129,10 @@ Resultat<QString> Echange::lit(const QString &cle) const
     FichierEnreg f = m_magasin.nouveau();
     if (Statut s = ouvre_intlog(f); !s)
         return s.echec();
-    if (!intlog_initialise(f))
+    const Resultat<Enreg> tete = f.lit(1);
+    if (!tete)
+        return tete.echec();
+    if (!tete->texte(il_cle).startsWith(QLatin1String("#INIT#")))
         return QString(); // read-only and never initialised: no key yet
     Enreg e(longueur);
     const Resultat<qint64> idx = cherche(f, il_nombre, il_cle, cle_intlog(cle), &e);
@@ -154,21 +152,26 @@ Statut Echange::ecrit(const QString &cle, const QString &valeur) const
     const Resultat<qint64> idx = cherche(f, il_nombre, il_cle, k, &e);
     if (!idx)
         return idx.statut();
-    qint64 n = *idx;
-    if (n <= 0) {
-        // The blank record the header's initialisation leaves after the entries
-        // is room for the next key, not an entry.
-        const Resultat<Enreg> dernier = f.lit(f.nbPresents());
-        const bool libre = f.nbPresents() > 1 && dernier && dernier->octets() == intlog_vierge().octets();
-        Resultat<Ajout> a = f.reserve(il_nombre, libre ? 1 : 0);
-        if (!a)
-            return a.statut();
-        if (Statut s = a->ecrit(intlog_vierge()); !s)
-            return s;
-        n = a->numero();
-        e = intlog_vierge();
+    if (*idx > 0) {
+        e.setTexte(il_cle, k);
+        e.setTexte(il_valeur, valeur);
+        return f.ecrit(*idx + 1, e);
     }
+    // The blank record the header's initialisation leaves after the entries
+    // is room for the next key, not an entry.
+    const Resultat<Enreg> dernier = f.lit(f.nbPresents());
+    if (!dernier)
+        return dernier.statut();
+    const bool libre = f.nbPresents() > 1 && dernier->octets() == intlog_vierge().octets();
+    Resultat<Ajout> a = f.reserve(il_nombre, libre ? 1 : 0);
+    if (!a)
+        return a.statut();
+    if (Statut s = a->ecrit(intlog_vierge()); !s)
+        return s;
+    // The key and its value go into the new entry through the append, which
+    // puts the count back when this write fails.
+    e = intlog_vierge();
     e.setTexte(il_cle, k);
     e.setTexte(il_valeur, valeur);
-    return f.ecrit(n + 1, e);
+    return a->ecrit(e);
 }

@@ -1,0 +1,157 @@
+// The day list on an appointment file of any bytes: the week in one pass, each
+// of its days alone, the book's day (charge_journee), the settings window's list
+// of appointments, and where the day and week views place each appointment.
+// Checked: the week's pass and the seven single days agree; a day lists exactly
+// the entries 1..count present whose key starts with the day, in file order;
+// the settings list leaves out exactly the dashed keys.
+//
+// Choices: the files' failures (2 bytes), the day (1 + 2: taken from the key of
+// an entry, or a day of 2000-2099), the day hours (3).
+#include <QDate>
+
+#include "book/core/geo_jour.h"
+#include "book/core/geo_semaine.h"
+#include "book/core/journee.h"
+#include "entry/core/reglages.h"
+#include "fuzz_support.h"
+#include "shared/core/contexte.h"
+#include "shared/core/rendez_vous.h"
+
+namespace {
+
+constexpr size_t k_choix = taille_choix::journee;
+const QString k_nom = QStringLiteral("qo_r0001.wdo");
+
+QString resume(const RendezVous &r)
+{
+    return QString::number(r.numero) + u'|' + r.cle + r.texte + r.cle_sms + u'|' + QString::number(r.duree) + u'|'
+           + QString::number(r.client) + u'|' + QString::number(r.couleur) + u'|' + QString::number(r.cadre);
+}
+
+QStringList resumes(const QList<RendezVous> &l)
+{
+    QStringList r;
+    for (const RendezVous &rv : l)
+        r.append(resume(rv));
+    return r;
+}
+
+// The entries 1..nb present whose key starts with the day, read one by one.
+QStringList attendus(const QByteArray &octets, qint64 nb, const QDate &jour)
+{
+    QStringList r;
+    const QByteArray cle = cle_jour(jour).toLatin1();
+    const qint64 fin = std::min<qint64>(nb, presents_de(octets, fiche_rv::longueur) - 1);
+    for (qint64 k = 1; k <= fin; ++k) {
+        const QByteArray e = enreg_de(octets, fiche_rv::longueur, k + 1);
+        if (e.startsWith(cle))
+            r.append(resume(RendezVous::depuis(e.constData(), k)));
+    }
+    return r;
+}
+
+QDate jour_choisi(Choix &ch, const QByteArray &octets)
+{
+    const bool du_fichier = ch.drapeau();
+    const int n = ch.entre(0, 36524);
+    if (du_fichier) {
+        const qint64 presents = presents_de(octets, fiche_rv::longueur);
+        if (presents > 1) {
+            const qint64 k = 2 + n % (presents - 1);
+            const QByteArray e = enreg_de(octets, fiche_rv::longueur, k);
+            const QDate d = RendezVous::depuis(e.constData(), k - 1).date();
+            if (d.isValid())
+                return d;
+        }
+    }
+    return QDate(2000, 1, 1).addDays(n);
+}
+
+// The day view's and the week view's places of the appointments.
+void places(const QList<RendezVous> &l, int debut, int pause, int fin)
+{
+    table_geo jour{};
+    geo_jour::pose_jour(jour, debut, pause, fin);
+    const float matin = geo_jour::calcule(jour, geo_jour::matin);
+    const float soir = geo_jour::calcule(jour, geo_jour::apres_midi);
+    table_geo semaine{};
+    geo_semaine::pose_semaine(semaine, debut, fin);
+    const float echelle = geo_jour::calcule(semaine, geo_jour::matin);
+    for (const RendezVous &rv : l) {
+        const int b = geo_jour::bloc_pour(jour, texte::valeur_entier(rv.debut.left(2)));
+        const geo_jour::place_rv p = geo_jour::place(jour, b, b == geo_jour::matin ? matin : soir, rv.debut, rv.fin);
+        EXIGE(p.hauteur > 0);
+        const QRect r = geo_semaine::label(semaine, echelle, rv.debut, rv.fin);
+        EXIGE(r.height() > 0);
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
+{
+    prepare_dossier(argc, argv);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    Entree e(data, size, k_choix);
+    DisqueMemoire disque;
+    e.choix.pannes(disque.pannes);
+    const bool sans_panne = !disque.pannes.lecture_en_echec && !disque.pannes.ecriture_en_echec;
+    disque.fichier(k_nom) = e.fichier;
+    const QDate jour = jour_choisi(e.choix, e.fichier);
+    const QDate lundi = jour.addDays(1 - jour.dayOfWeek());
+    const int debut = e.choix.entre(0, 23), pause = e.choix.entre(0, 23), fin = e.choix.entre(0, 23);
+
+    ContexteLivre ctx(disque.fabrique());
+    ctx.pause = nullptr;
+    ctx.num_collab = 1;
+    EXIGE(ctx.ouvre_rv().ok());
+    FichierEnreg &f = ctx.fichiers.rv;
+
+    const Resultat<Semaine> sem = charge_semaine(f, lundi);
+    EXIGE(sem.ok() || !sans_panne);
+    if (!sem)
+        return 0;
+    EXIGE(sem->reparation.ok() || !sans_panne);
+    // After the repair, the file on disk holds the count the lists were read with
+    // (unless it can only be read, or the repair's write failed).
+    const QByteArray &octets = disque.fichier(k_nom);
+    for (int i = 0; i < 7; ++i) {
+        const QDate d = lundi.addDays(i);
+        const Resultat<Journee> j = charge_jour(f, d);
+        EXIGE(j.ok() || !sans_panne);
+        if (!j)
+            return 0;
+        EXIGE(j->nb_rv == sem->nb_rv);
+        EXIGE(resumes(j->rv) == resumes(sem->jours[size_t(i)]));
+        EXIGE(resumes(j->rv) == attendus(octets, j->nb_rv, d));
+        places(j->rv, debut, pause, fin);
+    }
+
+    ctx.date_courante = QDateTime(jour, QTime(10, 0));
+    const Statut s = charge_journee(ctx);
+    EXIGE(s.ok() || !sans_panne);
+    if (s)
+        EXIGE(resumes(ctx.tab_rv_jour) == attendus(octets, ctx.nb_rv, jour));
+
+    const Resultat<QList<reglages::LigneRv>> liste = reglages::liste_rv(f);
+    EXIGE(liste.ok() || !sans_panne);
+    if (liste) {
+        const qint64 nb = std::max<qint32>(0, compte_de(octets, fiche_rv::longueur, fiche_rv::rv_nombre));
+        const qint64 fin_liste = std::min<qint64>(nb, presents_de(octets, fiche_rv::longueur) - 1);
+        qint64 k = 0;
+        for (const reglages::LigneRv &l : *liste) {
+            EXIGE(l.k > k && l.k <= fin_liste);
+            for (++k; k < l.k; ++k)
+                EXIGE(enreg_de(octets, fiche_rv::longueur, k + 1).startsWith("------"));
+            EXIGE(!enreg_de(octets, fiche_rv::longueur, k + 1).startsWith("------"));
+            EXIGE(l.texte.size() == fiche_rv::rv_cle.largeur + fiche_rv::rv_texte.largeur);
+        }
+        for (++k; k <= fin_liste; ++k)
+            EXIGE(enreg_de(octets, fiche_rv::longueur, k + 1).startsWith("------"));
+    }
+    return 0;
+}

@@ -1,0 +1,82 @@
+// The week notes of a staff member (qo_a####.wdo) on a file of any bytes: the
+// lookup of a week's note and its rewriting. Checked: the note found is the
+// first entry among 1..count present whose key starts with the week's key, none
+// when no such entry; a rewrite changes its text and colours only.
+//
+// Choices: the files' failures (2 bytes), the week (1 + 2: from an entry's key
+// or a day of 2000-2099), the new text (17), the colours (8).
+#include <QDate>
+
+#include "entry/core/note_semaine.h"
+#include "fuzz_support.h"
+#include "shared/core/contexte.h"
+
+namespace {
+
+constexpr size_t k_choix = taille_choix::notes;
+using namespace fiche_rv;
+
+QString cle_choisie(Choix &ch, const QByteArray &octets)
+{
+    const bool du_fichier = ch.drapeau();
+    const int n = ch.entre(0, 36524);
+    const qint64 presents = presents_de(octets, longueur) - 1;
+    if (du_fichier && presents > 0)
+        return Enreg(longueur, enreg_de(octets, longueur, 2 + n % presents)).texte(rv_cle).left(9);
+    return note_semaine::cle(note_semaine::lundi(QDate(2000, 1, 1).addDays(n)));
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
+{
+    prepare_dossier(argc, argv);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    Entree e(data, size, k_choix);
+    DisqueMemoire disque;
+    e.choix.pannes(disque.pannes);
+    const bool sans_panne = !disque.pannes.lecture_en_echec && !disque.pannes.ecriture_en_echec;
+    const QString cle = cle_choisie(e.choix, e.fichier);
+    const QString texte_note = e.choix.texte(16);
+    const qint32 fond = e.choix.entier(), couleur = e.choix.entier();
+    disque.fichier(QStringLiteral("qo_a0001.wdo")) = e.fichier;
+    const QByteArray &octets = disque.fichier(QStringLiteral("qo_a0001.wdo"));
+
+    ContexteLivre ctx(disque.fabrique());
+    ctx.pause = nullptr;
+    ctx.num_collab = 1;
+    EXIGE(ctx.ouvre_notes().ok());
+    FichierEnreg &f = ctx.fichiers.notes;
+    const Resultat<note_semaine::trouvee> t = note_semaine::cherche(f, cle);
+    EXIGE(t.ok() || !sans_panne);
+    if (!t)
+        return 0;
+    const QByteArray voulue = texte::encode(cle);
+    const qint64 fin = std::min<qint64>(std::max<qint32>(0, compte_de(e.fichier, longueur, rv_nombre)),
+                                        presents_de(e.fichier, longueur) - 1);
+    qint64 attendu = 0;
+    for (qint64 k = 1; voulue.size() == 9 && k <= fin && attendu == 0; ++k)
+        if (enreg_de(e.fichier, longueur, k + 1).startsWith(voulue))
+            attendu = k;
+    EXIGE(t->index == attendu);
+    if (t->index == 0)
+        return 0;
+    EXIGE(t->enreg.octets() == enreg_de(e.fichier, longueur, t->index + 1));
+
+    const Resultat<Enreg> r = note_semaine::reecrit(f, t->index, texte_note, fond, couleur, {});
+    EXIGE(r.ok() || !sans_panne || disque.pannes.lecture_seule);
+    EXIGE(changes(e.fichier, octets, longueur, 1, presents_de(octets, longueur)).size() <= 1);
+    if (r) {
+        Enreg attendue = t->enreg;
+        attendue.setTexte(rv_texte, texte_note);
+        attendue.setEntier(rv_couleur, fond);
+        attendue.setEntier(rv_cadre, couleur);
+        EXIGE(r->octets() == attendue.octets());
+        EXIGE(enreg_de(octets, longueur, t->index + 1) == attendue.octets());
+    }
+    return 0;
+}

@@ -1,0 +1,114 @@
+// The appointment search on an appointment file of any bytes, with filters
+// chosen or taken from the file: the scan of one staff member's file, the scan
+// of all twenty, the sorted results and the pieces of each result line.
+// Checked: the scan keeps exactly the entries 1..count present that the
+// search's rule (garde) keeps, and the search of all files finds the same in the
+// staff member's file; each line gives back its staff member, entry and day.
+//
+// Choices: the files' failures (2 bytes), the staff member (2), the client
+// filter (1 + 2 + 4), the lower date (1 + 2), the text (1 + 2 + 2 + 9).
+#include <QDate>
+
+#include "book/core/recherche.h"
+#include "fuzz_support.h"
+#include "shared/core/chemins.h"
+#include "shared/core/contexte.h"
+#include "shared/core/rendez_vous.h"
+
+namespace {
+
+constexpr size_t k_choix = taille_choix::recherche;
+using namespace fiche_rv;
+
+RendezVous rv_de(const QByteArray &octets, qint64 k)
+{
+    return RendezVous::depuis(enreg_de(octets, longueur, k + 1).constData(), k);
+}
+
+// The filters: each chosen, or taken from an entry of the file. The lower date
+// is a day, as the search window gives it (digits only).
+recherche filtres(Choix &ch, const QByteArray &octets)
+{
+    const qint64 presents = presents_de(octets, longueur) - 1;
+    recherche r;
+    const uint8_t sorte_client = ch.octet() % 3;
+    const int k_client = ch.entre(0, 1000);
+    const qint32 client = ch.entier();
+    if (sorte_client == 1)
+        r.client = client;
+    else if (sorte_client == 2 && presents > 0)
+        r.client = rv_de(octets, 1 + k_client % presents).client;
+
+    const uint8_t sorte_date = ch.octet() % 3;
+    const int n = ch.entre(0, 36524);
+    if (sorte_date == 1)
+        r.date_min = recherche::borne_date(true, QDate(2000, 1, 1).addDays(n));
+    else if (sorte_date == 2 && presents > 0 && rv_de(octets, 1 + n % presents).date().isValid())
+        r.date_min = recherche::borne_date(true, rv_de(octets, 1 + n % presents).date());
+
+    const bool du_fichier = ch.drapeau();
+    const int k_texte = ch.entre(0, 1000), debut = ch.entre(0, 401);
+    const QString tape = ch.texte(8);
+    if (du_fichier && presents > 0)
+        r.texte = recherche::texte_filtre(rv_de(octets, 1 + k_texte % presents).texte.mid(debut, 1 + k_texte % 8));
+    else
+        r.texte = recherche::texte_filtre(tape);
+    return r;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
+{
+    prepare_dossier(argc, argv);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    Entree e(data, size, k_choix);
+    DisqueMemoire disque;
+    e.choix.pannes(disque.pannes);
+    const bool sans_panne = !disque.pannes.lecture_en_echec && !disque.pannes.ecriture_en_echec;
+    const int collab = e.choix.entre(1, 20);
+    recherche r = filtres(e.choix, e.fichier);
+    const QString nom = nom_fichier_collab(QStringLiteral("qo_r"), collab);
+    disque.fichier(nom) = e.fichier;
+
+    FichierEnreg f(disque.fabrique());
+    EXIGE(f.ouvre(nom, longueur).ok());
+    const Resultat<qint64> n = r.parcourt(f, collab);
+    EXIGE(n.ok() || !sans_panne);
+    if (!n)
+        return 0;
+    EXIGE(*n == compte_de(e.fichier, longueur, rv_nombre));
+    const QStringList lignes = r.lignes();
+    QStringList attendues;
+    for (qint64 k = 1; k <= std::min<qint64>(std::max<qint64>(0, *n), presents_de(e.fichier, longueur) - 1); ++k) {
+        const RendezVous rv = rv_de(e.fichier, k);
+        if (r.garde(rv.cle, rv.texte, rv.client))
+            attendues.append(recherche::ligne_rech(rv.cle, collab, int(k), rv.texte));
+    }
+    std::sort(attendues.begin(), attendues.end());
+    EXIGE(lignes == attendues);
+    for (const QString &l : lignes) {
+        EXIGE(recherche::collab(l) == collab);
+        const int k = recherche::numero(l);
+        EXIGE(k >= 1 && k <= *n);
+        EXIGE(recherche::date(l) == rv_de(e.fichier, k).date());
+        (void)recherche::col_date(l);
+        (void)recherche::col_heure(l);
+        (void)recherche::col_texte(l);
+        EXIGE(recherche::cle(l) == l.left(recherche::debut_texte));
+    }
+
+    // The search of the twenty files, the others empty.
+    ContexteLivre ctx(disque.fabrique());
+    ctx.pause = nullptr;
+    recherche tout = r;
+    const QList<Echec> echecs = tout.cherche_tout(ctx);
+    EXIGE(echecs.isEmpty() || !sans_panne);
+    if (echecs.isEmpty())
+        EXIGE(tout.lignes() == lignes);
+    return 0;
+}

@@ -1,0 +1,73 @@
+// The typed appointment on a record of any bytes: its key parsed into day,
+// start and end, its day line, and every reading the windows make of it (board
+// line, hover and box texts, the appointment window's text and times, the clock
+// hands, the day view's place, the search line). Checked: the key's parts are
+// where the key puts them, a day parsed gives the key's day back, the day line
+// and the search line carry the key, the entry number and the staff number.
+//
+// Choices: the entry number (4 bytes), the staff member (1); then the record's
+// bytes (512, zeros after the input's end).
+#include "book/core/geo_jour.h"
+#include "book/core/pemro11_journee.h"
+#include "book/core/recherche.h"
+#include "entry/core/horloge.h"
+#include "entry/core/sauve_rv.h"
+#include "entry/core/temps_rv.h"
+#include "fuzz_support.h"
+#include "shared/core/rendez_vous.h"
+#include "shared/core/temps.h"
+
+namespace {
+constexpr size_t k_choix = taille_choix::rendez_vous;
+using namespace fiche_rv;
+}
+
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
+{
+    prepare_dossier(argc, argv);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    Entree e(data, size, k_choix);
+    const qint64 numero = qint64(quint32(e.choix.entier())) % 1'000'000;
+    const int collab = e.choix.octet() % 21;
+    const Enreg enreg(longueur, e.fichier);
+    const RendezVous rv = RendezVous::depuis(enreg.octets().constData(), numero);
+    const RendezVous rv2 = RendezVous::depuis(enreg, numero);
+    EXIGE(rv.cle == rv2.cle && rv.texte == rv2.texte && rv.couleur == rv2.couleur);
+
+    EXIGE(rv.cle.size() == rv_cle.largeur && rv.texte.size() == rv_texte.largeur);
+    EXIGE(rv.jour == rv.cle.left(6) && rv.debut == rv.cle.mid(7, 5) && rv.fin == rv.cle.mid(13, 5));
+    EXIGE(rv.debut_centiemes == heure_en_centiemes(rv.debut) && rv.fin_centiemes == heure_en_centiemes(rv.fin));
+    EXIGE(rv.cle == enreg.texte(rv_cle) && rv.cle_sms == enreg.texte(rv_cle_sms));
+    EXIGE(rv.duree == enreg.entier(rv_duree) && rv.client == enreg.entier(rv_client));
+    EXIGE(rv.cadre == enreg.entier(rv_cadre) && rv.couleur == enreg.entier(rv_couleur));
+    const QDate d = rv.date();
+    EXIGE(!d.isValid() || cle_jour(d) == rv.jour);
+    EXIGE(rv.encadre() == QString::number(rv.cadre).startsWith(u'1'));
+    const QString ligne = rv.ligne_jour();
+    EXIGE(ligne.startsWith(rv.cle.left(19) + QString::number(numero).rightJustified(6, u'0') + u':'));
+    EXIGE(ligne.endsWith(u':' + QString::number(rv.couleur)));
+
+    (void)planning::ligne(rv, 1);
+    (void)planning::texte_survol(rv);
+    (void)planning::texte_case(rv.texte);
+    (void)rv_fichier::texte_affiche(rv.texte);
+    const QString hd = rv.debut.left(2), md = rv.debut.mid(3, 2), hf = rv.fin.left(2), mf = rv.fin.mid(3, 2);
+    (void)temps_rv::calcul_duree(hd, md, hf, mf);
+    (void)temps_rv::fin_a_recalculer(hd, md, hf, mf, QString::number(rv.duree), 20);
+    (void)temps_rv::calcul_fin(hd, md, QString::number(rv.duree), 20);
+    (void)horloge::ajuste_heure(hd, md);
+    table_geo g{};
+    geo_jour::pose_jour(g, 7, 12, 19);
+    const float echelle = geo_jour::calcule(g, geo_jour::matin);
+    EXIGE(geo_jour::place(g, geo_jour::matin, echelle, rv.debut, rv.fin).hauteur > 0);
+
+    const QString l = recherche::ligne_rech(rv.cle, collab, int(numero), rv.texte);
+    EXIGE(recherche::collab(l) == collab && recherche::numero(l) == numero);
+    EXIGE(recherche::date(l) == d);
+    EXIGE(recherche::col_texte(l).endsWith(u' '));
+    return 0;
+}

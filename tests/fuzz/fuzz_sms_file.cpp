@@ -1,0 +1,124 @@
+// The SMS queue wmesanev.wdo on a file of any bytes, as the SMS manager reads
+// and changes it: the messages of one mobile number, one message read, changed
+// and cancelled, and the reminders of one key cancelled. Checked: the messages
+// listed are exactly those among 1..count present addressed to the number,
+// sorted by their line; a message absent is read as nothing and never written;
+// each change touches its own record only.
+//
+// Choices: the files' failures (2 bytes), the number (1 + 2 + 11), the message
+// (2), the new text (11), the key (1 + 2 + 21).
+#include "entry/core/sms.h"
+#include "fuzz_support.h"
+#include "shared/core/contexte.h"
+
+namespace {
+
+constexpr size_t k_choix = taille_choix::sms_file;
+using namespace fiche_sms;
+
+QString ligne_de(const QByteArray &octets, qint64 k, ChampTexte c)
+{
+    return Enreg(longueur, enreg_de(octets, longueur, k + 1)).texte(c);
+}
+
+qint64 fin_de(const QByteArray &octets)
+{
+    return std::min<qint64>(std::max<qint32>(0, compte_de(octets, longueur, nb_sms)), presents_de(octets, longueur) - 1);
+}
+
+// A text of the choices, or the field of a message of the file.
+QString choisi(Choix &ch, const QByteArray &octets, ChampTexte c, int max)
+{
+    const bool du_fichier = ch.drapeau();
+    const int k = ch.entre(1, 1000);
+    const QString t = ch.texte(max);
+    const qint64 presents = presents_de(octets, longueur) - 1;
+    return du_fichier && presents > 0 ? ligne_de(octets, 1 + k % presents, c) : t;
+}
+
+// Only record k + 1 may differ (written whole when present in part).
+void seul(const QByteArray &avant, const QByteArray &apres, qint64 k)
+{
+    const QList<qint64> ch = changes(avant, apres, longueur, 1, std::max(presents_de(avant, longueur), k + 1));
+    EXIGE(ch.isEmpty() || ch == QList<qint64>{k + 1});
+    EXIGE(apres.size() >= avant.size() && apres.size() <= std::max<qint64>(avant.size(), (k + 1) * longueur));
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
+{
+    prepare_dossier(argc, argv);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    Entree e(data, size, k_choix);
+    DisqueMemoire disque;
+    e.choix.pannes(disque.pannes);
+    const bool sans_panne = !disque.pannes.lecture_en_echec && !disque.pannes.ecriture_en_echec;
+    disque.fichier(sms::k_reglages) = texte::encode(texte::cadre_texte(QStringLiteral("#INIT#01-01-2024"), 20));
+    disque.fichier(sms::k_file) = e.fichier;
+    const QByteArray &octets = disque.fichier(sms::k_file);
+    const QString numero = choisi(e.choix, e.fichier, ligne_numero, 10);
+    const qint64 k = e.choix.entre(-2, int(presents_de(e.fichier, longueur)) + 2);
+    const QString nouveau = e.choix.texte(10);
+    const QString cle = choisi(e.choix, e.fichier, ligne_cle, 20);
+
+    ContexteLivre ctx(disque.fabrique());
+    ctx.pause = nullptr;
+    const bool ouvert = ouvre_sms(ctx);
+    EXIGE(ouvert || !sans_panne || disque.pannes.lecture_seule);
+    if (!ctx.fichiers.sms_file.ouvert())
+        return 0;
+
+    const Resultat<QList<sms::Message>> l = sms::messages_du_numero(ctx.fichiers, numero);
+    EXIGE(l.ok() || !sans_panne);
+    if (l) {
+        QList<qint64> attendus, lus;
+        for (qint64 j = 1; j <= fin_de(octets); ++j)
+            if (ligne_de(octets, j, ligne_numero) == numero)
+                attendus.append(j);
+        for (qsizetype i = 0; i < l->size(); ++i) {
+            lus.append(l->at(i).k);
+            EXIGE(l->at(i).ligne == ligne_de(octets, l->at(i).k, texte_sms));
+            if (i > 0)
+                EXIGE(l->at(i - 1).ligne < l->at(i).ligne
+                      || (l->at(i - 1).ligne == l->at(i).ligne && l->at(i - 1).k < l->at(i).k));
+        }
+        std::sort(lus.begin(), lus.end());
+        EXIGE(lus == attendus);
+    }
+
+    const bool present = k >= 1 && k + 1 <= presents_de(octets, longueur);
+    const Resultat<QString> ligne = sms::lit_ligne(ctx.fichiers, k);
+    EXIGE(ligne.ok() || !sans_panne);
+    if (ligne)
+        EXIGE(*ligne == (present ? ligne_de(octets, k, texte_sms) : QString()));
+
+    QByteArray avant = octets;
+    Statut s = sms::modifie_message(ctx.fichiers, k, nouveau);
+    EXIGE(s.ok() || !sans_panne || disque.pannes.lecture_seule);
+    if (!present)
+        EXIGE(octets == avant);
+    seul(avant, octets, k);
+    avant = octets;
+    s = sms::annule_message(ctx.fichiers, k);
+    if (!present)
+        EXIGE(octets == avant);
+    seul(avant, octets, k);
+    if (s && present)
+        EXIGE(ligne_de(octets, k, texte_sms).startsWith(QLatin1String("** ")));
+
+    // The reminders of one key cancelled: only their records change.
+    avant = octets;
+    s = annule_sms(ctx, cle);
+    EXIGE(s.ok() || !sans_panne || disque.pannes.lecture_seule);
+    EXIGE(octets.size() >= avant.size());
+    for (const qint64 j : changes(avant, octets, longueur, 1, presents_de(octets, longueur))) {
+        EXIGE(j >= 2 && j - 1 <= fin_de(avant));
+        EXIGE(ligne_de(avant, j - 1, ligne_cle) == cle && !texte::trim_blancs(cle).isEmpty());
+    }
+    return 0;
+}
