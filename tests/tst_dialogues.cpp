@@ -47,18 +47,6 @@ void clic(QWidget *w, const char *bouton)
     QTest::mouseClick(enfant<QPushButton>(w, bouton), Qt::LeftButton);
 }
 
-// The centre of the cell of `jour` in the month shown (its first cell with that
-// number: days of the previous month shown before it are all above 22).
-QPoint cellule(QCalendarWidget *calendrier, int jour)
-{
-    auto *vue = calendrier->findChild<QTableView *>();
-    const QAbstractItemModel *m = vue->model();
-    for (int r = 1; r < m->rowCount(); ++r)
-        for (int c = 0; c < m->columnCount(); ++c)
-            if (m->index(r, c).data().toInt() == jour)
-                return vue->visualRect(m->index(r, c)).center();
-    return {};
-}
 
 QWidget *cases(QCalendarWidget *calendrier)
 {
@@ -243,7 +231,7 @@ private slots:
             auto *jour = enfant<QLabel>(w, "Label1");
             QCOMPARE(jour->text(), QString());
             calendrier->setCurrentPage(2015, 3);
-            const QPoint p = cellule(calendrier, 12);
+            const QPoint p = cellule_calendrier(calendrier, 12);
             if (geste == QLatin1String("double")) {
                 QTest::mouseClick(cases(calendrier), Qt::LeftButton, {}, p);
                 QTest::mouseDClick(cases(calendrier), Qt::LeftButton, {}, p);

@@ -85,6 +85,24 @@ QString zones(const pemro11 &b)
         l << QStringLiteral("%1:%2").arg(z.collab).arg(z.num_rv);
     return l.join(u' ');
 }
+// The search tab, as a user works it: past appointments too, `texte` typed,
+// Recher., then Fin. Answers the results it showed.
+QStringList cherche(pemro1 &w, const QString &texte)
+{
+    QStringList trouves;
+    sur_modale(QStringLiteral("pemror"), [&](QWidget *m) {
+        auto *r = static_cast<pemror *>(m);
+        QTest::mouseClick(r->oui[0], Qt::LeftButton);
+        QTest::keyClicks(r->Text1, texte);
+        QTest::mouseClick(r->btc_rech, Qt::LeftButton);
+        trouves = r->resultats();
+        QTest::mouseClick(r->btc_fin, Qt::LeftButton);
+    });
+    w.sel_click_d(4);
+    w.sel_onglet(4);
+    return trouves;
+}
+
 } // namespace
 
 class TestPannesLivre : public QObject
@@ -159,17 +177,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(w.pageg(0)->isVisibleTo(&w), 2000); // the reload after the board
 
         // The search finds what is stored.
-        QStringList trouves;
-        sur_modale(QStringLiteral("pemror"), [&](QWidget *m) {
-            auto *r = static_cast<pemror *>(m);
-            QTest::mouseClick(r->oui[0], Qt::LeftButton); // past appointments too
-            QTest::keyClicks(r->Text1, QStringLiteral("petit"));
-            QTest::mouseClick(r->btc_rech, Qt::LeftButton);
-            trouves = r->resultats();
-            QTest::mouseClick(r->btc_fin, Qt::LeftButton);
-        });
-        w.sel_click_d(4);
-        w.sel_onglet(4);
+        const QStringList trouves = cherche(w, QStringLiteral("petit"));
         QCOMPARE(trouves.size(), 1);
         QVERIFY(trouves.at(0).startsWith(QLatin1String("260310:16H00:|02|000001|")));
 
@@ -259,17 +267,7 @@ private slots:
         w.sel_onglet(3);
         QCOMPARE(colonnes, QStringLiteral("2:1"));
         QTRY_VERIFY_WITH_TIMEOUT(w.pageg(0)->isVisibleTo(&w), 2000); // the reload after the board
-        QStringList trouves;
-        sur_modale(QStringLiteral("pemror"), [&](QWidget *m) {
-            auto *r = static_cast<pemror *>(m);
-            QTest::mouseClick(r->oui[0], Qt::LeftButton);
-            QTest::keyClicks(r->Text1, QStringLiteral("petit"));
-            QTest::mouseClick(r->btc_rech, Qt::LeftButton);
-            trouves = r->resultats();
-            QTest::mouseClick(r->btc_fin, Qt::LeftButton);
-        });
-        w.sel_click_d(4);
-        w.sel_onglet(4);
+        const QStringList trouves = cherche(w, QStringLiteral("petit"));
         QCOMPARE(trouves.size(), 1);
         QTRY_VERIFY_WITH_TIMEOUT(w.pageg(0)->isVisibleTo(&w), 2000); // the reload after the search
         QCOMPARE(messages->textes, QStringList{message});
