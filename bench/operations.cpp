@@ -10,6 +10,7 @@
 #include "book/pemro1.h"
 #include "clients/core/ges_cli.h"
 #include "clients/core/liste_clients.h"
+#include "clients/core/ordre_clients.h"
 #include "entry/core/note_semaine.h"
 #include "shared/core/chemins.h"
 #include "shared/core/contexte.h"
@@ -106,7 +107,11 @@ qsizetype liste_clients()
     FichierEnreg &f = contexte().fichiers.clients;
     if (!ges_cli::ouvre_client(f))
         return -1;
-    const Resultat<QList<EntreeClient>> l = liste_clients::charge(f);
+    // The client list as the book opens it again: its order kept in the context.
+    ContexteLivre &ctx = contexte();
+    if (!ctx.ordre_clients)
+        ctx.ordre_clients = std::make_shared<OrdreClients>();
+    const Resultat<QList<EntreeClient>> l = liste_clients::charge(f, *ctx.ordre_clients);
     return l ? l->size() : -1;
 }
 

@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "clients/core/ges_cli.h"
+#include "clients/core/ordre_clients.h"
 #include "shared/core/contexte.h"
 #include "shared/core/fichier_enreg.h"
 #include "shared/core/texte.h"
@@ -143,7 +144,9 @@ lit_cli::lit_cli(ContexteLivre &contexte, QWidget *parent)
     });
     connect(m_Text1, &QLineEdit::textChanged, this, &lit_cli::recherche_changee);
 
-    const Resultat<QList<EntreeClient>> clients = liste_clients::charge(ctx.fichiers.clients);
+    if (!ctx.ordre_clients)
+        ctx.ordre_clients = std::make_shared<OrdreClients>();
+    const Resultat<QList<EntreeClient>> clients = liste_clients::charge(ctx.fichiers.clients, *ctx.ordre_clients);
     if (!clients)
         mini_97::echec(ctx, this, clients.echec());
     m_List2 = clients.valeur_ou({});

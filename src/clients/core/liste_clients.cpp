@@ -12,7 +12,7 @@ using namespace fiche_client;
 
 namespace liste_clients {
 
-Resultat<QList<EntreeClient>> charge(FichierEnreg &f)
+Resultat<QList<EntreeClient>> charge(FichierEnreg &f, OrdreClients &ordre)
 {
     QList<EntreeClient> lus;
     const Resultat<Enreg> tete = f.lit(1);
@@ -37,12 +37,17 @@ Resultat<QList<EntreeClient>> charge(FichierEnreg &f)
     if (!p.statut())
         return p.statut().echec();
 
-    static OrdreClients ordre;
     QList<EntreeClient> liste;
     liste.reserve(lus.size());
     for (qsizetype i : ordre.trie(lus))
         liste.append(lus.at(i));
     return liste;
+}
+
+Resultat<QList<EntreeClient>> charge(FichierEnreg &f)
+{
+    OrdreClients ordre;
+    return charge(f, ordre);
 }
 
 QList<EntreeClient> filtre(const QList<EntreeClient> &tous, const QString &recherche)

@@ -7,6 +7,7 @@
 #include "shared/core/resultat.h"
 
 class FichierEnreg;
+class OrdreClients;
 
 struct EntreeClient {
     QString texte; // trimmed name, a blank, trimmed town
@@ -20,7 +21,9 @@ inline constexpr int largeur_reponse = 80; // the entry's part of an answer
 
 // Every listed client of the open client file (neither "(NUL)" nor a blank
 // name), in French alphabetical order with case ignored; a scan bounded by the
-// records present.
+// records present. `ordre` keeps the order of the last reading, so that a list
+// read again sorts only what changed (the book keeps one in its context).
+Resultat<QList<EntreeClient>> charge(FichierEnreg &f, OrdreClients &ordre);
 Resultat<QList<EntreeClient>> charge(FichierEnreg &f);
 
 // The entries matching the search text: all of them below 2 characters, else

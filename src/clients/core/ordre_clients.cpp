@@ -27,7 +27,6 @@ std::vector<qsizetype> OrdreClients::trie_tout(const QList<EntreeClient> &entree
 
 std::vector<qsizetype> OrdreClients::trie(const QList<EntreeClient> &entrees)
 {
-    const QMutexLocker verrou(&m_verrou);
     const qsizetype n = entrees.size();
     for (qsizetype i = 1; i < n; ++i) {
         if (entrees.at(i - 1).numero >= entrees.at(i).numero) // not in file order: nothing to keep

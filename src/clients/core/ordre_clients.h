@@ -8,7 +8,6 @@
 // the one a full sort gives.
 #include <QCollator>
 #include <QList>
-#include <QMutex>
 #include <vector>
 
 #include "clients/core/liste_clients.h"
@@ -25,7 +24,6 @@ private:
     bool avant(const EntreeClient &a, const EntreeClient &b) const;
     std::vector<qsizetype> trie_tout(const QList<EntreeClient> &entrees) const;
 
-    QMutex m_verrou;
     QCollator m_collation;
     QList<EntreeClient> m_entrees; // the last list, in file order
     std::vector<qsizetype> m_ordre; // its order

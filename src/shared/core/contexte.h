@@ -11,11 +11,14 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <memory>
 #include <typeindex>
 
 #include "shared/core/magasin.h"
 #include "shared/core/parametres.h"
 #include "shared/core/rendez_vous.h"
+
+class OrdreClients;
 
 class ContexteLivre
 {
@@ -80,8 +83,9 @@ public:
     int num_note = 0;
     // The text of the last appointment search, lower-cased.
     QString texte_commun;
-    // The page of the client list, kept from one opening to the next.
+    // The page of the client list, and its order, kept from one opening to the next.
     int page_liste = 0;
+    std::shared_ptr<OrdreClients> ordre_clients;
 
     // Files whose read failure the salon has been told of already.
     QSet<QString> lectures_signalees;
