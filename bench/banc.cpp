@@ -39,9 +39,15 @@ void imprime(const QString &s)
     std::fflush(stdout);
 }
 
-QString mot(const QByteArray &m) { return QString::fromLatin1(m); }
+QString mot(const QByteArray &m)
+{
+    return QString::fromLatin1(m);
+}
 
-QString oui_non(bool b) { return b ? QStringLiteral("yes") : QStringLiteral("no"); }
+QString oui_non(bool b)
+{
+    return b ? QStringLiteral("yes") : QStringLiteral("no");
+}
 
 // A salon in its own temporary folder, removed with it.
 struct SalonTemporaire {
@@ -196,13 +202,15 @@ bool Banc::principal()
         const qint64 attendu = m == vocabulaire::mot_rare ? st.bilan.rv_avec_mot_rare : 0;
         dit(QStringLiteral("search \"%1\"...").arg(mot(m)));
         qsizetype trouves = -1;
-        const QList<double> t = medianes({[&] { return qint64(trouves = operations::cherche(mot(m))); },
-                                          grep(m, tous), lit(tous)});
+        const QList<double> t =
+            medianes({[&] { return qint64(trouves = operations::cherche(mot(m))); }, grep(m, tous), lit(tous)});
         if (t.isEmpty())
             return false;
         if (trouves != attendu) {
             m_erreur = QStringLiteral("the search found %1 appointments with \"%2\"; the salon holds %3")
-                           .arg(trouves).arg(mot(m)).arg(attendu);
+                           .arg(trouves)
+                           .arg(mot(m))
+                           .arg(attendu);
             return false;
         }
         const QString op = QStringLiteral("search \"%1\", all staff (%2 found)").arg(mot(m), nombre(trouves));
@@ -226,8 +234,8 @@ bool Banc::principal()
 
     dit(QStringLiteral("client list..."));
     qsizetype n_clients = 0;
-    t = medianes({[&] { return qint64(n_clients = operations::liste_clients()); },
-                  lit({salon::fichier_clients(dossier)})});
+    t = medianes(
+        {[&] { return qint64(n_clients = operations::liste_clients()); }, lit({salon::fichier_clients(dossier)})});
     if (t.isEmpty())
         return false;
     ligne_rapport(QStringLiteral("client list (%1 listed)").arg(nombre(n_clients)), t[0],
@@ -337,7 +345,9 @@ bool Banc::croissance()
     }
     imprime(QStringLiteral("\nGrowth with the appointments per staff member, %1 staff members, %2 clients "
                            "(median of %3 runs; the client list does not change and is left out)\n")
-                .arg(collab).arg(k_clients_croissance).arg(m_r.fois));
+                .arg(collab)
+                .arg(k_clients_croissance)
+                .arg(m_r.fois));
     imprime(rapport::tableau(entetes, lignes));
     imprime(QStringLiteral("\nThe same per 1,000 appointments per staff member (flat when the time grows linearly)\n"));
     imprime(rapport::tableau(entetes, par_mille));
@@ -380,7 +390,9 @@ int ecrit_salon(const QString &dossier, const Reglages &r)
     BilanSalon bilan;
     QString erreur = dossier + QStringLiteral(": cannot be created");
     if (QDir().mkpath(dossier) && salon::genere(dossier, s, bilan, erreur)) {
-        dit(QStringLiteral("salon written in %1 (%2 MB)").arg(dossier).arg(double(bilan.octets) / (1 << 20), 0, 'f', 0));
+        dit(QStringLiteral("salon written in %1 (%2 MB)")
+                .arg(dossier)
+                .arg(double(bilan.octets) / (1 << 20), 0, 'f', 0));
         return tous_atteints;
     }
     dit(QStringLiteral("pemro_bench: ") + erreur);

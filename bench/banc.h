@@ -10,7 +10,7 @@ struct Reglages {
     int collab = 20;
     int rv_par_collab = 50000;
     int clients = 20000;
-    int fois = 5; // timed runs of each piece, after one untimed
+    int fois = 5;                                      // timed runs of each piece, after one untimed
     QList<int> croissance{1000, 10000, 50000, 200000}; // appointments per staff member; empty: no growth
     int collab_croissance = 5;
     QString programme; // this program, started again for the child processes

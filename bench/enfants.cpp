@@ -36,7 +36,8 @@ public:
             m_vu = true;
             // exit(), not quit(): quit() would close the windows, and closing the
             // book's window leaves the book.
-            QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
         }
         return QObject::eventFilter(o, e);
     }

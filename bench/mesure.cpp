@@ -67,8 +67,8 @@ qint64 lit_fichiers(const QStringList &chemins)
     return total;
 }
 
-Enfant lance(const QString &programme, const QStringList &args, const QProcessEnvironment &env,
-             const QString &dossier, int limite_ms, QList<int> codes_ok)
+Enfant lance(const QString &programme, const QStringList &args, const QProcessEnvironment &env, const QString &dossier,
+             int limite_ms, QList<int> codes_ok)
 {
     Enfant e;
     QProcess p;

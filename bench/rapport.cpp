@@ -43,9 +43,15 @@ QString duree(double ms)
     return QString::number(ms, 'f', ms >= 100 ? 0 : ms >= 10 ? 1 : 2) + QStringLiteral(" ms");
 }
 
-QString memoire(qint64 ko) { return QString::number(double(ko) / 1024, 'f', 1) + QStringLiteral(" MB"); }
+QString memoire(qint64 ko)
+{
+    return QString::number(double(ko) / 1024, 'f', 1) + QStringLiteral(" MB");
+}
 
-QString nombre(qint64 n) { return QLocale(QLocale::English).toString(n); }
+QString nombre(qint64 n)
+{
+    return QLocale(QLocale::English).toString(n);
+}
 
 QString rapport(double r)
 {

@@ -109,7 +109,10 @@ void chiffres(std::string &t, int n, int largeur)
     t += b;
 }
 
-void ajoute(std::string &t, QByteArrayView v) { t.append(v.data(), size_t(v.size())); }
+void ajoute(std::string &t, QByteArrayView v)
+{
+    t.append(v.data(), size_t(v.size()));
+}
 
 // A mobile number of ten digits, "06" and eight more.
 std::string mobile(Hasard &h)
@@ -232,8 +235,8 @@ bool ecrit_rv(const QString &chemin, const Salon &s, int collab, const QList<Jou
     using namespace fiche_rv;
     const Listes &L = vocabulaire::listes();
     Hasard h(0x5A1011u * 1000003u + quint64(collab));
-    static const qint32 couleurs[] = {qint32(0x80000005u), 0x00C0FF, 0xFFC0C0, 0xC0FFC0, 0x80FFFF,
-                                      0xFF80FF, 0xC0E0FF,             0x0080FF, 0xFFFF80, 0xE0E0E0};
+    static const qint32 couleurs[] = {
+        qint32(0x80000005u), 0x00C0FF, 0xFFC0C0, 0xC0FFC0, 0x80FFFF, 0xFF80FF, 0xC0E0FF, 0x0080FF, 0xFFFF80, 0xE0E0E0};
     Ecrivain e(chemin, longueur, erreur);
     pose(e.suivant(), rv_nombre, s.rv_par_collab);
     for (int j : jours_des_rv(h, s.rv_par_collab, int(jours.size()))) {
@@ -404,7 +407,10 @@ QStringList fichiers_rv(const QString &dossier, int collab)
     return l;
 }
 
-QString fichier_clients(const QString &dossier) { return QDir(dossier).filePath(QStringLiteral("W_CAI038.WDO")); }
+QString fichier_clients(const QString &dossier)
+{
+    return QDir(dossier).filePath(QStringLiteral("W_CAI038.WDO"));
+}
 
 bool genere(const QString &dossier, const Salon &s, BilanSalon &bilan, QString &erreur)
 {

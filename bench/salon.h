@@ -10,7 +10,7 @@ struct Salon {
     int collab = 20;           // staff members, 1 to 20
     int rv_par_collab = 50000; // appointments in each staff member's file
     int clients = 20000;
-    bool effaces = true;       // a few appointments deleted, as a real book has
+    bool effaces = true; // a few appointments deleted, as a real book has
     QDate aujourdhui = QDate::currentDate();
 };
 

@@ -14,13 +14,13 @@ inline const QByteArray mot_absent = QByteArrayLiteral("lissage");
 struct Listes {
     QList<QByteArray> prenoms_femmes;
     QList<QByteArray> prenoms_hommes;
-    QList<QByteArray> noms;       // family names, as written in a sentence
+    QList<QByteArray> noms;        // family names, as written in a sentence
     QList<QByteArray> prestations; // services
-    QList<QByteArray> nuances;    // colour shades, after a reference such as 6.3
+    QList<QByteArray> nuances;     // colour shades, after a reference such as 6.3
     QList<QByteArray> produits;
-    QList<QByteArray> notes;      // remarks the staff add
+    QList<QByteArray> notes; // remarks the staff add
     QList<QByteArray> rues;
-    QList<QByteArray> villes;     // postcode and town
+    QList<QByteArray> villes; // postcode and town
 };
 
 // The lists, converted once; the program stops when a list holds one of the two

@@ -50,12 +50,12 @@ inline qint32 entier_le(const QByteArray &b, int offset)
 // `motif` (all files when it is empty) fail; the write counter counts only them.
 struct Pannes {
     QString motif;
-    bool lecture_seule = false; // opening for writing is refused ("Permission denied")
-    bool illisible = false;     // opening fails altogether ("Input/output error")
-    bool lecture_en_panne = false; // opening works, every read fails
-    int ecriture_en_echec = 0;  // the Nth write fails (1 = the first), 0 = none
+    bool lecture_seule = false;      // opening for writing is refused ("Permission denied")
+    bool illisible = false;          // opening fails altogether ("Input/output error")
+    bool lecture_en_panne = false;   // opening works, every read fails
+    int ecriture_en_echec = 0;       // the Nth write fails (1 = the first), 0 = none
     bool ecriture_partielle = false; // the failing write puts half its bytes first
-    int ecritures = 0;          // writes seen so far
+    int ecritures = 0;               // writes seen so far
 };
 
 // A file that fails as its Pannes say, the way a full disk or a read-only folder

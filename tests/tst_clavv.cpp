@@ -58,8 +58,8 @@ private slots:
         QTest::newRow("apostrophes") << 129 << rv << QList<int>{3, 4, 1, verrou, 1, valide} << "''&1" << 1;
         QTest::newRow("verrou puis maj") << 129 << rv << QList<int>{verrou, maj, 16, 16, valide} << "Zz" << 0;
         QTest::newRow("maj annulee") << 129 << rv << QList<int>{maj, altgr, 15, valide} << "a" << 0;
-        QTest::newRow("bords") << 129 << rv + "ab" << QList<int>{droite, arriere, gauche, gauche, gauche, arriere, 0, valide}
-                               << " a" << 0;
+        QTest::newRow("bords") << 129 << rv + "ab"
+                               << QList<int>{droite, arriere, gauche, gauche, gauche, arriere, 0, valide} << " a" << 0;
         QTest::newRow("efface") << 129 << rv + "Coupe" << QList<int>{efface, valide} << "" << 0;
         QTest::newRow("sans barre") << 129 << "Invite" << QList<int>{15, valide} << "a" << 0;
         QTest::newRow("barres") << 129 << "Invite|a|b" << QList<int>{valide} << "a|b" << 0;

@@ -17,7 +17,10 @@
 namespace {
 // A main window whose ends of the program are counted instead of ending it.
 struct Livre {
-    Livre() { w.contexte().sortie = [this] { ++sorties; }; }
+    Livre()
+    {
+        w.contexte().sortie = [this] { ++sorties; };
+    }
     pemro1 w;
     ContexteLivre &ctx = w.contexte();
     int sorties = 0;
@@ -124,7 +127,6 @@ private slots:
         QCOMPARE(l.ctx.duree_rv, 45);
         QTest::qWait(300);
         QCOMPARE(tableaux, 0); // a staff member named: no board
-
     }
 
     void modeGeneral()
@@ -218,8 +220,8 @@ private slots:
     // for the host program too, and the book reloads on the same date.
     void choixDuCollaborateur_data()
     {
-        QTest::addColumn<QString>("ligne");   // what the chooser hands back
-        QTest::addColumn<QString>("valeur");  // PEMRO:NUMUSER afterwards, trimmed
+        QTest::addColumn<QString>("ligne");  // what the chooser hands back
+        QTest::addColumn<QString>("valeur"); // PEMRO:NUMUSER afterwards, trimmed
         QTest::addColumn<int>("numero");
         QTest::addColumn<QString>("titre");
         QTest::newRow("choisi") << QStringLiteral("07 : Zoé Blanc") << QStringLiteral("0007 Zoé Blanc") << 7

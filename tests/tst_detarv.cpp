@@ -62,10 +62,14 @@ private slots:
         QTest::addColumn<int>("standard");
         QTest::addColumn<QString>("fin");
         QTest::addColumn<QString>("duree");
-        QTest::newRow("9 h") << 9 << 20 << "10:00" << "60";
-        QTest::newRow("23 h") << 23 << 20 << "23:20" << "20";
-        QTest::newRow("standard 90") << 9 << 90 << "10:30" << "90";
-        QTest::newRow("apres-midi") << 14 << 20 << "15:00" << "60";
+        QTest::newRow("9 h") << 9 << 20 << "10:00"
+                             << "60";
+        QTest::newRow("23 h") << 23 << 20 << "23:20"
+                              << "20";
+        QTest::newRow("standard 90") << 9 << 90 << "10:30"
+                                     << "90";
+        QTest::newRow("apres-midi") << 14 << 20 << "15:00"
+                                    << "60";
     }
     void nouveau()
     {
@@ -122,7 +126,8 @@ private slots:
         QCOMPARE(f.mid(512), e.octets());
 
         const QByteArray carte = d.lit(carte_rv::k_nom);
-        QCOMPARE(carte.mid(7 * 128 + 23, 22), QByteArray("Lundi 14 d\xE9" "cembre 2015"));
+        QCOMPARE(carte.mid(7 * 128 + 23, 22), QByteArray("Lundi 14 d\xE9"
+                                                         "cembre 2015"));
         QCOMPARE(carte.mid(8 * 128 + 23, 12), QByteArray("\xE0 : 09 H 00 "));
     }
 
@@ -521,7 +526,8 @@ private slots:
         const QByteArray f = d.lit(k_fichier);
         QCOMPARE(f.mid(1024, 20), QByteArray("151217:14H30:15H15  "));
         QCOMPARE(entier_le(f, 1024 + 442), 12 * 31 + 17);
-        QCOMPARE(d.lit(carte_rv::k_nom).mid(7 * 128 + 23, 22), QByteArray("Jeudi 17 d\xE9" "cembre 2015"));
+        QCOMPARE(d.lit(carte_rv::k_nom).mid(7 * 128 + 23, 22), QByteArray("Jeudi 17 d\xE9"
+                                                                          "cembre 2015"));
     }
 };
 

@@ -134,7 +134,8 @@ class TestDetarvPrestations : public QObject
     }
     static QString bloc(const QString &nom, const QString &adr, const QString &ville)
     {
-        return nom + u'\n' + adr + u'\n' + ville + QStringLiteral("\nTéléphone : --------------------------------------");
+        return nom + u'\n' + adr + u'\n' + ville
+               + QStringLiteral("\nTéléphone : --------------------------------------");
     }
 
     static QString fin(detarv &w) { return w.Combo3->currentText() + u':' + w.Combo4->currentText(); }
@@ -255,8 +256,8 @@ private slots:
         const auto messages = capture_messages(ctx);
         prepare_rv(ctx, 9);
         detarv w(ctx);
-        const QStringList textes{"-10", "-5", "+5", "+10", "15", "20", "25", "30",
-                                 "35", "40", "45", "50", "1h00", "1h15", "1h30", "2h00"};
+        const QStringList textes{"-10", "-5", "+5", "+10", "15",   "20",   "25",   "30",
+                                 "35",  "40", "45", "50",  "1h00", "1h15", "1h30", "2h00"};
         for (int k = 0; k < 16; ++k) {
             QTableWidgetItem *it = w.g2->item(k / 4, k % 4);
             QCOMPARE(it->text(), textes.at(k));
@@ -276,13 +277,20 @@ private slots:
         QTest::addColumn<int>("colonne");
         QTest::addColumn<QString>("duree");
         QTest::addColumn<QString>("fin");
-        QTest::newRow("+5 on 60") << "60" << 0 << 2 << "65" << "10:05";
-        QTest::newRow("-10 on 20 is raised to the standard") << "20" << 0 << 0 << "20" << "09:20";
-        QTest::newRow("-5 on 47.6") << "47.6" << 0 << 1 << "43" << "09:43";
-        QTest::newRow("+10 on an empty box") << "" << 0 << 3 << "20" << "09:20";
-        QTest::newRow("2h00") << "60" << 3 << 3 << "120" << "11:00";
-        QTest::newRow("1h15") << "60" << 3 << 1 << "75" << "10:15";
-        QTest::newRow("35") << "60" << 2 << 0 << "35" << "09:35";
+        QTest::newRow("+5 on 60") << "60" << 0 << 2 << "65"
+                                  << "10:05";
+        QTest::newRow("-10 on 20 is raised to the standard") << "20" << 0 << 0 << "20"
+                                                             << "09:20";
+        QTest::newRow("-5 on 47.6") << "47.6" << 0 << 1 << "43"
+                                    << "09:43";
+        QTest::newRow("+10 on an empty box") << "" << 0 << 3 << "20"
+                                             << "09:20";
+        QTest::newRow("2h00") << "60" << 3 << 3 << "120"
+                              << "11:00";
+        QTest::newRow("1h15") << "60" << 3 << 1 << "75"
+                              << "10:15";
+        QTest::newRow("35") << "60" << 2 << 0 << "35"
+                            << "09:35";
     }
     void clicsSurLesDurees()
     {
@@ -329,7 +337,8 @@ private slots:
         QCOMPARE(w.Text1->toPlainText(), QStringLiteral("Durand Marie"));
 
         // No choice keeps the client.
-        quand(QStringLiteral("lit_cli"), [](QWidget *l) { clic(l->findChild<QPushButton *>(QStringLiteral("Image1"))); });
+        quand(QStringLiteral("lit_cli"),
+              [](QWidget *l) { clic(l->findChild<QPushButton *>(QStringLiteral("Image1"))); });
         clic(w.Image1);
         QCOMPARE(w.client(), 3);
 
@@ -349,7 +358,8 @@ private slots:
         detarv w(ctx);
         w.show();
         // The list's question whether to create a client is answered Valider.
-        quand(QStringLiteral("lit_cli"), [](QWidget *l) { clic(l->findChild<QPushButton *>(QStringLiteral("Picture3"))); });
+        quand(QStringLiteral("lit_cli"),
+              [](QWidget *l) { clic(l->findChild<QPushButton *>(QStringLiteral("Picture3"))); });
         remplit_carte(QStringLiteral("Neuve Anne"), QStringLiteral("07-11-22-33-44"));
         clic(w.Image1);
         QCOMPARE(w.client(), 4);
@@ -393,10 +403,14 @@ private slots:
     {
         QTest::addColumn<QString>("tel");
         QTest::addColumn<QString>("chiffres");
-        QTest::newRow("pairs with blanks") << "06 12 34 56 78" << "0612345678";
-        QTest::newRow("pairs with dots") << "06.12.34.56.78" << "0612345678";
-        QTest::newRow("international") << "+33 6-12-34-56" << "336123456";
-        QTest::newRow("no digit") << "inconnu" << "";
+        QTest::newRow("pairs with blanks") << "06 12 34 56 78"
+                                           << "0612345678";
+        QTest::newRow("pairs with dots") << "06.12.34.56.78"
+                                         << "0612345678";
+        QTest::newRow("international") << "+33 6-12-34-56"
+                                       << "336123456";
+        QTest::newRow("no digit") << "inconnu"
+                                  << "";
     }
     void regles()
     {

@@ -9,12 +9,12 @@
 #include <QTableView>
 #include <functional>
 
+#include "fenetres_support.h"
 #include "shared/kit/ch_coul.h"
 #include "shared/kit/date_97.h"
 #include "shared/kit/ecran.h"
 #include "shared/kit/icc.h"
 #include "shared/kit/mini_97.h"
-#include "fenetres_support.h"
 #include "testsupport.h"
 
 namespace {
@@ -34,7 +34,8 @@ void sur_modale(std::function<void(QWidget *)> action)
     });
 }
 
-template<class T> T *enfant(QWidget *w, const char *nom)
+template <class T>
+T *enfant(QWidget *w, const char *nom)
 {
     T *e = w->findChild<T *>(QLatin1String(nom));
     if (!e)
@@ -46,7 +47,6 @@ void clic(QWidget *w, const char *bouton)
 {
     QTest::mouseClick(enfant<QPushButton>(w, bouton), Qt::LeftButton);
 }
-
 
 QWidget *cases(QCalendarWidget *calendrier)
 {
@@ -71,11 +71,18 @@ private slots:
         QTest::addColumn<int>("reponse");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("retour"); // the hidden field's text, trimmed
-        QTest::newRow("oui") << 4 << "Confirmez ?" << "btc(2)" << 6 << "Confirmez ?" << "";
-        QTest::newRow("non") << 4 << "Confirmez ?" << "btc(3)" << 7 << "Confirmez ?" << "";
-        QTest::newRow("defaut cache") << 0 << "Message|  défaut a|b  " << "btc(2)" << 6 << "Message"
+        QTest::newRow("oui") << 4 << "Confirmez ?"
+                             << "btc(2)" << 6 << "Confirmez ?"
+                             << "";
+        QTest::newRow("non") << 4 << "Confirmez ?"
+                             << "btc(3)" << 7 << "Confirmez ?"
+                             << "";
+        QTest::newRow("defaut cache") << 0 << "Message|  défaut a|b  "
+                                      << "btc(2)" << 6 << "Message"
                                       << "défaut a|b";
-        QTest::newRow("sans barre <b>") << 0 << "<b>x</b>" << "btc(3)" << 7 << "<b>x</b>" << "";
+        QTest::newRow("sans barre <b>") << 0 << "<b>x</b>"
+                                        << "btc(3)" << 7 << "<b>x</b>"
+                                        << "";
     }
     void message()
     {
@@ -183,24 +190,31 @@ private slots:
         ContexteLivre ctx;
         auto m = capture_messages(ctx);
         const Echec lu{Echec::Quoi::lecture, QStringLiteral("qo_r0001.wdo"), QStringLiteral("Input/output error")};
-        const Echec ecrit{Echec::Quoi::ecriture, QStringLiteral("qo_r0001.wdo"), QStringLiteral("No space left on device")};
+        const Echec ecrit{Echec::Quoi::ecriture, QStringLiteral("qo_r0001.wdo"),
+                          QStringLiteral("No space left on device")};
         mini_97::echec(ctx, nullptr, lu);
         mini_97::echec(ctx, nullptr, lu);
         mini_97::echec(ctx, nullptr, Echec{Echec::Quoi::ouverture, QStringLiteral("W_CAI038.WDO"), {}});
         mini_97::echec(ctx, nullptr, ecrit);
         mini_97::echec(ctx, nullptr, ecrit);
-        QCOMPARE(m->textes,
-                 QStringList({QStringLiteral("Le fichier «\u00A0qo_r0001.wdo\u00A0» ne peut pas être lu\u00A0: Input/output error."),
-                              QStringLiteral("Le fichier «\u00A0W_CAI038.WDO\u00A0» ne peut pas être ouvert\u00A0: erreur inconnue."),
-                              QStringLiteral("Le fichier «\u00A0qo_r0001.wdo\u00A0» ne peut pas être écrit\u00A0: No space left on device."),
-                              QStringLiteral("Le fichier «\u00A0qo_r0001.wdo\u00A0» ne peut pas être écrit\u00A0: No space left on device.")}));
+        QCOMPARE(
+            m->textes,
+            QStringList(
+                {QStringLiteral("Le fichier «\u00A0qo_r0001.wdo\u00A0» ne peut pas être lu\u00A0: Input/output error."),
+                 QStringLiteral(
+                     "Le fichier «\u00A0W_CAI038.WDO\u00A0» ne peut pas être ouvert\u00A0: erreur inconnue."),
+                 QStringLiteral(
+                     "Le fichier «\u00A0qo_r0001.wdo\u00A0» ne peut pas être écrit\u00A0: No space left on device."),
+                 QStringLiteral(
+                     "Le fichier «\u00A0qo_r0001.wdo\u00A0» ne peut pas être écrit\u00A0: No space left on device.")}));
         m->textes.clear();
         m->bouton = mini_97::reponse_annuler;
         QVERIFY(!mini_97::quitte_sans_enregistrer(ctx, nullptr, ecrit));
         m->bouton = mini_97::reponse_valider;
         QVERIFY(mini_97::quitte_sans_enregistrer(ctx, nullptr, ecrit));
-        QCOMPARE(m->textes.value(0), QStringLiteral("Le fichier «\u00A0qo_r0001.wdo\u00A0» ne peut pas être écrit\u00A0: No space left "
-                                                    "on device.\n\nQuitter sans enregistrer\u00A0?"));
+        QCOMPARE(m->textes.value(0),
+                 QStringLiteral("Le fichier «\u00A0qo_r0001.wdo\u00A0» ne peut pas être écrit\u00A0: No space left "
+                                "on device.\n\nQuitter sans enregistrer\u00A0?"));
         // Another book context has been told nothing yet.
         ContexteLivre autre;
         auto m2 = capture_messages(autre);

@@ -138,10 +138,10 @@ private slots:
     void liste_recherche()
     {
         DossierTravail d;
-        d.ecrit(k_fichier, fichier_clients({{"Martin Anne", "Dunkerque"},
-                                            {"Durand Paul", "Metz"},
-                                            {"Bernard Léa", "Lyon"},
-                                            {"Abadu Jo", ""}}));
+        d.ecrit(
+            k_fichier,
+            fichier_clients(
+                {{"Martin Anne", "Dunkerque"}, {"Durand Paul", "Metz"}, {"Bernard Léa", "Lyon"}, {"Abadu Jo", ""}}));
         ContexteLivre ctx;
         lit_cli w(ctx);
         w.show();
@@ -234,7 +234,8 @@ private slots:
         DossierTravail d;
         const QString nom35 = QStringLiteral("Dupont-Lagarde Marie-Christine Zoée");
         QCOMPARE(nom35.size(), 35);
-        QByteArray f = fichier_clients({{QStringLiteral("Clients Divers"), QString()}, {nom35, QStringLiteral("Lyon")}});
+        QByteArray f =
+            fichier_clients({{QStringLiteral("Clients Divers"), QString()}, {nom35, QStringLiteral("Lyon")}});
         QByteArray r2 = f.mid(2 * L, L);
         r2.replace(430, 2, QByteArray("\x07\x00", 2)); // a category out of range
         f.replace(2 * L, L, r2);
@@ -291,8 +292,9 @@ private slots:
                                           "clients n'en compte que 3."));
         QTest::newRow("fichier illisible")
             << 2 << true
-            << QStringList(QStringLiteral("La fiche du client n°\u00A02 ne peut pas être ouverte. Le fichier "
-                                          "«\u00A0W_CAI038.WDO\u00A0» ne peut pas être ouvert\u00A0: Input/output error."));
+            << QStringList(
+                   QStringLiteral("La fiche du client n°\u00A02 ne peut pas être ouverte. Le fichier "
+                                  "«\u00A0W_CAI038.WDO\u00A0» ne peut pas être ouvert\u00A0: Input/output error."));
     }
     void carte_refusee()
     {
@@ -342,7 +344,8 @@ private slots:
         p->lecture_seule = true;
         ContexteLivre ctx(fabrique_defaillante(p));
         auto m = capture_messages(ctx);
-        const QString refus = QStringLiteral("Le fichier «\u00A0W_CAI038.WDO\u00A0» ne peut pas être écrit\u00A0: Permission denied.");
+        const QString refus =
+            QStringLiteral("Le fichier «\u00A0W_CAI038.WDO\u00A0» ne peut pas être écrit\u00A0: Permission denied.");
 
         lit_cli liste(ctx);
         liste.show();
@@ -395,8 +398,9 @@ private slots:
         rv.show();
         sur_modale([](QWidget *liste) { clic(liste, QStringLiteral("Picture3")); });
         QTest::mouseClick(rv.Image1, Qt::LeftButton);
-        QCOMPARE(m->textes, QStringList({k_confirmation, QStringLiteral("Le fichier «\u00A0W_CAI038.WDO\u00A0» ne peut pas être "
-                                                                        "écrit\u00A0: No space left on device.")}));
+        QCOMPARE(m->textes,
+                 QStringList({k_confirmation, QStringLiteral("Le fichier «\u00A0W_CAI038.WDO\u00A0» ne peut pas être "
+                                                             "écrit\u00A0: No space left on device.")}));
         QCOMPARE(d.lit(k_fichier), f);
         QVERIFY(!carte);
         QVERIFY(rv.isVisible());

@@ -156,11 +156,11 @@ private slots:
                 const QImage un = icc_dessin::horloge(s, 1, k);
                 const QRect encre = ecarts(fond, un);
                 const QRect zone = zone_px(k < 12 ? z.heures[k] : z.minutes[k - 12]);
-                const QString quoi = QStringLiteral("style %1 %2 %3").arg(s).arg(k < 12 ? "heure" : "minute").arg(k % 12);
+                const QString quoi =
+                    QStringLiteral("style %1 %2 %3").arg(s).arg(k < 12 ? "heure" : "minute").arg(k % 12);
                 QVERIFY2(!encre.isEmpty(), qPrintable(quoi));
                 QVERIFY2(zone.contains(encre), qPrintable(quoi + QStringLiteral(" hors de sa zone")));
-                QVERIFY2(encre.height() >= (k < 12 ? 15 : 6),
-                         qPrintable(quoi + QStringLiteral(" trop petit")));
+                QVERIFY2(encre.height() >= (k < 12 ? 15 : 6), qPrintable(quoi + QStringLiteral(" trop petit")));
             }
             const QImage face = icc::lib().horloge(s).toImage();
             QCOMPARE(face, icc_dessin::horloge(s, 1).convertToFormat(face.format()));

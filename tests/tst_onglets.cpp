@@ -1,6 +1,6 @@
-#include <QtTest>
 #include <QAbstractButton>
 #include <QLabel>
+#include <QtTest>
 
 #include "book/pemro1.h"
 #include "book/pemro11.h"

@@ -1,11 +1,11 @@
 // The book's windows over files that fail: a working folder that can only be
 // read, an appointment file that cannot be read, and a move on the staff board
 // whose writes fail midway.
-#include <QtTest>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QtTest>
 
 #include "book/pemro1.h"
 #include "book/pemro11.h"
@@ -16,9 +16,9 @@
 #include "book/vue_semaine.h"
 #include "entry/core/note_semaine.h"
 #include "entry/detarv.h"
-#include "shared/kit/ch_coul.h"
 #include "fenetres_support.h"
 #include "livre_support.h"
+#include "shared/kit/ch_coul.h"
 #include "shared/kit/cliquable.h"
 #include "shared/kit/ecran.h"
 #include "shared/kit/evenements.h"
@@ -144,8 +144,9 @@ private slots:
         // A colour chosen for the holidays cannot be kept: the legend stays.
         fenetres::remplace<ch_coul>(ctx, [](ContexteLivre &, QWidget *) { return qint32(0x00FF00); });
         QTest::mouseClick(w.annee()->Label5, Qt::LeftButton);
-        QCOMPARE(messages->textes, QStringList{QStringLiteral(
-                                       "Le fichier «\u00A0WPEMR_IA.WDO\u00A0» ne peut pas être écrit\u00A0: Permission denied.")});
+        QCOMPARE(messages->textes,
+                 QStringList{QStringLiteral(
+                     "Le fichier «\u00A0WPEMR_IA.WDO\u00A0» ne peut pas être écrit\u00A0: Permission denied.")});
         QCOMPARE(w.annee()->couleur_ferie(), 255);
         QCOMPARE(w.annee()->Label5->palette().color(QPalette::Window), ecran::couleur(255));
         messages->textes.clear();
@@ -170,8 +171,11 @@ private slots:
         QCOMPARE(apres_deplacement, avant_deplacement);
         QVERIFY(reste_ouvert);
         QCOMPARE(messages->textes,
-                 (QStringList{QStringLiteral("Le fichier «\u00A0qo_r0002.wdo\u00A0» ne peut pas être écrit\u00A0: Permission denied."),
-                              QStringLiteral("Le fichier «\u00A0W_intlog.wdo\u00A0» ne peut pas être écrit\u00A0: Permission denied.")}));
+                 (QStringList{
+                     QStringLiteral(
+                         "Le fichier «\u00A0qo_r0002.wdo\u00A0» ne peut pas être écrit\u00A0: Permission denied."),
+                     QStringLiteral(
+                         "Le fichier «\u00A0W_intlog.wdo\u00A0» ne peut pas être écrit\u00A0: Permission denied.")}));
         QCOMPARE(rendez_vous, 0);
         QCOMPARE(pemro11::mode_courant(), pemro11::mode::normal);
         QTRY_VERIFY_WITH_TIMEOUT(w.pageg(0)->isVisibleTo(&w), 2000); // the reload after the board
@@ -225,9 +229,12 @@ private slots:
         QTest::addColumn<bool>("ouverture");
         QTest::addColumn<QString>("message");
         QTest::newRow("ouverture refusée")
-            << true << QStringLiteral("Le fichier «\u00A0qo_r0001.wdo\u00A0» ne peut pas être ouvert\u00A0: Input/output error.");
+            << true
+            << QStringLiteral(
+                   "Le fichier «\u00A0qo_r0001.wdo\u00A0» ne peut pas être ouvert\u00A0: Input/output error.");
         QTest::newRow("lecture en panne")
-            << false << QStringLiteral("Le fichier «\u00A0qo_r0001.wdo\u00A0» ne peut pas être lu\u00A0: Input/output error.");
+            << false
+            << QStringLiteral("Le fichier «\u00A0qo_r0001.wdo\u00A0» ne peut pas être lu\u00A0: Input/output error.");
     }
     void fichier_illisible()
     {
@@ -273,9 +280,8 @@ private slots:
         QCOMPARE(messages->textes, QStringList{message});
 
         // Another staff member's day.
-        fenetres::remplace<saisiuti>(ctx, [](ContexteLivre &, QWidget *) -> saisiuti::Reponse {
-            return QStringLiteral("02 : Julie Bernard");
-        });
+        fenetres::remplace<saisiuti>(
+            ctx, [](ContexteLivre &, QWidget *) -> saisiuti::Reponse { return QStringLiteral("02 : Julie Bernard"); });
         QTest::mouseClick(w.Label7, Qt::LeftButton);
         QCOMPARE(w.Label7->text(), QStringLiteral("Julie Bernard"));
         QVERIFY(w.jour()->lrvd(1));
@@ -324,7 +330,8 @@ private slots:
         deplace_premier_vers_julie(&b);
 
         QCOMPARE(messages->textes,
-                 QStringList{QStringLiteral("Le fichier «\u00A0%1\u00A0» ne peut pas être écrit\u00A0: No space left on device.")
+                 QStringList{QStringLiteral(
+                                 "Le fichier «\u00A0%1\u00A0» ne peut pas être écrit\u00A0: No space left on device.")
                                  .arg(fichier)});
         QCOMPARE(rendez_vous, 0);
         QCOMPARE(b.nouveau_rv(), 0);

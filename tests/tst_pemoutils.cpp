@@ -156,9 +156,12 @@ private slots:
         QTest::addColumn<QStringList>("heures");
         QTest::addColumn<QString>("duree");
         QTest::addColumn<QString>("attendu");
-        QTest::newRow("hors limites") << QStringList{"24 heure", "-1", "99"} << "30" << "07:12:19:30 ";
-        QTest::newRow("vides") << QStringList{"", "abc", "23 heure"} << "" << "00:00:23:   ";
-        QTest::newRow("longue") << QStringList{"08 heure", "13 heure", "20 heure"} << "1000" << "08:13:20:100";
+        QTest::newRow("hors limites") << QStringList{"24 heure", "-1", "99"} << "30"
+                                      << "07:12:19:30 ";
+        QTest::newRow("vides") << QStringList{"", "abc", "23 heure"} << ""
+                               << "00:00:23:   ";
+        QTest::newRow("longue") << QStringList{"08 heure", "13 heure", "20 heure"} << "1000"
+                                << "08:13:20:100";
     }
     void valeurHeure()
     {
@@ -270,7 +273,8 @@ private slots:
         const QDate jour(2015, 3, 5);
         ajoute_rv(1, jour, QStringLiteral("09H30"), QStringLiteral("10H15"), QStringLiteral("Coupe"), 0);
         const int efface = ajoute_rv(1, jour, QStringLiteral("11H00"), QStringLiteral("11H30"), QStringLiteral("x"), 0);
-        const int blanc = ajoute_rv(1, jour, QStringLiteral("14H00"), QStringLiteral("15H00"), QStringLiteral("Soin"), 0);
+        const int blanc =
+            ajoute_rv(1, jour, QStringLiteral("14H00"), QStringLiteral("15H00"), QStringLiteral("Soin"), 0);
         // The first appointment has a queued reminder, as has another one.
         QDir().mkpath(dossier_sms());
         const QString cle_sms = QStringLiteral("0611223344150305") + QStringLiteral("0930");
@@ -307,7 +311,8 @@ private slots:
         };
         messages->bouton = k_annuler;
         double_clic_ligne(0);
-        QCOMPARE(messages->textes.last(), QStringLiteral("Confirmez l'annulation du rendez vous '150305:09H30:10H15  ' ?"));
+        QCOMPARE(messages->textes.last(),
+                 QStringLiteral("Confirmez l'annulation du rendez vous '150305:09H30:10H15  ' ?"));
         QCOMPARE(d.lit(QStringLiteral("qo_r0001.wdo")), avant);
 
         messages->bouton = k_valider;
@@ -325,7 +330,8 @@ private slots:
         // The blank key is cancelled the same way.
         double_clic_ligne(0);
         QCOMPARE(messages->textes.size(), 3);
-        QCOMPARE(messages->textes.last(), QStringLiteral("Confirmez l'annulation du rendez vous '                    ' ?"));
+        QCOMPARE(messages->textes.last(),
+                 QStringLiteral("Confirmez l'annulation du rendez vous '                    ' ?"));
         QCOMPARE(d.lit(QStringLiteral("qo_r0001.wdo")).mid(3 * 512, 20), QByteArray(20, '-'));
         QCOMPARE(w.List1->count(), 0);
     }
@@ -339,11 +345,16 @@ private slots:
         const QString page = QStringLiteral("/Trelvo/aide_cai_00001.htm");
         const QString defaut = QStringLiteral("https://www.pladox.fr") + page;
         QTest::newRow("sans cle") << QString() << defaut;
-        QTest::newRow("site") << "https://aide.example.org" << "https://aide.example.org" + page;
-        QTest::newRow("barre finale") << "http://aide.example.org/" << "http://aide.example.org" + page;
-        QTest::newRow("sans schema") << "aide.example.org" << "https://aide.example.org" + page;
-        QTest::newRow("port") << "http://192.168.1.5:8080" << "http://192.168.1.5:8080" + page;
-        QTest::newRow("chemin ignore") << "https://aide.example.org/sav?x=1" << "https://aide.example.org" + page;
+        QTest::newRow("site") << "https://aide.example.org"
+                              << "https://aide.example.org" + page;
+        QTest::newRow("barre finale") << "http://aide.example.org/"
+                                      << "http://aide.example.org" + page;
+        QTest::newRow("sans schema") << "aide.example.org"
+                                     << "https://aide.example.org" + page;
+        QTest::newRow("port") << "http://192.168.1.5:8080"
+                              << "http://192.168.1.5:8080" + page;
+        QTest::newRow("chemin ignore") << "https://aide.example.org/sav?x=1"
+                                       << "https://aide.example.org" + page;
         QTest::newRow("blanc") << "   " << defaut;
         QTest::newRow("sans hote") << "https://" << defaut;
         QTest::newRow("autre schema") << "ftp://aide.example.org" << defaut;
@@ -381,8 +392,9 @@ private slots:
         pemoutils w(ctx);
         QCOMPARE(w.Combo1[0]->currentText() + w.Combo1[1]->currentText() + w.Combo1[2]->currentText(),
                  QStringLiteral("07 heure12 heure19 heure"));
-        QCOMPARE(messages->textes, QStringList{QStringLiteral("Le fichier «\u00A0WPEMR_IA.WDO\u00A0» ne peut pas être écrit\u00A0: "
-                                                              "Permission denied.")});
+        QCOMPARE(messages->textes,
+                 QStringList{QStringLiteral("Le fichier «\u00A0WPEMR_IA.WDO\u00A0» ne peut pas être écrit\u00A0: "
+                                            "Permission denied.")});
         QVERIFY(!d.existe(QStringLiteral("WPEMR_IA.WDO")));
     }
 
@@ -443,9 +455,10 @@ private slots:
         QFETCH(QString, fichier);
         QFETCH(QString, raison);
         const QString nom = fichier.startsWith(QLatin1String("trelvo")) ? d.chemin(fichier) : fichier;
-        QCOMPARE(messages->textes, QStringList{QStringLiteral("Le fichier «\u00A0%1\u00A0» ne peut pas être écrit\u00A0: %2.\n\n"
-                                                              "Quitter sans enregistrer\u00A0?")
-                                                   .arg(nom, raison)});
+        QCOMPARE(messages->textes,
+                 QStringList{QStringLiteral("Le fichier «\u00A0%1\u00A0» ne peut pas être écrit\u00A0: %2.\n\n"
+                                            "Quitter sans enregistrer\u00A0?")
+                                 .arg(nom, raison)});
         QCOMPARE(d.lit(QStringLiteral("WPEMR_IA.WDO")), parametres);
         QCOMPARE(d.lit(QStringLiteral("trelvo/winit20v.wdo")), sms);
         QVERIFY(w.isVisible());

@@ -1,8 +1,8 @@
-#include <QtTest>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableWidget>
+#include <QtTest>
 
 #include "book/core/pemro11_journee.h"
 #include "book/pemro1.h"
@@ -117,9 +117,10 @@ private slots:
     // The extended line, the hover text, the box text and what the drawing reads back.
     void lignes()
     {
-        const RendezVous rv = rendez_vous(3, QStringLiteral("150305:09H30:10H15"),
-                                          QStringLiteral("  Mme Durand\r\ncoupe "), 16777215);
-        QCOMPARE(planning::ligne(rv, 12), QStringLiteral("150305:09H30:10H15 000003:0xxxxxxxxx:16777215#JJ#000012:09H30"));
+        const RendezVous rv =
+            rendez_vous(3, QStringLiteral("150305:09H30:10H15"), QStringLiteral("  Mme Durand\r\ncoupe "), 16777215);
+        QCOMPARE(planning::ligne(rv, 12),
+                 QStringLiteral("150305:09H30:10H15 000003:0xxxxxxxxx:16777215#JJ#000012:09H30"));
         QCOMPARE(planning::texte_survol(rv), QStringLiteral("09H30") + QString(15, u' ') + "Mme Durand  coupe");
         QCOMPARE(planning::texte_case(rv.texte), QStringLiteral("Mme Durand. coupe"));
         const planning::rv_ligne r = planning::valeurs(rv, 12, 7);
@@ -404,9 +405,8 @@ private slots:
         QCOMPARE(premier_nom, QStringLiteral("Sophie Martin"));
         QCOMPARE(defilement, Qt::ScrollBarAlwaysOff);
 
-        sur_modale(QStringLiteral("saisiuti"), [](QWidget *m) {
-            QTest::mouseClick(static_cast<saisiuti *>(m)->bt_annull, Qt::LeftButton);
-        });
+        sur_modale(QStringLiteral("saisiuti"),
+                   [](QWidget *m) { QTest::mouseClick(static_cast<saisiuti *>(m)->bt_annull, Qt::LeftButton); });
         QCOMPARE(saisiuti::ouvre(ctx, nullptr), std::nullopt);
 
         for (int i = 1; i <= 12; ++i)

@@ -1,9 +1,9 @@
-#include <QtTest>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QtTest>
 
 #include "book/pemror.h"
 #include "clients/core/ges_cli.h"
@@ -76,7 +76,10 @@ struct Recherche {
     int client_a_l_appel = -1; // the current client when the list opened
 };
 
-void clic(QWidget *w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
+void clic(QWidget *w)
+{
+    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+}
 
 void double_clic(QTableWidget *g, int ligne)
 {
@@ -190,7 +193,7 @@ private slots:
         w.show();
         r.ctx.num_client = 5;
         r.client = texte::cadre_texte(QStringLiteral("Dupont Paris"), 80) + QStringLiteral(":12");
-        clic(w.btcli); // an empty text is accepted: every appointment of client 12
+        clic(w.btcli);                   // an empty text is accepted: every appointment of client 12
         QCOMPARE(r.client_a_l_appel, 0); // the list opens on no client
         QCOMPARE(r.ctx.num_client, 12);
         QCOMPARE(w.resultats().size(), 2);

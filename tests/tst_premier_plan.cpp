@@ -84,8 +84,7 @@ private slots:
         QFETCH(QStringList, modales);
         DossierTravail d;
         prepare_agenda(d);
-        ajoute_rv(1, k_jour, QStringLiteral("09H00"), QStringLiteral("10H00"),
-                  QStringLiteral("Coupe"), 0xC0C0FF);
+        ajoute_rv(1, k_jour, QStringLiteral("09H00"), QStringLiteral("10H00"), QStringLiteral("Coupe"), 0xC0C0FF);
         ecrit_intlog(k_numuser, numuser);
         Empilement pile;
         pemro1 w;
@@ -121,7 +120,8 @@ private slots:
                 if (tableau && n + 1 < modales.size() && !tableau->zone_rv().isEmpty()) {
                     const planning::zone z = tableau->zone_rv().constFirst();
                     const QPoint p(ecran::px((z.x1 + z.x2) / 2), ecran::px((z.y1 + z.y2) / 2));
-                    QTimer::singleShot(0, tableau, [tableau, p] { QTest::mouseClick(tableau->p1, Qt::LeftButton, {}, p); });
+                    QTimer::singleShot(0, tableau,
+                                       [tableau, p] { QTest::mouseClick(tableau->p1, Qt::LeftButton, {}, p); });
                 }
                 return;
             }
@@ -144,11 +144,20 @@ private slots:
         veille.start(10);
 
         switch (ouverture) {
-        case 0: break; // the "#GENE#" start opens the board 200 ms after the load
-        case 1: QTest::mouseClick(w.ongletd(3), Qt::LeftButton); break;
-        case 2: QTest::mouseClick(w.Label7, Qt::LeftButton); break;
-        case 3: QTest::mouseClick(w.ongletd(4), Qt::LeftButton); break;
-        case 4: QTest::mousePress(w.pageg(0), Qt::LeftButton, {}, QPoint(200, 334)); break;
+        case 0:
+            break; // the "#GENE#" start opens the board 200 ms after the load
+        case 1:
+            QTest::mouseClick(w.ongletd(3), Qt::LeftButton);
+            break;
+        case 2:
+            QTest::mouseClick(w.Label7, Qt::LeftButton);
+            break;
+        case 3:
+            QTest::mouseClick(w.ongletd(4), Qt::LeftButton);
+            break;
+        case 4:
+            QTest::mousePress(w.pageg(0), Qt::LeftButton, {}, QPoint(200, 334));
+            break;
         }
         QTRY_VERIFY_WITH_TIMEOUT(fini && !QApplication::activeModalWidget(), 5000);
 

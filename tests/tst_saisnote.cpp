@@ -1,7 +1,7 @@
-#include <QtTest>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QtTest>
 
 #include "entry/saisnote.h"
 #include "rendez_vous_support.h"
@@ -29,7 +29,10 @@ QByteArray note_attendue(const QByteArray &cle, const QByteArray &texte, qint32 
     return b;
 }
 
-QByteArray record(const QByteArray &fichier, int k) { return fichier.mid((k - 1) * 512, 512); }
+QByteArray record(const QByteArray &fichier, int k)
+{
+    return fichier.mid((k - 1) * 512, 512);
+}
 
 // The book of staff member 3, its message box answering without showing.
 struct Livre {
@@ -84,8 +87,8 @@ private slots:
         QByteArray f = d.lit(k_notes);
         QCOMPARE(f.size(), 1024);
         QCOMPARE(entier_le(f, 466), 1);
-        const QByteArray attendue = note_attendue("SE:150105           ", "Commander \r\nla couleur \xE9", 0xC0FFFF,
-                                                  qint32(0x80000008u));
+        const QByteArray attendue =
+            note_attendue("SE:150105           ", "Commander \r\nla couleur \xE9", 0xC0FFFF, qint32(0x80000008u));
         QCOMPARE(record(f, 2), attendue);
 
         // Found again, then rewritten in place: count, key and colours unchanged.
@@ -271,8 +274,9 @@ private slots:
         n.show();
         n.Text1->setPlainText(QStringLiteral("Commander"));
         QTest::mouseClick(n.bt_ok, Qt::LeftButton);
-        QCOMPARE(l.messages->textes, QStringList{QStringLiteral("Le fichier «\u00A0qo_a0003.wdo\u00A0» ne peut pas être écrit\u00A0: "
-                                                               "No space left on device.\n\nQuitter sans enregistrer\u00A0?")});
+        QCOMPARE(l.messages->textes,
+                 QStringList{QStringLiteral("Le fichier «\u00A0qo_a0003.wdo\u00A0» ne peut pas être écrit\u00A0: "
+                                            "No space left on device.\n\nQuitter sans enregistrer\u00A0?")});
         QCOMPARE(d.lit(k_notes), f);
         QVERIFY(n.isVisible());
         QCOMPARE(n.Text1->toPlainText(), QStringLiteral("Commander"));
@@ -301,11 +305,11 @@ private slots:
         auto pannes = std::make_shared<Pannes>();
         pannes->lecture_seule = true;
         Livre l(fabrique_defaillante(pannes));
-        const QString refus = QStringLiteral("Le fichier «\u00A0qo_a0003.wdo\u00A0» ne peut pas être écrit\u00A0: Permission denied."
-                                             "\n\nQuitter sans enregistrer\u00A0?");
-        l.messages = repond_dans_l_ordre(l.ctx, {{mini_97::reponse_annuler, {}},
-                                                 {mini_97::reponse_valider, {}},
-                                                 {mini_97::reponse_annuler, {}}});
+        const QString refus =
+            QStringLiteral("Le fichier «\u00A0qo_a0003.wdo\u00A0» ne peut pas être écrit\u00A0: Permission denied."
+                           "\n\nQuitter sans enregistrer\u00A0?");
+        l.messages = repond_dans_l_ordre(
+            l.ctx, {{mini_97::reponse_annuler, {}}, {mini_97::reponse_valider, {}}, {mini_97::reponse_annuler, {}}});
         Editeur n(l);
         n.show();
         QCOMPARE(n.Text1->toPlainText(), QStringLiteral("ancienne"));
@@ -317,7 +321,8 @@ private slots:
         QTest::mouseClick(n.bt_annul, Qt::LeftButton);
         QVERIFY(n.isVisible());
         QCOMPARE(n.Text1->toPlainText(), QStringLiteral("nouvelle"));
-        QCOMPARE(l.messages->textes, QStringList({refus, QStringLiteral("Confirmez l'annulation de cette note ?"), refus}));
+        QCOMPARE(l.messages->textes,
+                 QStringList({refus, QStringLiteral("Confirmez l'annulation de cette note ?"), refus}));
         QCOMPARE(d.lit(k_notes), f);
         // Leaving without saving.
         QTest::mouseClick(n.bt_ok, Qt::LeftButton);

@@ -96,7 +96,8 @@ private slots:
         QCOMPARE(d.lit(file()).size(), 0);
         const QByteArray r = d.lit(reglages());
         QCOMPARE(r.size(), 2001 * 20);
-        QCOMPARE(r.left(20), ("#INIT#" + QDate::currentDate().toString(QStringLiteral("MM-dd-yyyy")).toLatin1()).leftJustified(20));
+        QCOMPARE(r.left(20),
+                 ("#INIT#" + QDate::currentDate().toString(QStringLiteral("MM-dd-yyyy")).toLatin1()).leftJustified(20));
         QCOMPARE(r.mid(4 * 20, 20), QByteArray("60").leftJustified(20));
         QCOMPARE(r.mid(20, 60), QByteArray(60, ' '));
         QCOMPARE(r.mid(5 * 20), QByteArray((2001 - 5) * 20, ' '));
@@ -149,19 +150,47 @@ private slots:
         QTest::addColumn<QString>("heure");
         QTest::addColumn<QString>("minute"); // of the day, as the line writes it
         const QDate lundi(2015, 12, 14);
-        QTest::newRow("veille, 2 h avant") << lundi << "10:30" << "1   1    120" << "" << QDate(2015, 12, 13) << "08:30" << "510";
-        QTest::newRow("dimanche -2") << lundi << "10:30" << "1   1    120" << "-2" << QDate(2015, 12, 11) << "08:30" << "510";
-        QTest::newRow("jour meme, 15 min") << lundi << "09:05" << "1   0    15" << "" << lundi << "08:50" << "530";
+        QTest::newRow("veille, 2 h avant") << lundi << "10:30"
+                                           << "1   1    120"
+                                           << "" << QDate(2015, 12, 13) << "08:30"
+                                           << "510";
+        QTest::newRow("dimanche -2") << lundi << "10:30"
+                                     << "1   1    120"
+                                     << "-2" << QDate(2015, 12, 11) << "08:30"
+                                     << "510";
+        QTest::newRow("jour meme, 15 min") << lundi << "09:05"
+                                           << "1   0    15"
+                                           << "" << lundi << "08:50"
+                                           << "530";
         // The offset is that of the day before the appointment, not of its own day.
-        QTest::newRow("decalage du lundi ignore") << lundi << "10:30" << "1   1    0" << "0 5 " << QDate(2015, 12, 13)
-                                                  << "10:30" << "630";
-        QTest::newRow("decalage du lundi") << lundi << "10:30" << "1   0    0" << "0 5 " << QDate(2015, 12, 19) << "10:30" << "630";
-        QTest::newRow("3 jours avant") << lundi << "10:30" << "1   3    0" << "" << QDate(2015, 12, 11) << "10:30" << "630";
-        QTest::newRow("choix non chiffre") << lundi << "10:30" << "1   -    0" << "" << lundi << "10:30" << "630";
-        QTest::newRow("avant minuit") << lundi << "00:30" << "1   0    60" << "" << QDate(2015, 12, 13) << "23:30" << "1410";
-        QTest::newRow("deux jours d'avance") << lundi << "08:00" << "1   0    2940" << "" << QDate(2015, 12, 12)
-                                             << "07:00" << "420";
-        QTest::newRow("avance negative") << lundi << "23:50" << "1   0    -30" << "" << QDate(2015, 12, 15) << "00:20" << "20";
+        QTest::newRow("decalage du lundi ignore") << lundi << "10:30"
+                                                  << "1   1    0"
+                                                  << "0 5 " << QDate(2015, 12, 13) << "10:30"
+                                                  << "630";
+        QTest::newRow("decalage du lundi") << lundi << "10:30"
+                                           << "1   0    0"
+                                           << "0 5 " << QDate(2015, 12, 19) << "10:30"
+                                           << "630";
+        QTest::newRow("3 jours avant") << lundi << "10:30"
+                                       << "1   3    0"
+                                       << "" << QDate(2015, 12, 11) << "10:30"
+                                       << "630";
+        QTest::newRow("choix non chiffre") << lundi << "10:30"
+                                           << "1   -    0"
+                                           << "" << lundi << "10:30"
+                                           << "630";
+        QTest::newRow("avant minuit") << lundi << "00:30"
+                                      << "1   0    60"
+                                      << "" << QDate(2015, 12, 13) << "23:30"
+                                      << "1410";
+        QTest::newRow("deux jours d'avance") << lundi << "08:00"
+                                             << "1   0    2940"
+                                             << "" << QDate(2015, 12, 12) << "07:00"
+                                             << "420";
+        QTest::newRow("avance negative") << lundi << "23:50"
+                                         << "1   0    -30"
+                                         << "" << QDate(2015, 12, 15) << "00:20"
+                                         << "20";
     }
     void momentEnvoi()
     {

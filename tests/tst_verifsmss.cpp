@@ -242,8 +242,8 @@ private slots:
         auto pannes = std::make_shared<Pannes>();
         pannes->motif = sms::k_file;
         ContexteLivre ctx(fabrique_defaillante(pannes));
-        const auto messages = repond_dans_l_ordre(ctx, {{k_valider, QStringLiteral("Nouveau")}, {k_valider, {}},
-                                                        {k_annuler, QStringLiteral("Nouveau")}});
+        const auto messages = repond_dans_l_ordre(
+            ctx, {{k_valider, QStringLiteral("Nouveau")}, {k_valider, {}}, {k_annuler, QStringLiteral("Nouveau")}});
         prepare(d, ctx);
         queue(ctx, QStringLiteral("0611223344"), 10, 0, QStringLiteral("Texte"));
         const QByteArray avant = d.lit(file());
@@ -254,7 +254,8 @@ private slots:
         double_clic(w, 1, 3);
         QCOMPARE(messages->textes,
                  QStringList({QStringLiteral("Modification du message ?|Texte"),
-                              QStringLiteral("Le fichier «\u00A0%1\u00A0» ne peut pas être écrit\u00A0: No space left on device.")
+                              QStringLiteral(
+                                  "Le fichier «\u00A0%1\u00A0» ne peut pas être écrit\u00A0: No space left on device.")
                                   .arg(d.chemin(file())),
                               QStringLiteral("Modification du message ?|Nouveau")}));
         QCOMPARE(d.lit(file()), avant);
@@ -295,9 +296,10 @@ private slots:
         messages->bouton = reste ? k_annuler : k_valider;
         QTest::mouseClick(w.Image1, Qt::LeftButton);
         QCOMPARE(messages->textes,
-                 QStringList{QStringLiteral("Le fichier «\u00A0%1\u00A0» ne peut pas être écrit\u00A0: No space left on device."
-                                            "\n\nQuitter sans enregistrer\u00A0?")
-                                 .arg(d.chemin(file()))});
+                 QStringList{
+                     QStringLiteral("Le fichier «\u00A0%1\u00A0» ne peut pas être écrit\u00A0: No space left on device."
+                                    "\n\nQuitter sans enregistrer\u00A0?")
+                         .arg(d.chemin(file()))});
         QCOMPARE(d.lit(file()), avant);
         QCOMPARE(w.isVisible(), reste);
         if (!reste)
@@ -318,8 +320,8 @@ private slots:
         DossierTravail d;
         auto pannes = std::make_shared<Pannes>();
         ContexteLivre ctx(fabrique_defaillante(pannes));
-        const auto messages = repond_dans_l_ordre(ctx, {{k_valider, QStringLiteral("Nouveau")}, {k_valider, {}},
-                                                        {k_annuler, {}}, {k_annuler, {}}});
+        const auto messages = repond_dans_l_ordre(
+            ctx, {{k_valider, QStringLiteral("Nouveau")}, {k_valider, {}}, {k_annuler, {}}, {k_annuler, {}}});
         prepare(d, ctx);
         queue(ctx, QStringLiteral("0611223344"), 10, 0, QStringLiteral("Texte"));
         queue(ctx, QStringLiteral("0611223344"), 10, 0, QStringLiteral("Double"));
@@ -332,7 +334,8 @@ private slots:
         double_clic(w, 1, 3);
         QTest::mouseClick(w.Image1, Qt::LeftButton); // the second message is marked
         const QString refus =
-            QStringLiteral("Le fichier «\u00A0%1\u00A0» ne peut pas être écrit\u00A0: Permission denied.").arg(d.chemin(file()));
+            QStringLiteral("Le fichier «\u00A0%1\u00A0» ne peut pas être écrit\u00A0: Permission denied.")
+                .arg(d.chemin(file()));
         QCOMPARE(messages->textes, QStringList({QStringLiteral("Modification du message ?|Double"), refus,
                                                 QStringLiteral("Modification du message ?|Nouveau"),
                                                 refus + QStringLiteral("\n\nQuitter sans enregistrer\u00A0?")}));

@@ -1,12 +1,12 @@
-#include <QtTest>
 #include <QLabel>
 #include <QTableWidget>
+#include <QtTest>
 
 #include "book/pemro1.h"
 #include "book/vue_annee.h"
 #include "book/vue_jour.h"
-#include "shared/kit/ecran.h"
 #include "livre_support.h"
+#include "shared/kit/ecran.h"
 #include "shared/kit/evenements.h"
 #include "shared/kit/icc.h"
 
@@ -61,7 +61,8 @@ Cases cases_colorees(vue_annee *v, const QColor &fond)
                 if (g->item(r, k)->background().color() == fond)
                     c << qMakePair(g->item(r, k)->text().toInt(), m + 1);
     }
-    std::sort(c.begin(), c.end(), [](auto a, auto b) { return std::pair(a.second, a.first) < std::pair(b.second, b.first); });
+    std::sort(c.begin(), c.end(),
+              [](auto a, auto b) { return std::pair(a.second, a.first) < std::pair(b.second, b.first); });
     return c;
 }
 
@@ -195,7 +196,8 @@ private slots:
         QCOMPARE(v->g1(0)->item(0, 2)->text(), QStringLiteral("5"));
 
         // The holidays of 2015 and no other day, in the designed orange.
-        const Cases feries{{1, 1}, {6, 4}, {1, 5}, {8, 5}, {14, 5}, {25, 5}, {14, 7}, {15, 8}, {1, 11}, {11, 11}, {25, 12}};
+        const Cases feries{{1, 1},  {6, 4},  {1, 5},  {8, 5},   {14, 5}, {25, 5},
+                           {14, 7}, {15, 8}, {1, 11}, {11, 11}, {25, 12}};
         QCOMPARE(cases_colorees(v, ecran::couleur(0x0080FF)), feries);
 
         // Another tab hides the page.
@@ -286,7 +288,8 @@ private slots:
             QCOMPARE(lit_parametre(k_coul_ferie), QString::number(choisie));
             QCOMPARE(l.v->couleur_ferie(), choisie);
             QCOMPARE(l.v->Label5->palette().color(QPalette::Window), icc::couleur_case_hex(n));
-            const Cases feries{{1, 1}, {6, 4}, {1, 5}, {8, 5}, {14, 5}, {25, 5}, {14, 7}, {15, 8}, {1, 11}, {11, 11}, {25, 12}};
+            const Cases feries{{1, 1},  {6, 4},  {1, 5},  {8, 5},   {14, 5}, {25, 5},
+                               {14, 7}, {15, 8}, {1, 11}, {11, 11}, {25, 12}};
             QCOMPARE(cases_colorees(l.v, icc::couleur_case_hex(n)), feries);
             QVERIFY(cases_colorees(l.v, ecran::couleur(0x0080FF)).isEmpty());
         }

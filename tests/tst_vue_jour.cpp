@@ -1,6 +1,6 @@
-#include <QtTest>
 #include <QLabel>
 #include <QToolButton>
+#include <QtTest>
 
 #include "book/pemro1.h"
 #include "book/vue_jour.h"
@@ -72,9 +72,10 @@ private slots:
     {
         Livre l;
         pemro1 &w = l.w;
-        ajoute_rv(1, k_jour.addDays(1), QStringLiteral("09H30"), QStringLiteral("10H30"), QStringLiteral("Demain"), 0xFF);
-        ajoute_rv(1, k_jour, QStringLiteral("09H30"), QStringLiteral("10H15"), QStringLiteral("  Mme Durand\r\ncoupe  "),
-                  0xC0FFC0, 1);
+        ajoute_rv(1, k_jour.addDays(1), QStringLiteral("09H30"), QStringLiteral("10H30"), QStringLiteral("Demain"),
+                  0xFF);
+        ajoute_rv(1, k_jour, QStringLiteral("09H30"), QStringLiteral("10H15"),
+                  QStringLiteral("  Mme Durand\r\ncoupe  "), 0xC0FFC0, 1);
         ajoute_rv(1, k_jour, QStringLiteral("14H00"), QStringLiteral("15H00"), QStringLiteral("<b>M. Petit</b>"),
                   ecran::coul_fond_fenetre);
         QVERIFY(w.chargement());
@@ -121,7 +122,8 @@ private slots:
         Livre l;
         pemro1 &w = l.w;
         ajoute_rv(1, k_jour, QStringLiteral("09H30"), QStringLiteral("10H15"), QStringLiteral("aujourd'hui"), 0xFF);
-        ajoute_rv(1, k_jour.addDays(1), QStringLiteral("15H00"), QStringLiteral("16H00"), QStringLiteral("demain"), 0xFF);
+        ajoute_rv(1, k_jour.addDays(1), QStringLiteral("15H00"), QStringLiteral("16H00"), QStringLiteral("demain"),
+                  0xFF);
         QVERIFY(w.chargement());
         vue_jour *v = w.jour();
         QCOMPARE(v->Picture2->toolTip(), QStringLiteral("Journée Précédente"));
@@ -151,7 +153,8 @@ private slots:
     {
         Livre l;
         pemro1 &w = l.w;
-        ajoute_rv(1, k_jour.addDays(10), QStringLiteral("15H00"), QStringLiteral("16H00"), QStringLiteral("le 20"), 0xFF);
+        ajoute_rv(1, k_jour.addDays(10), QStringLiteral("15H00"), QStringLiteral("16H00"), QStringLiteral("le 20"),
+                  0xFF);
         QVERIFY(w.chargement());
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
@@ -227,7 +230,8 @@ private slots:
         // The appointment window saves an appointment at the hour it was given.
         l.pendant = [&l] {
             ajoute_rv(1, k_jour, texte::deux_chiffres(l.ctx.heure_clic) + QStringLiteral("H00"),
-                      texte::deux_chiffres(l.ctx.heure_clic + 1) + QStringLiteral("H00"), QStringLiteral("nouveau"), 0xFF);
+                      texte::deux_chiffres(l.ctx.heure_clic + 1) + QStringLiteral("H00"), QStringLiteral("nouveau"),
+                      0xFF);
         };
         // Y = 334 px = 5010 twips: the 8 o'clock block of the morning page.
         QTest::mousePress(w.pageg(0), Qt::LeftButton, {}, QPoint(200, 334));
@@ -255,7 +259,8 @@ private slots:
         Livre l;
         pemro1 &w = l.w;
         ajoute_rv(1, k_jour, QStringLiteral("09H00"), QStringLiteral("10H00"), QStringLiteral("un"), 0xFF);
-        ajoute_rv(1, k_jour.addDays(3), QStringLiteral("09H00"), QStringLiteral("10H00"), QStringLiteral("autre"), 0xFF);
+        ajoute_rv(1, k_jour.addDays(3), QStringLiteral("09H00"), QStringLiteral("10H00"), QStringLiteral("autre"),
+                  0xFF);
         ajoute_rv(1, k_jour, QStringLiteral("16H00"), QStringLiteral("17H00"), QStringLiteral("deux"), 0xFF);
         QVERIFY(w.chargement());
         // The appointment window deletes the appointment it was opened on.

@@ -1,7 +1,7 @@
-#include <QtTest>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QtTest>
 
 #include "book/pemro1.h"
 #include "book/vue_jour.h"
@@ -55,12 +55,13 @@ private slots:
         Livre l(k_lundi.addDays(6)); // Sunday 11 January
         pemro1 &w = l.w;
         const QDate mercredi = k_lundi.addDays(2);
-        ajoute_rv(1, mercredi, QStringLiteral("09H00"), QStringLiteral("10H30"), QStringLiteral("  Mme Durand\r\ncoupe "),
-                  0xC0FFC0, 1);
+        ajoute_rv(1, mercredi, QStringLiteral("09H00"), QStringLiteral("10H30"),
+                  QStringLiteral("  Mme Durand\r\ncoupe "), 0xC0FFC0, 1);
         ajoute_rv(1, mercredi, QStringLiteral("09H00"), QStringLiteral("10H30"), QStringLiteral("<b>double</b>"), 0xFF);
         ajoute_rv(1, k_lundi.addDays(6), QStringLiteral("14H00"), QStringLiteral("15H00"), QStringLiteral("dimanche"),
                   ecran::coul_fond_fenetre);
-        ajoute_rv(1, k_lundi.addDays(7), QStringLiteral("14H00"), QStringLiteral("15H00"), QStringLiteral("suivante"), 0xFF);
+        ajoute_rv(1, k_lundi.addDays(7), QStringLiteral("14H00"), QStringLiteral("15H00"), QStringLiteral("suivante"),
+                  0xFF);
         ajoute_rv(2, mercredi, QStringLiteral("11H00"), QStringLiteral("12H00"), QStringLiteral("autre collab"), 0xFF);
         QVERIFY(w.chargement());
         l.ctx.date_courante = QDateTime(k_lundi.addDays(6), QTime(9, 0));
@@ -77,8 +78,8 @@ private slots:
         QCOMPARE(s->njours(4)->parentWidget(), w.paged(1));
 
         // Wednesday: two labels at the same place, in their colours, the first boxed.
-        QCOMPARE(labels_du_jour(s, 2), (QStringList{QStringLiteral("lrv2(1)=Mme Durand\ncoupe"),
-                                                    QStringLiteral("lrv2(2)=<b>double</b>")}));
+        QCOMPARE(labels_du_jour(s, 2),
+                 (QStringList{QStringLiteral("lrv2(1)=Mme Durand\ncoupe"), QStringLiteral("lrv2(2)=<b>double</b>")}));
         QLabel *lab = s->lrv(2, 1);
         QCOMPARE(lab->parentWidget(), s->pages(2));
         QCOMPARE(lab->geometry(), ecran::geo(845, 500, 5210, 263));

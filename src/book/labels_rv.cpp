@@ -1,9 +1,9 @@
 #include "book/labels_rv.h"
 
-#include "shared/kit/controles.h"
-#include "shared/kit/ecran.h"
 #include "shared/core/rendez_vous.h"
 #include "shared/core/texte.h"
+#include "shared/kit/controles.h"
+#include "shared/kit/ecran.h"
 
 namespace labels_rv {
 

@@ -103,10 +103,22 @@ void onglets::prepare()
     }
 }
 
-QLabel *onglets::ongletg(int i) const { return m_ongletg.at(size_t(i)); }
-QLabel *onglets::ongletd(int i) const { return m_ongletd.at(size_t(i)); }
-QLabel *onglets::txonglg(int i) const { return m_txonglg.at(size_t(i)); }
-QLabel *onglets::txongld(int i) const { return m_txongld.at(size_t(i)); }
+QLabel *onglets::ongletg(int i) const
+{
+    return m_ongletg.at(size_t(i));
+}
+QLabel *onglets::ongletd(int i) const
+{
+    return m_ongletd.at(size_t(i));
+}
+QLabel *onglets::txonglg(int i) const
+{
+    return m_txonglg.at(size_t(i));
+}
+QLabel *onglets::txongld(int i) const
+{
+    return m_txongld.at(size_t(i));
+}
 
 void onglets::montre(const QString &m)
 {

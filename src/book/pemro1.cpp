@@ -2,15 +2,15 @@
 
 #include <QApplication>
 #include <QCalendarWidget>
-#include <QHeaderView>
-#include <QTableView>
 #include <QCloseEvent>
 #include <QDir>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
 #include <QProcess>
 #include <QScreen>
 #include <QShortcut>
+#include <QTableView>
 #include <QTimer>
 
 #include "book/core/collab.h"
@@ -32,7 +32,6 @@
 #include "shared/kit/icc.h"
 #include "shared/kit/mini_97.h"
 #include "shared/kit/ouvertures.h"
-
 
 namespace {
 const QString k_heure_defaut = QStringLiteral("07:12:19:020");
@@ -374,12 +373,30 @@ void pemro1::closeEvent(QCloseEvent *e)
 
 // ---- the tabs, the tab switch and the views
 
-void pemro1::sel_click_g(int n) { m_onglets->sel_click_g(n); }
-void pemro1::sel_click_d(int n) { m_onglets->sel_click_d(n); }
-QLabel *pemro1::ongletg(int i) const { return m_onglets->ongletg(i); }
-QLabel *pemro1::ongletd(int i) const { return m_onglets->ongletd(i); }
-QLabel *pemro1::txonglg(int i) const { return m_onglets->txonglg(i); }
-QLabel *pemro1::txongld(int i) const { return m_onglets->txongld(i); }
+void pemro1::sel_click_g(int n)
+{
+    m_onglets->sel_click_g(n);
+}
+void pemro1::sel_click_d(int n)
+{
+    m_onglets->sel_click_d(n);
+}
+QLabel *pemro1::ongletg(int i) const
+{
+    return m_onglets->ongletg(i);
+}
+QLabel *pemro1::ongletd(int i) const
+{
+    return m_onglets->ongletd(i);
+}
+QLabel *pemro1::txonglg(int i) const
+{
+    return m_onglets->txonglg(i);
+}
+QLabel *pemro1::txongld(int i) const
+{
+    return m_onglets->txongld(i);
+}
 
 void pemro1::sel_onglet(int n)
 {
@@ -437,15 +454,30 @@ void pemro1::retour_modal()
     laisse_evenements();
 }
 
-void pemro1::lit_param_jour() { m_jour->lit_param_jour(); }
-void pemro1::decod_date() { m_jour->decod_date(); }
-void pemro1::affiche_rv() { m_jour->affiche_rv(); }
+void pemro1::lit_param_jour()
+{
+    m_jour->lit_param_jour();
+}
+void pemro1::decod_date()
+{
+    m_jour->decod_date();
+}
+void pemro1::affiche_rv()
+{
+    m_jour->affiche_rv();
+}
 
 // The week view of the week of date_courante on page pair 1.
-void pemro1::decod_semaine() { semaine()->decod_semaine(); }
+void pemro1::decod_semaine()
+{
+    semaine()->decod_semaine();
+}
 
 // The year view of the year of date_courante on page pair 2.
-void pemro1::decod_annee() { annee()->decod_annee(); }
+void pemro1::decod_annee()
+{
+    annee()->decod_annee();
+}
 
 // The week and year views are built at their first use, on their pages while
 // those are hidden: their widgets show with the pages.

@@ -65,9 +65,9 @@ public:
     QWidget *pageg(int i) const { return m_pageg.at(size_t(i)); }
     QWidget *paged(int i) const { return m_paged.at(size_t(i)); }
 
-    cliquable *Label7 = nullptr;  // book title; a click opens the staff chooser
-    QLabel *Picture1 = nullptr;   // ring binder
-    cliquable *bt_out = nullptr;  // tools button
+    cliquable *Label7 = nullptr; // book title; a click opens the staff chooser
+    QLabel *Picture1 = nullptr;  // ring binder
+    cliquable *bt_out = nullptr; // tools button
     QCalendarWidget *calend = nullptr;
     QTimer *Timer1 = nullptr;
     QTimer *Timer2 = nullptr;

@@ -9,18 +9,18 @@
 #include <QPainterPath>
 #include <QPushButton>
 
-#include "shared/kit/cliquable.h"
 #include "entry/detarv.h"
+#include "shared/core/contexte.h"
+#include "shared/core/texte.h"
 #include "shared/kit/cadre.h"
+#include "shared/kit/cliquable.h"
 #include "shared/kit/controles.h"
 #include "shared/kit/date_97.h"
 #include "shared/kit/ecran.h"
 #include "shared/kit/evenements.h"
-#include "shared/core/contexte.h"
-#include "shared/kit/ouvertures.h"
 #include "shared/kit/icc.h"
 #include "shared/kit/mini_97.h"
-#include "shared/core/texte.h"
+#include "shared/kit/ouvertures.h"
 
 namespace {
 const QString k_arial = QStringLiteral("Arial");
@@ -105,7 +105,8 @@ void pemro11::ouvre(ContexteLivre &ctx, QWidget *parent)
     ctx.num_collab = collab;
 }
 
-pemro11::pemro11(ContexteLivre &contexte, QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), ctx(contexte)
+pemro11::pemro11(ContexteLivre &contexte, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), ctx(contexte)
 {
     setObjectName(QStringLiteral("pemro11"));
     setFixedSize(ecran::px(k_zone_largeur), ecran::px(k_zone_hauteur));
@@ -162,8 +163,8 @@ void pemro11::cree_controles()
     Shape1->setObjectName(QStringLiteral("Shape1"));
     Shape1->setGeometry(geo(570, 10140, 1695, 165));
     Label4 = controles::etiquette(this, QStringLiteral("Label4"), geo(570, 10410, 2535, 375), QString(), gras);
-    for (auto [l, couleur] : {std::pair{Label8, 0x000000}, {Label1, 0x0080FF}, {Label2, 0x800000},
-                              {Label3, 0x0000C0}, {Label4, 0x800000}})
+    for (auto [l, couleur] :
+         {std::pair{Label8, 0x000000}, {Label1, 0x0080FF}, {Label2, 0x800000}, {Label3, 0x0000C0}, {Label4, 0x800000}})
         controles::pose_fond(l, QPalette::WindowText, couleur);
 
     bt_trans = bouton_image(this, QStringLiteral("bt_trans"), icc::lib().btc(9), QStringLiteral("Transfert"), 11520,
@@ -417,8 +418,8 @@ void pemro11::clic_colonne(int i, int y)
         return;
     }
     ctx.num_rv = 0;
-    if (Statut s = ctx.echange().ecrit(k_numuser, QString::number(t).rightJustified(4, u'0') + u' '
-                                                      + texte::car_depuis(ligne, 6));
+    if (Statut s = ctx.echange().ecrit(k_numuser,
+                                       QString::number(t).rightJustified(4, u'0') + u' ' + texte::car_depuis(ligne, 6));
         !s) {
         mini_97::echec(ctx, this, s.echec());
         return;

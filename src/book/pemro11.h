@@ -49,13 +49,13 @@ public:
     int nouveau_rv() const { return m_nouveau; }
 
     surface_planning *p1 = nullptr;
-    QLabel *Label1 = nullptr; // transfer hint
-    QLabel *Label2 = nullptr; // weekday
-    QLabel *Label3 = nullptr; // day of the month
-    QLabel *Label4 = nullptr; // month
-    QLabel *Label6 = nullptr; // hover text
+    QLabel *Label1 = nullptr;         // transfer hint
+    QLabel *Label2 = nullptr;         // weekday
+    QLabel *Label3 = nullptr;         // day of the month
+    QLabel *Label4 = nullptr;         // month
+    QLabel *Label6 = nullptr;         // hover text
     QLabel *couleur_survol = nullptr; // Label7: the hover panel's colour field
-    QLabel *Label8 = nullptr; // hover start
+    QLabel *Label8 = nullptr;         // hover start
     QLabel *Image1 = nullptr;
     QWidget *Shape1 = nullptr;
     QPushButton *bt_trans = nullptr;
@@ -94,7 +94,7 @@ private:
     QVector<planning::zone> m_zones;
     QStringList m_textes{QString()};
     QVector<QPointer<QWidget>> m_cadres{nullptr}; // cadnom(1..), (0) the template
-    int m_pris_collab = 0; // the appointment picked for a transfer
+    int m_pris_collab = 0;                        // the appointment picked for a transfer
     int m_pris_rv = 0;
-    int m_nouveau = 0;     // the number the last moved appointment took
+    int m_nouveau = 0; // the number the last moved appointment took
 };

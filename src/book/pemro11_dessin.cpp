@@ -35,9 +35,9 @@ public:
     // A filled box, both corners included.
     void boite(const QRect &r, const QColor &c)
     {
-        m_p.fillRect(QRect(QPoint(ecran::px(r.left()), ecran::px(r.top())),
-                           QPoint(ecran::px(r.right()), ecran::px(r.bottom()))),
-                     c);
+        m_p.fillRect(
+            QRect(QPoint(ecran::px(r.left()), ecran::px(r.top())), QPoint(ecran::px(r.right()), ecran::px(r.bottom()))),
+            c);
     }
 
 private:
@@ -101,7 +101,8 @@ DessinPlanning dessine_planning(surface_planning &p1, const planning::geometrie 
             c.boite(pc.ombre_droite, QColor(0x80, 0x80, 0x80));
             const QString t = planning::texte_case(rv.texte);
             c.couleur(Qt::black);
-            const auto lignes = planning::coupe(t, G, i, r, c.hauteur(), [&c](const QString &s) { return c.largeur(s); });
+            const auto lignes =
+                planning::coupe(t, G, i, r, c.hauteur(), [&c](const QString &s) { return c.largeur(s); });
             for (const planning::ligne_texte &lt : lignes)
                 c.ecrit(lt.x, lt.y, lt.texte);
         }

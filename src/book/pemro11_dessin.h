@@ -10,7 +10,7 @@
 #include "book/surface_planning.h"
 
 struct DessinPlanning {
-    QVector<planning::zone> zones;   // the boxes' hit boxes, in drawing order
+    QVector<planning::zone> zones;     // the boxes' hit boxes, in drawing order
     QVector<QPointer<QWidget>> cadres; // the name frame of each column, from 1
 };
 

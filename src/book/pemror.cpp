@@ -32,8 +32,7 @@ constexpr int k_col_cle = 8;
 constexpr int k_nb_colonnes = 10;
 constexpr int k_hauteur_ligne = 285; // twips
 
-const QString k_message_court =
-    QStringLiteral("Vous devez préciser un crière de recherche d'au poins trois lettres !");
+const QString k_message_court = QStringLiteral("Vous devez préciser un crière de recherche d'au poins trois lettres !");
 
 // The grid's cells draw their picture first, then their text over it.
 class cellule_bande : public QStyledItemDelegate
@@ -54,7 +53,10 @@ public:
     }
 };
 
-QString css_couleur(qint32 c) { return ecran::couleur(c).name(); }
+QString css_couleur(qint32 c)
+{
+    return ecran::couleur(c).name();
+}
 
 // The four shown columns; the width of "Rendez-vous" is what the others leave.
 const struct {
@@ -81,7 +83,8 @@ void pemror::ouvre(ContexteLivre &ctx, QWidget *parent)
         mini_97::echec(ctx, parent, s.echec());
 }
 
-pemror::pemror(ContexteLivre &contexte, QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), ctx(contexte)
+pemror::pemror(ContexteLivre &contexte, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), ctx(contexte)
 {
     setObjectName(QStringLiteral("pemror"));
     setFont(ecran::police(k_arial, 12));
@@ -125,8 +128,8 @@ pemror::pemror(ContexteLivre &contexte, QWidget *parent) : QDialog(parent, Qt::D
     Shape1 = new QFrame(this);
     Shape1->setObjectName(QStringLiteral("Shape1"));
     Shape1->setGeometry(ecran::geo(360, 9720, 3765, 1095));
-    Shape1->setStyleSheet(QStringLiteral("QFrame#Shape1 { border: 3px solid %1; border-radius: 12px; }")
-                              .arg(css_couleur(k_bleu_texte)));
+    Shape1->setStyleSheet(
+        QStringLiteral("QFrame#Shape1 { border: 3px solid %1; border-radius: 12px; }").arg(css_couleur(k_bleu_texte)));
     Label2 = controles::etiquette(this, QStringLiteral("Label2"), ecran::geo(570, 9840, 1995, 885),
                                   QStringLiteral("Cache les rendez- vous dont la date est dépassée"), police_textes);
     oui[0] = new cliquable(this);
@@ -136,8 +139,8 @@ pemror::pemror(ContexteLivre &contexte, QWidget *parent) : QDialog(parent, Qt::D
     oui[0]->setCursor(Qt::PointingHandCursor);
     connect(oui[0], &cliquable::clique, this, [this] { clic_oui(0); });
 
-    btcli = bouton_image(this, QStringLiteral("btcli"), icc::lib().btc(5), QStringLiteral("Clients"), 9840, 9720,
-                         1095, 1095);
+    btcli = bouton_image(this, QStringLiteral("btcli"), icc::lib().btc(5), QStringLiteral("Clients"), 9840, 9720, 1095,
+                         1095);
     Label1 = controles::etiquette(this, QStringLiteral("Label1"), ecran::geo(11070, 9750, 1155, 495),
                                   QStringLiteral("Critère de recherche"), police_textes);
     for (QLabel *l : {Label3, Label2, Label1}) {

@@ -10,13 +10,13 @@
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 
+#include "shared/core/contexte.h"
+#include "shared/core/texte.h"
 #include "shared/kit/cadre.h"
 #include "shared/kit/controles.h"
 #include "shared/kit/ecran.h"
-#include "shared/core/contexte.h"
 #include "shared/kit/icc.h"
 #include "shared/kit/mini_97.h"
-#include "shared/core/texte.h"
 
 namespace {
 constexpr int k_role_image = Qt::UserRole + 1;
@@ -51,7 +51,8 @@ saisiuti::Reponse saisiuti::ouvre(ContexteLivre &ctx, QWidget *parent)
     return s.m_choix;
 }
 
-saisiuti::saisiuti(ContexteLivre &contexte, QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), ctx(contexte)
+saisiuti::saisiuti(ContexteLivre &contexte, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), ctx(contexte)
 {
     setObjectName(QStringLiteral("saisiuti"));
     QPalette p = palette();

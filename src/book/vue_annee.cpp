@@ -60,12 +60,12 @@ struct Forme {
     qint32 bord, fond;
 };
 constexpr Forme k_formes[] = {
-    {9030, 630, 4605, 675, Forme::ovale, 0x0080FF, 0xC0E0FF},        // Shape4, behind the year numbers
-    {4560, 480, 4785, 3765, Forme::cercle, 0xFF80FF, 0xFF80FF},      // Shape3
-    {5970, 5850, 7785, 4605, Forme::rectangle, 0xC0C0FF, 0xC0C0FF},  // Shape2
+    {9030, 630, 4605, 675, Forme::ovale, 0x0080FF, 0xC0E0FF},           // Shape4, behind the year numbers
+    {4560, 480, 4785, 3765, Forme::cercle, 0xFF80FF, 0xFF80FF},         // Shape3
+    {5970, 5850, 7785, 4605, Forme::rectangle, 0xC0C0FF, 0xC0C0FF},     // Shape2
     {6180, 1440, 7035, 6105, Forme::carre_arrondi, 0xFFFFC0, 0xFFFFC0}, // Shape1(2)
-    {870, 3720, 8985, 4935, Forme::ovale, 0xC0FFFF, 0xC0E0FF},       // Shape1(1)
-    {900, 1560, 5595, 2415, Forme::rectangle, 0xC0FFFF, 0xC0FFFF},   // Shape1(0)
+    {870, 3720, 8985, 4935, Forme::ovale, 0xC0FFFF, 0xC0E0FF},          // Shape1(1)
+    {900, 1560, 5595, 2415, Forme::rectangle, 0xC0FFFF, 0xC0FFFF},      // Shape1(0)
 };
 
 void dessine_formes(QPainter &p)
@@ -83,9 +83,15 @@ void dessine_formes(QPainter &p)
         p.setBrush(ecran::couleur(f.fond));
         switch (f.contour) {
         case Forme::ovale:
-        case Forme::cercle: p.drawEllipse(r); break;
-        case Forme::rectangle: p.drawRect(r); break;
-        case Forme::carre_arrondi: p.drawRoundedRect(r, r.width() / 10, r.width() / 10); break;
+        case Forme::cercle:
+            p.drawEllipse(r);
+            break;
+        case Forme::rectangle:
+            p.drawRect(r);
+            break;
+        case Forme::carre_arrondi:
+            p.drawRoundedRect(r, r.width() / 10, r.width() / 10);
+            break;
         }
     }
 }
@@ -222,7 +228,7 @@ QLabel *vue_annee::nouvelle_legende_mois(int i)
 // Empty cells, the column widths and alignments, the weekday names.
 void vue_annee::prepare_grille(QTableWidget *g) const
 {
-    static const char *const jours[k_nb_lignes] = {"Lundi", "Mardi", "Mercredi", "Jeudi",
+    static const char *const jours[k_nb_lignes] = {"Lundi",    "Mardi",  "Mercredi", "Jeudi",
                                                    "Vendredi", "samedi", "Dimanche"};
     g->clearContents();
     g->setColumnWidth(0, ecran::px(1075));
@@ -276,7 +282,8 @@ void vue_annee::decod_annee()
     // 4. The grids and captions of the previous drawing go. A grid whose click is
     // being handled is still on the call stack: it goes once that has returned.
     for (int i = 1; i < m_grilles.size(); ++i) {
-        for (QWidget *w : {static_cast<QWidget *>(m_grilles.at(i).data()), static_cast<QWidget *>(m_mois.at(i).data())}) {
+        for (QWidget *w :
+             {static_cast<QWidget *>(m_grilles.at(i).data()), static_cast<QWidget *>(m_mois.at(i).data())}) {
             if (w) {
                 w->hide();
                 w->setObjectName(QString());

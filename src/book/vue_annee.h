@@ -9,8 +9,8 @@
 #include <QVector>
 #include <optional>
 
-#include "shared/kit/cliquable.h"
 #include "shared/kit/attente.h"
+#include "shared/kit/cliquable.h"
 
 class QLabel;
 class QTableWidget;
@@ -54,13 +54,13 @@ public:
     // The holiday colour: the legend's background.
     qint32 couleur_ferie() const { return m_couleur_ferie; }
 
-    QWidget *page_annee = nullptr;  // Picture6: the year page, its shapes drawn on it
-    QLabel *Label222 = nullptr;     // the shown year
-    cliquable *Label9 = nullptr;    // the previous year
-    cliquable *Label8 = nullptr;    // the next year
-    cliquable *Label5 = nullptr;    // holiday legend
-    cliquable *Picture7 = nullptr;  // previous-year page corner
-    cliquable *Picture8 = nullptr;  // next-year page corner
+    QWidget *page_annee = nullptr; // Picture6: the year page, its shapes drawn on it
+    QLabel *Label222 = nullptr;    // the shown year
+    cliquable *Label9 = nullptr;   // the previous year
+    cliquable *Label8 = nullptr;   // the next year
+    cliquable *Label5 = nullptr;   // holiday legend
+    cliquable *Picture7 = nullptr; // previous-year page corner
+    cliquable *Picture8 = nullptr; // next-year page corner
 
 signals:
     // The diary is to switch to tab n (a day chosen).

@@ -8,12 +8,12 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "shared/kit/cliquable.h"
 #include "book/core/journee.h"
 #include "book/labels_rv.h"
 #include "entry/detarv.h"
 #include "shared/core/contexte.h"
 #include "shared/core/texte.h"
+#include "shared/kit/cliquable.h"
 #include "shared/kit/controles.h"
 #include "shared/kit/ecran.h"
 #include "shared/kit/evenements.h"
@@ -53,9 +53,9 @@ vue_jour::vue_jour(ContexteLivre &contexte, const PagesVue &pages)
     Line3->setPalette(p);
 
     Picture2 = coin_page(m_pageg, "Picture2", ecran::geo(-30, 10710, 285, 345), icc::lib().coin_g(),
-                    QStringLiteral("Journée Précédente"));
+                         QStringLiteral("Journée Précédente"));
     Picture3 = coin_page(m_paged, "Picture3", ecran::geo(6360, 10710, 315, 285), icc::lib().coin_d(),
-                    QStringLiteral("Journée suivante"));
+                         QStringLiteral("Journée suivante"));
     connect(Picture2, &cliquable::clique, this, [this] { tourne(-1); });
     connect(Picture3, &cliquable::clique, this, [this] { tourne(1); });
 
@@ -151,11 +151,12 @@ void vue_jour::affiche_rv()
         const float echelle = b == geo_jour::matin ? m_echelle_matin : m_echelle_apres_midi;
         const QLabel *mod = b == geo_jour::matin ? m_modele_g : m_modele_d;
 
-        cliquable *l = labels_rv::cree(mod, QStringLiteral("%1(%2)").arg(b == geo_jour::matin ? u"lrv" : u"lrvd").arg(i),
-                                       rv, rv.encadre());
+        cliquable *l = labels_rv::cree(
+            mod, QStringLiteral("%1(%2)").arg(b == geo_jour::matin ? u"lrv" : u"lrvd").arg(i), rv, rv.encadre());
 
         const geo_jour::place_rv pl = geo_jour::place(m_geo, b, echelle, rv.debut, rv.fin);
-        l->setGeometry(ecran::geo(geo_jour::gauche_label(m_geo, b), pl.haut, geo_jour::largeur_label(m_geo, b), pl.hauteur));
+        l->setGeometry(
+            ecran::geo(geo_jour::gauche_label(m_geo, b), pl.haut, geo_jour::largeur_label(m_geo, b), pl.hauteur));
         connect(l, &cliquable::clique, this, [this, i] { clic_label(i); });
         l->show();
 

@@ -50,9 +50,9 @@ vue_semaine::vue_semaine(ContexteLivre &contexte, const PagesVue &pages)
     for (int k = 0; k < 7; ++k) {
         QWidget *page = geo_semaine::a_droite(k) ? droite : gauche;
         const QRect e = geo_semaine::entete(k);
-        QLabel *titre = controles::etiquette(page, QStringLiteral("njours(%1)").arg(k), e.x(), e.y(), e.width(),
-                                             e.height(), QString(), ecran::police(k_sans_serif, 9.75),
-                                             Qt::AlignHCenter | Qt::AlignTop);
+        QLabel *titre =
+            controles::etiquette(page, QStringLiteral("njours(%1)").arg(k), e.x(), e.y(), e.width(), e.height(),
+                                 QString(), ecran::police(k_sans_serif, 9.75), Qt::AlignHCenter | Qt::AlignTop);
         titre->setAutoFillBackground(true);
         controles::pose_fond(titre, QPalette::Window, 0xFFFFFF);
         m_njours[size_t(k)] = titre;
@@ -93,10 +93,10 @@ vue_semaine::vue_semaine(ContexteLivre &contexte, const PagesVue &pages)
     m_zone_note = Text3->viewport();
     m_zone_note->installEventFilter(this);
 
-    picture4 = coin_page(gauche, "picture4", ecran::geo(0, 10710, 285, 345),
-                               icc::lib().coin_g(), QStringLiteral("Journée Précédente"));
-    Picture5 = coin_page(droite, "Picture5", ecran::geo(6360, 10680, 315, 285),
-                               icc::lib().coin_d(), QStringLiteral("Journée suivante"));
+    picture4 = coin_page(gauche, "picture4", ecran::geo(0, 10710, 285, 345), icc::lib().coin_g(),
+                         QStringLiteral("Journée Précédente"));
+    Picture5 = coin_page(droite, "Picture5", ecran::geo(6360, 10680, 315, 285), icc::lib().coin_d(),
+                         QStringLiteral("Journée suivante"));
     connect(picture4, &cliquable::clique, this, [this] { tourne(-7); });
     connect(Picture5, &cliquable::clique, this, [this] { tourne(7); });
 }

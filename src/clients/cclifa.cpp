@@ -100,8 +100,8 @@ QLineEdit *champ(QWidget *parent, const QString &nom, int top, int largeur, int 
 QLabel *note(QWidget *parent, const QString &nom, const QString &texte, int left, int top, int width, int height,
              Qt::Alignment a)
 {
-    return controles::etiquette(parent, nom, left, top, width, height, texte, ecran::police(k_arial, 11.25), a,
-                                0x40C0, true);
+    return controles::etiquette(parent, nom, left, top, width, height, texte, ecran::police(k_arial, 11.25), a, 0x40C0,
+                                true);
 }
 
 QString net(const Enreg &e, ChampTexte c)
@@ -241,10 +241,11 @@ std::optional<Enreg> cclifa::charge()
         return std::nullopt;
     }
     if (m_client < 1 || m_client > *nb) {
-        (void)mini_97::question(ctx, parentWidget(), 0,
-                                refus + (*nb < 1 ? QStringLiteral("\u00A0: le fichier des clients est vide.")
-                                                 : QStringLiteral("\u00A0: le fichier des clients n'en compte que %1.")
-                                                       .arg(*nb)));
+        (void)mini_97::question(
+            ctx, parentWidget(), 0,
+            refus
+                + (*nb < 1 ? QStringLiteral("\u00A0: le fichier des clients est vide.")
+                           : QStringLiteral("\u00A0: le fichier des clients n'en compte que %1.").arg(*nb)));
         return std::nullopt;
     }
     Resultat<Enreg> lu = ges_cli::lit_client(f, m_client);

@@ -72,8 +72,8 @@ QPixmap image_sexe(int i)
         p.setBrush(Qt::white);
         p.drawPolygon(QPolygonF({QPointF(13.5, 11), QPointF(18.5, 11), QPointF(16, 17)}));
         p.setBrush(QColor(0xC0, 0x10, 0x10));
-        p.drawPolygon(QPolygonF({QPointF(15.2, 11.5), QPointF(16.8, 11.5), QPointF(17, 17), QPointF(16, 19),
-                                 QPointF(15, 17)}));
+        p.drawPolygon(
+            QPolygonF({QPointF(15.2, 11.5), QPointF(16.8, 11.5), QPointF(17, 17), QPointF(16, 19), QPointF(15, 17)}));
         tete(p, QPointF(16, 6), 4.5, QColor(0x30, 0x20, 0x10), 0);
         break;
     default: // a boy: smaller, a t-shirt and shorts

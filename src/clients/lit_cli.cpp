@@ -88,14 +88,14 @@ lit_cli::lit_cli(ContexteLivre &contexte, QWidget *parent)
     frame_bout->setGeometry(ecran::geo(315, 9390, 11085, 1155));
     frame_bout->setAutoFillBackground(true);
 
-    auto *suite = bouton_image(frame_bout, QStringLiteral("Picture2"), lib.btc(18), QStringLiteral("Suite"), 0, 20,
-                               1095, 1095);
+    auto *suite =
+        bouton_image(frame_bout, QStringLiteral("Picture2"), lib.btc(18), QStringLiteral("Suite"), 0, 20, 1095, 1095);
     suite->setToolTip(QStringLiteral("Suite de la liste"));
-    auto *retour = bouton_image(frame_bout, QStringLiteral("Picture1"), lib.btc(17), QStringLiteral("Retour"), 1200,
-                                20, 1095, 1095);
+    auto *retour = bouton_image(frame_bout, QStringLiteral("Picture1"), lib.btc(17), QStringLiteral("Retour"), 1200, 20,
+                                1095, 1095);
     retour->setToolTip(QStringLiteral("Retour dans la liste"));
-    auto *creer = bouton_image(frame_bout, QStringLiteral("Picture3"), lib.btx(6), QStringLiteral("Créer"), 2430, 0,
-                               1095, 1095);
+    auto *creer =
+        bouton_image(frame_bout, QStringLiteral("Picture3"), lib.btx(6), QStringLiteral("Créer"), 2430, 0, 1095, 1095);
     creer->setToolTip(QStringLiteral("Recherche approfondie"));
 
     auto *invite = etiquette(frame_bout, QStringLiteral("Label1"), 4020, 90, 1365, 975,
@@ -104,7 +104,8 @@ lit_cli::lit_cli(ContexteLivre &contexte, QWidget *parent)
     // Where the designed font is missing, its stand-in may be wider: the hint is
     // made a little smaller until its four lines fit its box.
     for (int taille = invite->font().pixelSize(); taille > 9; --taille) {
-        const QRect besoin = QFontMetrics(invite->font()).boundingRect(invite->rect(), Qt::TextWordWrap, invite->text());
+        const QRect besoin =
+            QFontMetrics(invite->font()).boundingRect(invite->rect(), Qt::TextWordWrap, invite->text());
         if (besoin.height() <= invite->height())
             break;
         QFont f = invite->font();
@@ -120,10 +121,10 @@ lit_cli::lit_cli(ContexteLivre &contexte, QWidget *parent)
     m_Text1->setToolTip(QStringLiteral("Tapez un critère de recherche d'utilisateur (nom, adresse,..)"));
     m_Text1->installEventFilter(this);
 
-    auto *annuler = bouton_image(frame_bout, QStringLiteral("Image1"), lib.btc(3), QStringLiteral("Annuler"), 8760, 20,
-                                 1095, 1095);
-    auto *ok = bouton_image(frame_bout, QStringLiteral("bt_ok"), lib.btc(2), QStringLiteral("Valider"), 9930, 20, 1095,
-                            1095);
+    auto *annuler =
+        bouton_image(frame_bout, QStringLiteral("Image1"), lib.btc(3), QStringLiteral("Annuler"), 8760, 20, 1095, 1095);
+    auto *ok =
+        bouton_image(frame_bout, QStringLiteral("bt_ok"), lib.btc(2), QStringLiteral("Valider"), 9930, 20, 1095, 1095);
 
     connect(suite, &QPushButton::clicked, this, [this] {
         ++ctx.page_liste;

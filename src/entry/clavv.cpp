@@ -7,8 +7,8 @@
 #include <QMouseEvent>
 
 #include "entry/clavv_image.h"
-#include "shared/kit/controles.h"
 #include "shared/kit/cadre.h"
+#include "shared/kit/controles.h"
 #include "shared/kit/ecran.h"
 
 namespace {
@@ -49,22 +49,38 @@ QRect clavv::place_touche(int k)
     static constexpr int rang4[] = {2490, 3450, 4470, 5460, 6480, 7440, 8460, 9420, 10440, 11430};
     constexpr int c = 795;
     switch (k) {
-    case k_espace: return {3900, 4170, 5385, 975};
-    case 12: return {210, 240, c, c};
-    case k_arriere: return {12090, 240, 1725, 885};
-    case k_efface: return {150, 1200, 1215, 855};
-    case k_verrou: return {210, 2220, 1275, 855};
-    case k_valide: return {12540, 1200, 1275, 1845};
-    case k_maj: return {240, 3240, 1095, c};
-    case 40: return {1560, 3240, 735, c};
-    case k_maj_droite: return {12360, 3180, 1425, 885};
-    case 52: return {10980, 4200, 855, 885};
-    case 53: return {12030, 4230, c, c};
-    case k_gauche: return {1830, 4260, c, c};
-    case k_droite: return {2820, 4260, c, c};
-    case k_altgr: return {9510, 4170, 1245, 915};
-    case k_annule: return {720, 4230, c, c};
-    default: break;
+    case k_espace:
+        return {3900, 4170, 5385, 975};
+    case 12:
+        return {210, 240, c, c};
+    case k_arriere:
+        return {12090, 240, 1725, 885};
+    case k_efface:
+        return {150, 1200, 1215, 855};
+    case k_verrou:
+        return {210, 2220, 1275, 855};
+    case k_valide:
+        return {12540, 1200, 1275, 1845};
+    case k_maj:
+        return {240, 3240, 1095, c};
+    case 40:
+        return {1560, 3240, 735, c};
+    case k_maj_droite:
+        return {12360, 3180, 1425, 885};
+    case 52:
+        return {10980, 4200, 855, 885};
+    case 53:
+        return {12030, 4230, c, c};
+    case k_gauche:
+        return {1830, 4260, c, c};
+    case k_droite:
+        return {2820, 4260, c, c};
+    case k_altgr:
+        return {9510, 4170, 1245, 915};
+    case k_annule:
+        return {720, 4230, c, c};
+    default:
+        break;
     }
     if (k >= 1 && k <= 11)
         return {rang1[k - 1], 240, c, c};
@@ -134,8 +150,8 @@ clavv::clavv(int mode, const QString &invite, QWidget *parent) : QDialog(parent,
     const QFont police = ecran::police(QStringLiteral("Tahoma"), 18, true);
     for (int k = 0; k < nb_touches; ++k) {
         const QRect r = places[size_t(k)];
-        auto *l = controles::etiquette(Picture2, QStringLiteral("ttoc(%1)").arg(k), r.x(), r.y(), r.width(),
-                                       r.height(), {}, police, Qt::AlignCenter);
+        auto *l = controles::etiquette(Picture2, QStringLiteral("ttoc(%1)").arg(k), r.x(), r.y(), r.width(), r.height(),
+                                       {}, police, Qt::AlignCenter);
         l->setProperty("touche", k);
         l->installEventFilter(this);
         ttoc[size_t(k)] = l;
@@ -255,7 +271,8 @@ bool clavv::eventFilter(QObject *o, QEvent *e)
     if (o == Text1 && e->type() == QEvent::FocusIn) {
         // The box never comes up with its text selected: the caret stays where
         // the keyboard has it.
-        QMetaObject::invokeMethod(this, [this] { montre_texte(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { montre_texte(); }, Qt::QueuedConnection);
         return false;
     }
     if (o == Text1 && e->type() == QEvent::KeyPress) {
@@ -285,9 +302,14 @@ void clavv::keyPressEvent(QKeyEvent *e)
 {
     switch (e->key()) {
     case Qt::Key_Return:
-    case Qt::Key_Enter: touche(k_valide); break;
-    case Qt::Key_Escape: touche(k_annule); break;
-    default: break;
+    case Qt::Key_Enter:
+        touche(k_valide);
+        break;
+    case Qt::Key_Escape:
+        touche(k_annule);
+        break;
+    default:
+        break;
     }
     e->accept();
 }

@@ -60,12 +60,16 @@ void face_speciale(QPainter &p, int k, const QRectF &r)
         const qreal l = r.width() * 0.3;
         p.drawLine(QPointF(c.x() - l, c.y()), QPointF(c.x() + l, c.y()));
         p.setBrush(k_encre);
-        p.drawPolygon(QPolygonF({QPointF(c.x() - l - 4, c.y()), QPointF(c.x() - l + 8, c.y() - 7),
-                                 QPointF(c.x() - l + 8, c.y() + 7)}));
+        p.drawPolygon(QPolygonF(
+            {QPointF(c.x() - l - 4, c.y()), QPointF(c.x() - l + 8, c.y() - 7), QPointF(c.x() - l + 8, c.y() + 7)}));
         break;
     }
-    case 14: texte(p, r, QStringLiteral("Effacer\nTout"), 9); break;
-    case 26: fleche_haut(p, r, true); break;
+    case 14:
+        texte(p, r, QStringLiteral("Effacer\nTout"), 9);
+        break;
+    case 26:
+        fleche_haut(p, r, true);
+        break;
     case 38: { // return: down, then left to an arrow head
         const qreal x = c.x() + r.width() * 0.2, y = c.y() + r.height() * 0.08, g = c.x() - r.width() * 0.22;
         p.drawPolyline(QPolygonF({QPointF(x, c.y() - r.height() * 0.2), QPointF(x, y), QPointF(g + 6, y)}));
@@ -74,14 +78,29 @@ void face_speciale(QPainter &p, int k, const QRectF &r)
         break;
     }
     case 39:
-    case 51: fleche_haut(p, r, false); break;
-    case 52: triangle(p, r, 0, -1); break;
-    case 53: triangle(p, r, 0, 1); break;
-    case 54: triangle(p, r, -1, 0); break;
-    case 55: triangle(p, r, 1, 0); break;
-    case 56: texte(p, r, QStringLiteral("Alt Gr"), 10); break;
-    case 57: texte(p, r, QStringLiteral("Esc"), 11); break;
-    default: break;
+    case 51:
+        fleche_haut(p, r, false);
+        break;
+    case 52:
+        triangle(p, r, 0, -1);
+        break;
+    case 53:
+        triangle(p, r, 0, 1);
+        break;
+    case 54:
+        triangle(p, r, -1, 0);
+        break;
+    case 55:
+        triangle(p, r, 1, 0);
+        break;
+    case 56:
+        texte(p, r, QStringLiteral("Alt Gr"), 10);
+        break;
+    case 57:
+        texte(p, r, QStringLiteral("Esc"), 11);
+        break;
+    default:
+        break;
     }
 }
 } // namespace

@@ -116,11 +116,11 @@ void detarv::cree_controles()
 {
     using ecran::geo;
     Shape2 = bande(this, QStringLiteral("Shape2"), geo(510, 360, 6495, 525), k_fond_bande);
-    Label13 = etiquette(this, QStringLiteral("Label13"), geo(510, 420, 6465, 435), {}, ecran::police(k_arial, 14.25, true),
-                        Qt::AlignHCenter | Qt::AlignTop);
+    Label13 = etiquette(this, QStringLiteral("Label13"), geo(510, 420, 6465, 435), {},
+                        ecran::police(k_arial, 14.25, true), Qt::AlignHCenter | Qt::AlignTop);
     pose_fond(Label13, QPalette::WindowText, 0x000080);
-    Label4 = etiquette(this, QStringLiteral("Label4"), geo(540, 1020, 6465, 285), {}, ecran::police(k_arial, 14.25, true),
-                       Qt::AlignHCenter | Qt::AlignTop);
+    Label4 = etiquette(this, QStringLiteral("Label4"), geo(540, 1020, 6465, 285), {},
+                       ecran::police(k_arial, 14.25, true), Qt::AlignHCenter | Qt::AlignTop);
 
     const QFont f12 = ecran::police(k_sans_serif, 12);
     const Qt::Alignment centre = Qt::AlignHCenter | Qt::AlignTop;
@@ -147,7 +147,8 @@ void detarv::cree_controles()
     Check1->setBackgroundRole(QPalette::Window);
     Check1->setChecked(true);
     // The box is 13 pixels high: its tick box fits inside it.
-    Check1->setStyleSheet(QStringLiteral("QCheckBox { background: white; } QCheckBox::indicator { width: 11px; height: 11px; }"));
+    Check1->setStyleSheet(
+        QStringLiteral("QCheckBox { background: white; } QCheckBox::indicator { width: 11px; height: 11px; }"));
 
     Picture1 = new QLabel(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
@@ -163,7 +164,8 @@ void detarv::cree_controles()
     Image1 = bouton_image(this, QStringLiteral("Image1"), icc::lib().btc(5), QStringLiteral("Clients"), 750, 4260, 1095,
                           1095);
     Image1->setToolTip(QStringLiteral("Sélectionner un client"));
-    Label15 = etiquette(this, QStringLiteral("Label15"), geo(2100, 4230, 4635, 1125), {}, ecran::police(k_arial, 11.25));
+    Label15 =
+        etiquette(this, QStringLiteral("Label15"), geo(2100, 4230, 4635, 1125), {}, ecran::police(k_arial, 11.25));
     Image2 = bouton_image(this, QStringLiteral("Image2"), image_fiche(), QStringLiteral("Fiche"), 6240, 4260, 480, 480);
     Image2->hide();
     connect(Image1, &QPushButton::clicked, this, &detarv::clic_Image1);
@@ -196,8 +198,8 @@ void detarv::cree_controles()
     }
 
     Shape1 = bande(this, QStringLiteral("Shape1"), geo(10050, 5550, 5025, 1095), k_fond_bande);
-    Label6 = etiquette(this, QStringLiteral("Label6"), geo(10200, 5760, 2715, 315), QStringLiteral("Durée du rendez-vous"),
-                       font(), Qt::AlignHCenter | Qt::AlignTop);
+    Label6 = etiquette(this, QStringLiteral("Label6"), geo(10200, 5760, 2715, 315),
+                       QStringLiteral("Durée du rendez-vous"), font(), Qt::AlignHCenter | Qt::AlignTop);
     duree = new QLineEdit(this);
     duree->setObjectName(QStringLiteral("Label7"));
     duree->setGeometry(geo(13110, 5700, 1815, 465));
@@ -211,11 +213,11 @@ void detarv::cree_controles()
     g2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     connect(g2, &QTableWidget::cellClicked, this, &detarv::clic_g2);
 
-    bt_annul = bouton_image(this, QStringLiteral("bt_annul"), icc::lib().btc(10), QStringLiteral("Effacer"), 10020, 9690,
-                            1095, 1095);
+    bt_annul = bouton_image(this, QStringLiteral("bt_annul"), icc::lib().btc(10), QStringLiteral("Effacer"), 10020,
+                            9690, 1095, 1095);
     bt_annul->setToolTip(QStringLiteral("Effacer le rendez-vous"));
-    bt_annull = bouton_image(this, QStringLiteral("bt_annull"), icc::lib().btc(3), QStringLiteral("Annuler"), 11190, 9690,
-                             1095, 1095);
+    bt_annull = bouton_image(this, QStringLiteral("bt_annull"), icc::lib().btc(3), QStringLiteral("Annuler"), 11190,
+                             9690, 1095, 1095);
     bt_annull->setToolTip(QStringLiteral("Efface le texte"));
     bt_corr = bouton_image(this, QStringLiteral("bt_corr"), icc::lib().btc(12), QStringLiteral("Date"), 12840, 9690,
                            1095, 1095);

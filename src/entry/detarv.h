@@ -147,7 +147,7 @@ private:
     int m_style_horloge = 0;
     bool m_duree_a_remplacer = true;
     QList<prestations::Prestation> m_prestations; // the services grid's rows, in order
-    bool m_occupe = false;     // a save or a deletion is running
-    bool m_sortie = false;     // closing through Valider or Effacer
-    bool m_saisie_finie = false; // a list's typed text is being taken in
+    bool m_occupe = false;                        // a save or a deletion is running
+    bool m_sortie = false;                        // closing through Valider or Effacer
+    bool m_saisie_finie = false;                  // a list's typed text is being taken in
 };

@@ -11,9 +11,10 @@
 #include <QPlainTextEdit>
 
 #include "entry/core/carte_rv.h"
-#include "entry/detarv.h"
 #include "entry/core/sauve_rv.h"
 #include "entry/core/sms.h"
+#include "entry/core/temps_rv.h"
+#include "entry/detarv.h"
 #include "entry/verifsmss.h"
 #include "shared/core/contexte.h"
 #include "shared/core/enreg.h"
@@ -23,7 +24,6 @@
 #include "shared/kit/icc.h"
 #include "shared/kit/mini_97.h"
 #include "shared/kit/ouvertures.h"
-#include "entry/core/temps_rv.h"
 
 bool detarv::eventFilter(QObject *o, QEvent *e)
 {
@@ -120,7 +120,8 @@ Statut detarv::sauve_rv()
     // The mobile number without the blanks around it: the key and the queue
     // line hold the same number, the one the SMS manager looks for.
     s.mobile = texte::trim_blancs(Text2->text());
-    const Resultat<rv_fichier::Sauvegarde> r = rv_fichier::sauve(ctx.fichiers.rv, ctx.num_rv, s, ctx.duree_rv, ctx.pause);
+    const Resultat<rv_fichier::Sauvegarde> r =
+        rv_fichier::sauve(ctx.fichiers.rv, ctx.num_rv, s, ctx.duree_rv, ctx.pause);
     if (!r)
         return r.statut();
     ctx.num_rv = r->num;
@@ -130,7 +131,8 @@ Statut detarv::sauve_rv()
     // messages of this mobile number. The appointment stands even when its
     // reminder cannot be queued: the salon is told so.
     if (ctx.sms_ok && !ctx.cle_sms.isEmpty()) {
-        const Resultat<bool> file = sms::met_en_file(ctx, {s.jour, s.heure_debut, s.minute_debut, s.mobile, ctx.cle_sms});
+        const Resultat<bool> file =
+            sms::met_en_file(ctx, {s.jour, s.heure_debut, s.minute_debut, s.mobile, ctx.cle_sms});
         if (!file)
             mini_97::echec(ctx, this, file.echec());
         else if (*file)
@@ -159,9 +161,9 @@ void detarv::clic_valid()
     }
     ctx.num_rv = 0;
     // The card is the host program's: the appointment stands without it.
-    if (Statut c = carte_rv::ecrit_rendez_vous(ctx.fichiers.carte, Label4->text(),
-                                               temps_rv::texte_cle(Combo1->currentText()),
-                                               temps_rv::texte_cle(Combo2->currentText()));
+    if (Statut c =
+            carte_rv::ecrit_rendez_vous(ctx.fichiers.carte, Label4->text(), temps_rv::texte_cle(Combo1->currentText()),
+                                        temps_rv::texte_cle(Combo2->currentText()));
         !c)
         mini_97::echec(ctx, this, c.echec());
     sortie();
@@ -202,8 +204,8 @@ void detarv::clic_annull()
     if (m_occupe)
         return;
     m_occupe = true;
-    const int r =
-        mini_97::question(ctx, this, 4, QStringLiteral("Confirmez l'effacement du texte et du détail des prestations ?"));
+    const int r = mini_97::question(ctx, this, 4,
+                                    QStringLiteral("Confirmez l'effacement du texte et du détail des prestations ?"));
     m_occupe = false;
     if (r != 6)
         return;

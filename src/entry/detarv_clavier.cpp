@@ -6,20 +6,20 @@
 #include "entry/clavv.h"
 #include "entry/detarv.h"
 #include "shared/core/contexte.h"
-#include "shared/kit/ouvertures.h"
 #include "shared/core/texte.h"
+#include "shared/kit/ouvertures.h"
 
 bool detarv::saisie_tactile(QObject *o)
 {
     if (ctx.mode_tactile == 0 || (o != Text1->viewport() && o != Text2))
         return false;
     if (o == Text2) {
-        Text2->setText(fenetres::ouvre<clavv>(ctx, this, int(clavv::mode_chiffres),
-                                              QStringLiteral("N° de portable valide ?|") + texte::trim_blancs(Text2->text())));
+        Text2->setText(
+            fenetres::ouvre<clavv>(ctx, this, int(clavv::mode_chiffres),
+                                   QStringLiteral("N° de portable valide ?|") + texte::trim_blancs(Text2->text())));
     } else {
-        Text1->setPlainText(fenetres::ouvre<clavv>(ctx, this, 129,
-                                                   QStringLiteral("Détail du rendez vous ?|")
-                                                       + texte::trim_blancs(Text1->toPlainText())));
+        Text1->setPlainText(fenetres::ouvre<clavv>(
+            ctx, this, 129, QStringLiteral("Détail du rendez vous ?|") + texte::trim_blancs(Text1->toPlainText())));
     }
     return true;
 }

@@ -8,13 +8,13 @@
 #include <QPainter>
 #include <QPainterPath>
 
-#include "entry/detarv.h"
 #include "entry/core/horloge.h"
-#include "shared/kit/ecran.h"
-#include "shared/core/contexte.h"
-#include "shared/kit/icc.h"
-#include "shared/core/texte.h"
 #include "entry/core/temps_rv.h"
+#include "entry/detarv.h"
+#include "shared/core/contexte.h"
+#include "shared/core/texte.h"
+#include "shared/kit/ecran.h"
+#include "shared/kit/icc.h"
 
 namespace {
 // The picture of a half-day button: the text on a white ground, the letters an
@@ -175,7 +175,8 @@ void detarv::reaction(QComboBox *c)
 
 void detarv::calcul_fin()
 {
-    const temps_rv::Fin f = temps_rv::calcul_fin(Combo1->currentText(), Combo2->currentText(), duree->text(), ctx.duree_rv);
+    const temps_rv::Fin f =
+        temps_rv::calcul_fin(Combo1->currentText(), Combo2->currentText(), duree->text(), ctx.duree_rv);
     if (f.duree != duree->text())
         duree->setText(f.duree);
     ecrit_liste(Combo3, f.heure);
@@ -184,8 +185,8 @@ void detarv::calcul_fin()
 
 void detarv::calcul_duree()
 {
-    duree->setText(
-        temps_rv::calcul_duree(Combo1->currentText(), Combo2->currentText(), Combo3->currentText(), Combo4->currentText()));
+    duree->setText(temps_rv::calcul_duree(Combo1->currentText(), Combo2->currentText(), Combo3->currentText(),
+                                          Combo4->currentText()));
 }
 
 void detarv::charge_horloge()

@@ -12,14 +12,14 @@
 #include "clients/core/ges_cli.h"
 #include "clients/core/liste_clients.h"
 #include "clients/lit_cli.h"
-#include "entry/detarv.h"
 #include "entry/core/prestations.h"
-#include "shared/kit/ecran.h"
+#include "entry/detarv.h"
 #include "shared/core/contexte.h"
+#include "shared/core/texte.h"
+#include "shared/kit/ecran.h"
+#include "shared/kit/icc.h"
 #include "shared/kit/mini_97.h"
 #include "shared/kit/ouvertures.h"
-#include "shared/kit/icc.h"
-#include "shared/core/texte.h"
 
 namespace {
 

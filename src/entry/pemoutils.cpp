@@ -14,12 +14,12 @@
 
 #include "entry/core/reglages.h"
 #include "shared/core/contexte.h"
-#include "shared/kit/controles.h"
+#include "shared/core/texte.h"
 #include "shared/kit/cadre.h"
+#include "shared/kit/controles.h"
 #include "shared/kit/ecran.h"
 #include "shared/kit/icc.h"
 #include "shared/kit/mini_97.h"
-#include "shared/core/texte.h"
 
 using controles::etiquette;
 using controles::pose_fond;
@@ -92,7 +92,8 @@ QUrl pemoutils::adresse_aide()
     return reglages::adresse_aide(site.valeur_ou({}));
 }
 
-pemoutils::pemoutils(ContexteLivre &contexte, QWidget *parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), ctx(contexte)
+pemoutils::pemoutils(ContexteLivre &contexte, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), ctx(contexte)
 {
     setObjectName(QStringLiteral("pemoutils"));
     setFont(ecran::police(k_arial, 12));
@@ -124,7 +125,7 @@ void pemoutils::cree_heures()
                                        {2, 1, 2250, "Heure de rupture de l'Pladox"}};
     for (const Heure &h : heures) {
         Label2[size_t(h.label)] = etiquette(this, QStringLiteral("Label2(%1)").arg(h.label), 390, h.top, 4065, 375,
-                                           QString::fromUtf8(h.texte), f);
+                                            QString::fromUtf8(h.texte), f);
         QComboBox *c = liste(this, QStringLiteral("Combo1(%1)").arg(h.combo), 4500, h.top - 60, 1845, false);
         for (int i = 0; i < 24; ++i)
             c->addItem(texte::deux_chiffres(i) + QStringLiteral(" heure"));
@@ -155,10 +156,12 @@ void pemoutils::cree_horloge()
     };
     Picture1 = palette(QStringLiteral("Picture1"), 6420);
     Picture2 = palette(QStringLiteral("Picture2"), 7470);
-    Label2[11] = etiquette(this, QStringLiteral("Label2(11)"), 2490, 6420, 1575, 765,
-                           QStringLiteral("Couleur de la petite aiguille  (heures) "), f, Qt::AlignRight | Qt::AlignTop);
-    Label2[12] = etiquette(this, QStringLiteral("Label2(12)"), 2550, 7500, 1575, 765,
-                           QStringLiteral("Couleur de la grande aiguille  (minutes) "), f, Qt::AlignRight | Qt::AlignTop);
+    Label2[11] =
+        etiquette(this, QStringLiteral("Label2(11)"), 2490, 6420, 1575, 765,
+                  QStringLiteral("Couleur de la petite aiguille  (heures) "), f, Qt::AlignRight | Qt::AlignTop);
+    Label2[12] =
+        etiquette(this, QStringLiteral("Label2(12)"), 2550, 7500, 1575, 765,
+                  QStringLiteral("Couleur de la grande aiguille  (minutes) "), f, Qt::AlignRight | Qt::AlignTop);
     aide(Label2[11]);
     aide(Label2[12]);
     aiguilh = new trait(this, QStringLiteral("aiguilh"), 5160, 7830, 4530, 7200, 16, 0x0040C0);
@@ -186,8 +189,8 @@ void pemoutils::cree_sms()
     Check1->setObjectName(QStringLiteral("Check1"));
     Check1->setGeometry(ecran::geo(7770, 870, 6885, 315));
 
-    Label2[10] = etiquette(this, QStringLiteral("Label2(10)"), 7770, 1380, 4065, 375,
-                           QStringLiteral("Date d'envoi du SMS"), f);
+    Label2[10] =
+        etiquette(this, QStringLiteral("Label2(10)"), 7770, 1380, 4065, 375, QStringLiteral("Date d'envoi du SMS"), f);
     Combo3 = liste(this, QStringLiteral("Combo3"), 11940, 1320, 2745, true);
     Combo3->addItems({QStringLiteral("Le jour même"), QStringLiteral("la Veille"), QStringLiteral("2 jours avant"),
                       QStringLiteral("3 jours avant")});
@@ -256,8 +259,8 @@ void pemoutils::cree_boutons()
     connect(List1, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem *item) { annule_entree(item->data(Qt::UserRole).toInt()); });
 
-    Image3 = bouton_image(this, QStringLiteral("Image3"), icc::lib().btc(8), QStringLiteral("Outils"), 12570, 9660, 1095,
-                          1095);
+    Image3 = bouton_image(this, QStringLiteral("Image3"), icc::lib().btc(8), QStringLiteral("Outils"), 12570, 9660,
+                          1095, 1095);
     connect(Image3, &QPushButton::clicked, this, &pemoutils::liste_rv);
     command1 = bouton_image(this, QStringLiteral("command1"), icc::lib().btc(11), QStringLiteral("Fin"), 13770, 9660,
                             1095, 1095);

@@ -94,8 +94,8 @@ private:
     QString m_style;
     QString m_coul_heures;
     QString m_coul_minutes;
-    bool m_charge = false;   // the template box is being filled by the program
-    QString m_modele;        // the template box's last accepted text
-    bool m_occupe = false;   // "Fin" is saving
-    bool m_fin = false;      // closing through "Fin"
+    bool m_charge = false; // the template box is being filled by the program
+    QString m_modele;      // the template box's last accepted text
+    bool m_occupe = false; // "Fin" is saving
+    bool m_fin = false;    // closing through "Fin"
 };

@@ -24,8 +24,8 @@
 
 namespace {
 constexpr qint32 k_fond_entete = 0xC0E0FF;
-const QString k_jours[7] = {QStringLiteral("Dimanche"), QStringLiteral("Lundi"),    QStringLiteral("Mardi"),
-                            QStringLiteral("Mercredi"), QStringLiteral("Jeudi"),    QStringLiteral("Vendredi"),
+const QString k_jours[7] = {QStringLiteral("Dimanche"), QStringLiteral("Lundi"), QStringLiteral("Mardi"),
+                            QStringLiteral("Mercredi"), QStringLiteral("Jeudi"), QStringLiteral("Vendredi"),
                             QStringLiteral("Samedi")};
 
 // The colour of a hand's text; the design colour when it is none.
@@ -177,8 +177,9 @@ void pemoutils::saisit_decalage(int colonne)
     QTableWidgetItem *cel = g1->item(1, colonne);
     bool ok = false;
     const QString r = QInputDialog::getText(
-        this, QStringLiteral("Pladox"), QStringLiteral("Entrez le nb de jours de décalage en plus ou en moins pour 'lenvoi du sms"),
-        QLineEdit::Normal, cel->text(), &ok);
+        this, QStringLiteral("Pladox"),
+        QStringLiteral("Entrez le nb de jours de décalage en plus ou en moins pour 'lenvoi du sms"), QLineEdit::Normal,
+        cel->text(), &ok);
     cel->setText(QString::number(ok ? texte::valeur_entier(r) : 0));
 }
 
@@ -253,7 +254,8 @@ Statut pemoutils::sauve()
     e.jours = reglages::valeur_decalage(cellules);
     if (ctx.sms_ok) {
         std::array<QString, 1 + reglages::k_nb_pieces> sms;
-        sms[0] = reglages::valeur_param_sms(Check1->isChecked(), Combo3->findText(Combo3->currentText()), Text1->text());
+        sms[0] =
+            reglages::valeur_param_sms(Check1->isChecked(), Combo3->findText(Combo3->currentText()), Text1->text());
         const auto pieces = reglages::pieces_modele(reglages::vers_fichier(Text2->toPlainText()));
         std::copy(pieces.begin(), pieces.end(), sms.begin() + 1);
         e.sms = sms;

@@ -11,11 +11,11 @@
 
 #include "entry/core/note_semaine.h"
 #include "entry/core/sauve_rv.h"
-#include "shared/kit/ecran.h"
 #include "shared/core/contexte.h"
+#include "shared/core/texte.h"
+#include "shared/kit/ecran.h"
 #include "shared/kit/icc.h"
 #include "shared/kit/mini_97.h"
-#include "shared/core/texte.h"
 
 namespace {
 const QString k_confirmation = QStringLiteral("Confirmez l'annulation de cette note ?");

@@ -13,13 +13,13 @@
 #include <QTableWidget>
 #include <array>
 
+#include "entry/core/sms.h"
+#include "shared/core/contexte.h"
+#include "shared/core/texte.h"
 #include "shared/kit/cadre.h"
 #include "shared/kit/ecran.h"
-#include "shared/core/contexte.h"
 #include "shared/kit/icc.h"
 #include "shared/kit/mini_97.h"
-#include "shared/core/texte.h"
-#include "entry/core/sms.h"
 
 namespace {
 
@@ -27,11 +27,11 @@ const QString k_arial = QStringLiteral("Arial");
 constexpr qint32 k_fond_entete = 0xC0E0FF;
 constexpr qint32 k_texte_aide = 0x0040C0;
 constexpr qint32 k_cadre = 0x0080FF;
-constexpr int k_lignes = 51;           // rows as laid out, header included
-constexpr int k_lignes_max_fixe = 40;  // beyond this many messages the grid grows
-constexpr int k_haut_ligne = 600;      // twips
+constexpr int k_lignes = 51;          // rows as laid out, header included
+constexpr int k_lignes_max_fixe = 40; // beyond this many messages the grid grows
+constexpr int k_haut_ligne = 600;     // twips
 constexpr int k_haut_entete = 330;
-constexpr int k_larg_barre = 280;      // the vertical scroll bar
+constexpr int k_larg_barre = 280; // the vertical scroll bar
 constexpr int k_role_image = Qt::UserRole;
 
 // The mark column: the item's picture centred in its cell.
@@ -106,7 +106,8 @@ verifsmss::verifsmss(ContexteLivre &contexte, const QString &numero, QWidget *pa
     // Columns 4 to 7 hold no picture or text to see: the row's values.
     for (int c = 4; c < 8; ++c)
         g1->setColumnHidden(c, true);
-    connect(g1, &QTableWidget::cellDoubleClicked, this, [this](int ligne, int colonne) { double_clic(ligne + 1, colonne); });
+    connect(g1, &QTableWidget::cellDoubleClicked, this,
+            [this](int ligne, int colonne) { double_clic(ligne + 1, colonne); });
 
     Label1 = aide(this, QStringLiteral("Label1"), geo(150, 9630, 1875, 975),
                   QStringLiteral("Cliquez deux fois pour annuler le message"));
@@ -115,7 +116,8 @@ verifsmss::verifsmss(ContexteLivre &contexte, const QString &numero, QWidget *pa
     Shape1 = new QFrame(this);
     Shape1->setObjectName(QStringLiteral("Shape1"));
     Shape1->setGeometry(geo(7380, 9750, 5565, 675));
-    Shape1->setStyleSheet(QStringLiteral("QFrame#Shape1 { border: 1px solid %1; }").arg(ecran::couleur(k_cadre).name()));
+    Shape1->setStyleSheet(
+        QStringLiteral("QFrame#Shape1 { border: 1px solid %1; }").arg(ecran::couleur(k_cadre).name()));
     Label3 = new QLabel(QStringLiteral("Messages en attente d'envoi"), this);
     Label3->setObjectName(QStringLiteral("Label3"));
     Label3->setGeometry(geo(7590, 9900, 5205, 375));
@@ -160,7 +162,8 @@ void verifsmss::chargement()
 
     const int larg_message = 14955 - k_larg_barre - 3600;
     const std::array<int, 4> largeurs{600, 1500, 1500, larg_message};
-    const std::array<QString, 4> titres{QString(), QStringLiteral("Date"), QStringLiteral("Heure"), QStringLiteral("Message")};
+    const std::array<QString, 4> titres{QString(), QStringLiteral("Date"), QStringLiteral("Heure"),
+                                        QStringLiteral("Message")};
     for (int c = 0; c < 4; ++c) {
         g1->setColumnWidth(c, ecran::px(largeurs[size_t(c)]));
         g1->setHorizontalHeaderItem(c, new QTableWidgetItem(titres[size_t(c)]));

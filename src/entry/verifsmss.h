@@ -14,7 +14,6 @@ class QListWidget;
 class QPushButton;
 class QTableWidget;
 
-
 class verifsmss : public QDialog
 {
     Q_OBJECT

@@ -40,8 +40,17 @@ const QList<FichierEntree> &fichiers()
              FichierEnreg f;
              if (Statut s = f.ouvre(QStringLiteral("qo_r0003.wdo"), fiche_rv::longueur); !s)
                  return s;
-             rv_fichier::Saisie s{QDate(2015, 12, 14), QStringLiteral("09"), QStringLiteral("00"), QStringLiteral("10"),
-                                  QStringLiteral("00"), QStringLiteral("neuf"), 0, true, QStringLiteral("60"), 0, {}};
+             rv_fichier::Saisie s{QDate(2015, 12, 14),
+                                  QStringLiteral("09"),
+                                  QStringLiteral("00"),
+                                  QStringLiteral("10"),
+                                  QStringLiteral("00"),
+                                  QStringLiteral("neuf"),
+                                  0,
+                                  true,
+                                  QStringLiteral("60"),
+                                  0,
+                                  {}};
              return rv_fichier::sauve(f, 0, s, 20, {}).statut();
          }},
     };

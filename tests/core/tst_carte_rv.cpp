@@ -40,7 +40,8 @@ private slots:
         QCOMPARE(valeur(f, 5), ligne("merci de pr\xE9venir"));
         QCOMPARE(valeur(f, 6), ligne("en cas d'impossibilit\xE9"));
         QCOMPARE(valeur(f, 7), ligne("de votre part"));
-        QCOMPARE(valeur(f, 8), ligne("Lundi 14 d\xE9" "cembre 2015"));
+        QCOMPARE(valeur(f, 8), ligne("Lundi 14 d\xE9"
+                                     "cembre 2015"));
         QCOMPARE(valeur(f, 9), ligne("\xE0 : 09 H 30"));
         QCOMPARE(valeur(f, 10), ligne(""));
         QCOMPARE(valeur(f, 11), ligne(""));
@@ -71,7 +72,8 @@ private slots:
         QCOMPARE(g.mid(7 * 128, 15), QByteArray("#INIT#01-02-200"));
         QCOMPARE(g.mid(7 * 128 + 15, 8), QByteArray("x").leftJustified(8, ' '));
         QCOMPARE(entier_le(g, 8 * 128 + 124), 7);
-        QCOMPARE(valeur(g, 8), ligne("Mardi 15 d\xE9" "cembre 2015"));
+        QCOMPARE(valeur(g, 8), ligne("Mardi 15 d\xE9"
+                                     "cembre 2015"));
         QCOMPARE(valeur(g, 9), ligne("\xE0 : 14 H 05"));
     }
     void marqueurPerdu()

@@ -130,7 +130,10 @@ private slots:
         QTest::newRow("entry") << 2 << false << fichier_rv(7, 7);
         QTest::newRow("entry, half written") << 2 << true << fichier_rv(7, 7);
         // A file shorter than one record keeps its length too.
-        QTest::newRow("header of a short file") << 1 << false << QByteArray("\x07\x00" "abc", 5);
+        QTest::newRow("header of a short file") << 1 << false
+                                                << QByteArray("\x07\x00"
+                                                              "abc",
+                                                              5);
         QTest::newRow("header of a short file, half written") << 1 << true << QByteArray(10, 'z');
     }
 
@@ -150,7 +153,8 @@ private slots:
         QVERIFY(!n);
         QCOMPARE(n.echec().quoi, Echec::Quoi::ecriture);
         QCOMPARE(n.echec().message(),
-                 QStringLiteral("Le fichier «\u00A0qo_r0001.wdo\u00A0» ne peut pas être écrit\u00A0: No space left on device."));
+                 QStringLiteral(
+                     "Le fichier «\u00A0qo_r0001.wdo\u00A0» ne peut pas être écrit\u00A0: No space left on device."));
         QCOMPARE(d.lit("qo_r0001.wdo"), avant);
     }
 
@@ -169,8 +173,9 @@ private slots:
         QCOMPARE(f.lit(3)->texte(fiche_rv::rv_texte).trimmed(), QStringLiteral("2"));
         const Statut s = f.ecrit(2, fiche_rv::vierge());
         QCOMPARE(s.echec().quoi, Echec::Quoi::lecture_seule);
-        QCOMPARE(s.echec().message(),
-                 QStringLiteral("Le fichier «\u00A0qo_r0001.wdo\u00A0» ne peut pas être écrit\u00A0: Permission denied."));
+        QCOMPARE(
+            s.echec().message(),
+            QStringLiteral("Le fichier «\u00A0qo_r0001.wdo\u00A0» ne peut pas être écrit\u00A0: Permission denied."));
         QVERIFY(!ajoute(f, "neuf"));
         QCOMPARE(d.lit("qo_r0001.wdo"), avant);
 
@@ -192,8 +197,9 @@ private slots:
         FichierEnreg f(fabrique_defaillante(pannes));
         const Statut s = f.ouvre("qo_r0001.wdo", fiche_rv::longueur);
         QVERIFY(!s);
-        QCOMPARE(s.echec().message(),
-                 QStringLiteral("Le fichier «\u00A0qo_r0001.wdo\u00A0» ne peut pas être ouvert\u00A0: Input/output error."));
+        QCOMPARE(
+            s.echec().message(),
+            QStringLiteral("Le fichier «\u00A0qo_r0001.wdo\u00A0» ne peut pas être ouvert\u00A0: Input/output error."));
         QVERIFY(!f.lit(1));
 
         pannes->illisible = false;

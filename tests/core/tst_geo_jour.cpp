@@ -23,8 +23,8 @@ private slots:
     void table_data()
     {
         QTest::addColumn<QList<int>>("heures");
-        QTest::addColumn<QList<int>>("matin");       // entries 8, 10, 11, 12, 13
-        QTest::addColumn<QList<int>>("apres_midi");  // entries 38, 40, 41, 42, 43
+        QTest::addColumn<QList<int>>("matin");      // entries 8, 10, 11, 12, 13
+        QTest::addColumn<QList<int>>("apres_midi"); // entries 38, 40, 41, 42, 43
         QTest::newRow("7-12-19") << QList<int>{7, 12, 19} << QList<int>{-5400, 5, 1300, 650, 325}
                                  << QList<int>{-14500, 7, 1300, 650, 325};
         // 6500 / 8 = 812.5 goes to the even 812; 9100 / 4 = 2275.
@@ -82,14 +82,22 @@ private slots:
         QTest::addColumn<int>("bloc");
         QTest::addColumn<int>("haut");
         QTest::addColumn<int>("hauteur");
-        QTest::newRow("09:30-10:15") << "09H30" << "10H15" << 0 << 6950 << 975;
-        QTest::newRow("14:00-15:00") << "14H00" << "15H00" << 30 << 3700 << 1300;
-        QTest::newRow("12:00 l'après-midi") << "12H00" << "12H30" << 30 << 1100 << 650;
-        QTest::newRow("11:45-12:30 reste le matin") << "11H45" << "12H30" << 0 << 9875 << 975;
-        QTest::newRow("avant l'ouverture") << "06H00" << "07H00" << 0 << 2400 << 1300;
-        QTest::newRow("après la fermeture") << "19H00" << "20H00" << 30 << 10200 << 1300;
-        QTest::newRow("fin avant le début") << "10H00" << "09H00" << 0 << 7600 << 285;
-        QTest::newRow("durée nulle") << "10H00" << "10H00" << 0 << 7600 << 285;
+        QTest::newRow("09:30-10:15") << "09H30"
+                                     << "10H15" << 0 << 6950 << 975;
+        QTest::newRow("14:00-15:00") << "14H00"
+                                     << "15H00" << 30 << 3700 << 1300;
+        QTest::newRow("12:00 l'après-midi") << "12H00"
+                                            << "12H30" << 30 << 1100 << 650;
+        QTest::newRow("11:45-12:30 reste le matin") << "11H45"
+                                                    << "12H30" << 0 << 9875 << 975;
+        QTest::newRow("avant l'ouverture") << "06H00"
+                                           << "07H00" << 0 << 2400 << 1300;
+        QTest::newRow("après la fermeture") << "19H00"
+                                            << "20H00" << 30 << 10200 << 1300;
+        QTest::newRow("fin avant le début") << "10H00"
+                                            << "09H00" << 0 << 7600 << 285;
+        QTest::newRow("durée nulle") << "10H00"
+                                     << "10H00" << 0 << 7600 << 285;
     }
     void place()
     {

@@ -28,9 +28,11 @@ private slots:
         QTest::addColumn<QList<int>>("lignes"); // first y, last y, first and last number, count
         QTest::newRow("7-19") << 7 << 19 << QList<int>{-1075, 12, 175} << QList<int>{150, 2075, 7, 18, 12};
         // 2100 / 11 = 190.9 -> 191.
-        QTest::newRow("8-19") << 8 << 19 << QList<int>{150 - 8 * 191, 11, 191} << QList<int>{150, 150 + 10 * 191, 8, 18, 11};
+        QTest::newRow("8-19") << 8 << 19 << QList<int>{150 - 8 * 191, 11, 191}
+                              << QList<int>{150, 150 + 10 * 191, 8, 18, 11};
         // 2100 / 8 = 262.5 goes to the even 262.
-        QTest::newRow("9-17") << 9 << 17 << QList<int>{150 - 9 * 262, 8, 262} << QList<int>{150, 150 + 7 * 262, 9, 16, 8};
+        QTest::newRow("9-17") << 9 << 17 << QList<int>{150 - 9 * 262, 8, 262}
+                              << QList<int>{150, 150 + 7 * 262, 9, 16, 8};
     }
     void table()
     {
@@ -39,7 +41,8 @@ private slots:
         QFETCH(QList<int>, calcul);
         QFETCH(QList<int>, lignes);
         const Semaine s(debut, fin);
-        QCOMPARE((QList<int>{s(1), s(2), s(3), s(4), s(5), s(6), s(7)}), (QList<int>{debut, fin, 0, 150, 2100, 800, 5300}));
+        QCOMPARE((QList<int>{s(1), s(2), s(3), s(4), s(5), s(6), s(7)}),
+                 (QList<int>{debut, fin, 0, 150, 2100, 800, 5300}));
         QCOMPARE((QList<int>{s(8), s(10), s(11)}), calcul);
         QCOMPARE(s.echelle, float(calcul[2]) / 100.f);
         const auto l = geo_semaine::lignes(s.g);
@@ -66,12 +69,18 @@ private slots:
         QTest::addColumn<QString>("debut");
         QTest::addColumn<QString>("fin");
         QTest::addColumn<QRect>("place");
-        QTest::newRow("09:00-10:30") << "09H00" << "10H30" << QRect(845, 500, 5210, 263); // 262.5
-        QTest::newRow("12:15-13:00") << "12H15" << "13H00" << QRect(845, 1069, 5210, 131); // 1068.75
-        QTest::newRow("opening") << "07H00" << "07H05" << QRect(845, 150, 5210, 14);
-        QTest::newRow("closing") << "19H00" << "20H00" << QRect(845, 2250, 5210, 175);
-        QTest::newRow("before opening") << "06H00" << "07H00" << QRect(845, -25, 5210, 175);
-        QTest::newRow("end before start") << "10H00" << "09H00" << QRect(845, 675, 5210, 285);
+        QTest::newRow("09:00-10:30") << "09H00"
+                                     << "10H30" << QRect(845, 500, 5210, 263); // 262.5
+        QTest::newRow("12:15-13:00") << "12H15"
+                                     << "13H00" << QRect(845, 1069, 5210, 131); // 1068.75
+        QTest::newRow("opening") << "07H00"
+                                 << "07H05" << QRect(845, 150, 5210, 14);
+        QTest::newRow("closing") << "19H00"
+                                 << "20H00" << QRect(845, 2250, 5210, 175);
+        QTest::newRow("before opening") << "06H00"
+                                        << "07H00" << QRect(845, -25, 5210, 175);
+        QTest::newRow("end before start") << "10H00"
+                                          << "09H00" << QRect(845, 675, 5210, 285);
     }
     void labels()
     {

@@ -50,8 +50,8 @@ QByteArray creation(const char *code, const char *nom, const QByteArray &nombre,
     r += txt(code, 15);
     r += txt(nom, 40);
     r += blancs(250 - 55); // addresses, town, host texts, telephone
-    r += zeros(4);          // cli_long1
-    r += nombre;            // cli_nombre, as read
+    r += zeros(4);         // cli_long1
+    r += nombre;           // cli_nombre, as read
     r += QByteArray("\x09\x00", 2);
     r += textes45;          // cli_texte4, cli_texte5, as read
     r += zeros(16);         // cli_long2..5
@@ -125,8 +125,8 @@ private slots:
     void ecriture_au_dela_du_compte()
     {
         DossierTravail d;
-        const QByteArray f = zeros(254) + le32(3) + zeros(L - 258) + record_hote("A", "") + record_hote("B", "")
-                             + record_hote("C", "");
+        const QByteArray f =
+            zeros(254) + le32(3) + zeros(L - 258) + record_hote("A", "") + record_hote("B", "") + record_hote("C", "");
         d.ecrit(k_fichier, f);
         FichierEnreg c;
         QCOMPARE(*ouvre_client(c), 3);
@@ -134,8 +134,9 @@ private slots:
         e.setTexte(fiche_client::cli_nom, QStringLiteral("Personne"));
         const Statut s = ecrit_client(c, 9, e);
         QVERIFY(!s);
-        QCOMPARE(s.echec().message(), QStringLiteral("Le fichier «\u00A0W_CAI038.WDO\u00A0» ne peut pas être écrit\u00A0: le client 9 "
-                                                     "n'existe pas (le fichier compte 3 clients)."));
+        QCOMPARE(s.echec().message(),
+                 QStringLiteral("Le fichier «\u00A0W_CAI038.WDO\u00A0» ne peut pas être écrit\u00A0: le client 9 "
+                                "n'existe pas (le fichier compte 3 clients)."));
         QVERIFY(!ecrit_client(c, 0, e));
         QCOMPARE(d.lit(k_fichier), f);
         QVERIFY(ecrit_client(c, 3, e).ok());

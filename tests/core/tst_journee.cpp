@@ -56,8 +56,8 @@ private slots:
     void lignesDuJourDansLOrdreDuFichier()
     {
         DossierTravail d;
-        d.ecrit("qo_r0004.wdo", tete(0) + rv("150305:14H00:15H00", 1, 255) + rv("150306:09H00:10H00")
-                                    + rv("----------") + rv("150305:09H00:09H20", 0, int(0x80000005u)));
+        d.ecrit("qo_r0004.wdo", tete(0) + rv("150305:14H00:15H00", 1, 255) + rv("150306:09H00:10H00") + rv("----------")
+                                    + rv("150305:09H00:09H20", 0, int(0x80000005u)));
         ContexteLivre ctx;
         ctx.num_collab = 4;
         QVERIFY(ctx.ouvre_rv().ok());
@@ -66,7 +66,8 @@ private slots:
         QCOMPARE(ctx.nb_rv, 4);
         QCOMPARE(ctx.tab_rv_jour.size(), 2);
         QCOMPARE(ctx.tab_rv_jour.at(0).ligne_jour(), QStringLiteral("150305:14H00:15H00 000001:1xxxxxxxxx:255"));
-        QCOMPARE(ctx.tab_rv_jour.at(1).ligne_jour(), QStringLiteral("150305:09H00:09H20 000004:0xxxxxxxxx:-2147483643"));
+        QCOMPARE(ctx.tab_rv_jour.at(1).ligne_jour(),
+                 QStringLiteral("150305:09H00:09H20 000004:0xxxxxxxxx:-2147483643"));
         QCOMPARE(entier_le(d.lit("qo_r0004.wdo"), 466), 4); // repaired from the length
     }
 

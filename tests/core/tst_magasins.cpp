@@ -12,16 +12,31 @@ struct Magasins {
     Parametres p{m, [] { QCoreApplication::processEvents(); }};
     Echange e{m};
 };
-QString lit_parametre(const QString &cle) { return Magasins().p.lit(cle).valeur_ou(QStringLiteral("?")); }
-void ecrit_parametre(const QString &cle, const QString &v) { QVERIFY(Magasins().p.ecrit(cle, v).ok()); }
-QString lit_intlog(const QString &cle) { return Magasins().e.lit(cle).valeur_ou(QStringLiteral("?")); }
-void ecrit_intlog(const QString &cle, const QString &v) { QVERIFY(Magasins().e.ecrit(cle, v).ok()); }
+QString lit_parametre(const QString &cle)
+{
+    return Magasins().p.lit(cle).valeur_ou(QStringLiteral("?"));
+}
+void ecrit_parametre(const QString &cle, const QString &v)
+{
+    QVERIFY(Magasins().p.ecrit(cle, v).ok());
+}
+QString lit_intlog(const QString &cle)
+{
+    return Magasins().e.lit(cle).valeur_ou(QStringLiteral("?"));
+}
+void ecrit_intlog(const QString &cle, const QString &v)
+{
+    QVERIFY(Magasins().e.ecrit(cle, v).ok());
+}
 
 // A file whose Nth read fails (1 = the first read of any file of the folder).
 class LectureEnEchec : public QFile
 {
 public:
-    LectureEnEchec(const QString &chemin, std::shared_ptr<int> lues, int n) : QFile(chemin), m_lues(std::move(lues)), m_n(n) {}
+    LectureEnEchec(const QString &chemin, std::shared_ptr<int> lues, int n)
+        : QFile(chemin), m_lues(std::move(lues)), m_n(n)
+    {
+    }
 
 protected:
     qint64 readData(char *data, qint64 len) override

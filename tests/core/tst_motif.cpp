@@ -30,7 +30,10 @@ std::optional<bool> regle_octets(const QByteArray &champ, const QString &cherche
     return r;
 }
 
-QByteArray octet(int b) { return QByteArray(1, char(b)); }
+QByteArray octet(int b)
+{
+    return QByteArray(1, char(b));
+}
 
 // Every character that a byte stands for, lower-cased or not, and a few that no
 // byte stands for.
@@ -116,12 +119,14 @@ private slots:
         QTest::newRow("NUL blanc") << QByteArray("coupe\0brushing", 14) << "coupe brushing" << true;
         QTest::newRow("NUL et blancs") << QByteArray(402, '\0') << "   a" << false;
         QTest::newRow("premier octet") << QByteArray("Balayage") + QByteArray(394, ' ') << "balayage" << true;
-        QTest::newRow("dernier octet") << QByteArray(394, ' ') + "BALAYAGE" << "balayage" << true;
-        QTest::newRow("coupé au bord") << QByteArray(395, ' ') + "BALAYAG" << "balayage" << false;
+        QTest::newRow("dernier octet") << QByteArray(394, ' ') + "BALAYAGE"
+                                       << "balayage" << true;
+        QTest::newRow("coupé au bord") << QByteArray(395, ' ') + "BALAYAG"
+                                       << "balayage" << false;
         QTest::newRow("trop long") << QByteArray("ab") << "abc" << false;
         QTest::newRow("avant les blancs") << QByteArray(40, 'x') + "ab" + QByteArray(60, ' ') << "xab" << true;
-        QTest::newRow("plus long que 16") << QByteArray("xx une longue phrase cherchée yy")
-                                          << "une longue phrase cherch" << true;
+        QTest::newRow("plus long que 16")
+            << QByteArray("xx une longue phrase cherchée yy") << "une longue phrase cherch" << true;
     }
     void mots()
     {
@@ -137,8 +142,9 @@ private slots:
     {
         for (const QByteArray &champ : {QByteArray("ab") + QByteArray(60, ' '), QByteArray("ab") + QByteArray(60, '\0'),
                                         QByteArray(40, 'x') + "ab" + QByteArray(60, ' ')}) {
-            for (const QString &s : {QStringLiteral("b "), QStringLiteral("b  "), QStringLiteral("ab") + QString(60, u' '),
-                                     QStringLiteral("ab") + QString(61, u' ')}) {
+            for (const QString &s :
+                 {QStringLiteral("b "), QStringLiteral("b  "), QStringLiteral("ab") + QString(60, u' '),
+                  QStringLiteral("ab") + QString(61, u' ')}) {
                 QCOMPARE(regle_octets(champ, s), regle_texte(champ, s));
             }
         }
@@ -194,8 +200,8 @@ private slots:
         for (int k = 1; k <= nombre; ++k) {
             Enreg e = fiche_rv::vierge();
             const QDate jour = QDate::currentDate().addDays(int(h() % 40) - 20);
-            e.setTexte(fiche_rv::rv_cle, h() % 25 ? cle_jour(jour) + QStringLiteral(":09H00:10H00")
-                                                   : QStringLiteral("----------"));
+            e.setTexte(fiche_rv::rv_cle,
+                       h() % 25 ? cle_jour(jour) + QStringLiteral(":09H00:10H00") : QStringLiteral("----------"));
             QByteArray t;
             while (t.size() < int(h() % 420))
                 t += mots.at(int(h() % mots.size()));

@@ -50,7 +50,9 @@ private slots:
                                "zoe",          "Abel",         "abel",         "  Abel",       "Ábel"};
         std::mt19937 h(42);
         auto au_choix = [&h](int a, int b) { return std::uniform_int_distribution<int>(a, b)(h); };
-        auto un_nom = [&] { return noms.at(au_choix(0, int(noms.size()) - 1)) + u' ' + QString::number(au_choix(0, 3)); };
+        auto un_nom = [&] {
+            return noms.at(au_choix(0, int(noms.size()) - 1)) + u' ' + QString::number(au_choix(0, 3));
+        };
         QMap<int, QString> fichier; // client number -> text
         for (int n = 1; n <= 300; ++n)
             fichier.insert(n, un_nom());

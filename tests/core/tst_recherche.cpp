@@ -119,11 +119,11 @@ private slots:
         DossierTravail d;
         const QDate auj = QDate::currentDate();
         const QDate demain = auj.addDays(1);
-        ajoute(11, demain, QStringLiteral("09H30"), QStringLiteral("Coupe 11a"));    // 11/1
-        ajoute(2, demain, QStringLiteral("09H30"), QStringLiteral("Coupe 2a"), 12);  // 2/1
-        ajoute(11, demain, QStringLiteral("09H00"), QStringLiteral("coupe 11b"));    // 11/2
+        ajoute(11, demain, QStringLiteral("09H30"), QStringLiteral("Coupe 11a"));              // 11/1
+        ajoute(2, demain, QStringLiteral("09H30"), QStringLiteral("Coupe 2a"), 12);            // 2/1
+        ajoute(11, demain, QStringLiteral("09H00"), QStringLiteral("coupe 11b"));              // 11/2
         ajoute(2, auj.addDays(-1), QStringLiteral("18H00"), QStringLiteral("COUPE hier"), 12); // 2/2
-        ajoute(2, auj, QStringLiteral("07H00"), QStringLiteral("Brushing"), 12);     // 2/3
+        ajoute(2, auj, QStringLiteral("07H00"), QStringLiteral("Brushing"), 12);               // 2/3
         const int efface = ajoute(5, demain, QStringLiteral("10H00"), QStringLiteral("Coupe effacée"));
         marque(5, efface, QStringLiteral("----------"));
         const int deplace = ajoute(5, demain, QStringLiteral("11H00"), QStringLiteral("Coupe déplacée"));

@@ -17,20 +17,76 @@ private slots:
         QTest::addColumn<QString>("duree_sortie");
         QTest::addColumn<QString>("h_fin");
         QTest::addColumn<QString>("m_fin");
-        QTest::newRow("09:15+20") << "09" << "15" << "20" << 20 << "20" << "09" << "35";
-        QTest::newRow("09:50+20") << "09" << "50" << "20" << 20 << "20" << "10" << "10";
-        QTest::newRow("minuit") << "23" << "30" << "45" << 20 << "45" << "24" << "15";
-        QTest::newRow("trop court") << "10" << "00" << "10" << 20 << "20" << "10" << "20";
-        QTest::newRow("vide") << "10" << "00" << "" << 20 << "20" << "10" << "20";
-        QTest::newRow("lettres") << "10" << "00" << "abc" << 20 << "20" << "10" << "20";
-        QTest::newRow("negatif") << "10" << "00" << "-30" << 20 << "20" << "10" << "20";
-        QTest::newRow("minute tapee") << "10" << "07" << "20" << 20 << "20" << "10" << "27";
-        QTest::newRow("minute vide") << "10" << "" << "60" << 20 << "60" << "11" << "00";
-        QTest::newRow("800 garde") << "08" << "00" << "800" << 20 << "800" << "21" << "20";
-        QTest::newRow("plafond 800") << "08" << "00" << "5000" << 20 << "800" << "21" << "20";
-        QTest::newRow("enorme") << "08" << "00" << "99999999999999" << 20 << "800" << "21" << "20";
-        QTest::newRow("decimale") << "08" << "00" << "30.4" << 20 << "30" << "08" << "30";
-        QTest::newRow("standard 90") << "09" << "00" << "60" << 90 << "90" << "10" << "30";
+        QTest::newRow("09:15+20") << "09"
+                                  << "15"
+                                  << "20" << 20 << "20"
+                                  << "09"
+                                  << "35";
+        QTest::newRow("09:50+20") << "09"
+                                  << "50"
+                                  << "20" << 20 << "20"
+                                  << "10"
+                                  << "10";
+        QTest::newRow("minuit") << "23"
+                                << "30"
+                                << "45" << 20 << "45"
+                                << "24"
+                                << "15";
+        QTest::newRow("trop court") << "10"
+                                    << "00"
+                                    << "10" << 20 << "20"
+                                    << "10"
+                                    << "20";
+        QTest::newRow("vide") << "10"
+                              << "00"
+                              << "" << 20 << "20"
+                              << "10"
+                              << "20";
+        QTest::newRow("lettres") << "10"
+                                 << "00"
+                                 << "abc" << 20 << "20"
+                                 << "10"
+                                 << "20";
+        QTest::newRow("negatif") << "10"
+                                 << "00"
+                                 << "-30" << 20 << "20"
+                                 << "10"
+                                 << "20";
+        QTest::newRow("minute tapee") << "10"
+                                      << "07"
+                                      << "20" << 20 << "20"
+                                      << "10"
+                                      << "27";
+        QTest::newRow("minute vide") << "10"
+                                     << ""
+                                     << "60" << 20 << "60"
+                                     << "11"
+                                     << "00";
+        QTest::newRow("800 garde") << "08"
+                                   << "00"
+                                   << "800" << 20 << "800"
+                                   << "21"
+                                   << "20";
+        QTest::newRow("plafond 800") << "08"
+                                     << "00"
+                                     << "5000" << 20 << "800"
+                                     << "21"
+                                     << "20";
+        QTest::newRow("enorme") << "08"
+                                << "00"
+                                << "99999999999999" << 20 << "800"
+                                << "21"
+                                << "20";
+        QTest::newRow("decimale") << "08"
+                                  << "00"
+                                  << "30.4" << 20 << "30"
+                                  << "08"
+                                  << "30";
+        QTest::newRow("standard 90") << "09"
+                                     << "00"
+                                     << "60" << 90 << "90"
+                                     << "10"
+                                     << "30";
     }
     void calculFin()
     {
@@ -83,11 +139,16 @@ private slots:
         QTest::addColumn<QString>("m");
         QTest::addColumn<QPointF>("heures");
         QTest::addColumn<QPointF>("minutes");
-        QTest::newRow("03:00") << "03" << "00" << QPointF(3815, 2520) << QPointF(2515, 720);
-        QTest::newRow("00:00") << "00" << "00" << QPointF(2515, 1220) << QPointF(2515, 720);
-        QTest::newRow("12:00") << "12" << "00" << QPointF(2515, 1220) << QPointF(2515, 720);
-        QTest::newRow("09:30") << "09" << "30" << QPointF(1259.3, 2183.5) << QPointF(2515, 4320);
-        QTest::newRow("15:45") << "15" << "45" << QPointF(3716.1, 3017.5) << QPointF(715, 2520);
+        QTest::newRow("03:00") << "03"
+                               << "00" << QPointF(3815, 2520) << QPointF(2515, 720);
+        QTest::newRow("00:00") << "00"
+                               << "00" << QPointF(2515, 1220) << QPointF(2515, 720);
+        QTest::newRow("12:00") << "12"
+                               << "00" << QPointF(2515, 1220) << QPointF(2515, 720);
+        QTest::newRow("09:30") << "09"
+                               << "30" << QPointF(1259.3, 2183.5) << QPointF(2515, 4320);
+        QTest::newRow("15:45") << "15"
+                               << "45" << QPointF(3716.1, 3017.5) << QPointF(715, 2520);
     }
     void aiguilles()
     {

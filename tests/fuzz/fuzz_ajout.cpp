@@ -47,7 +47,8 @@ struct Cas {
     ChampEntier compte{};
     QByteArray avant;
 
-    Cas(const Forme &f, const QByteArray &octets) : nom(QString::fromLatin1(f.nom)), longueur(f.longueur), compte(f.compte)
+    Cas(const Forme &f, const QByteArray &octets)
+        : nom(QString::fromLatin1(f.nom)), longueur(f.longueur), compte(f.compte)
     {
         disque.fichier(nom) = octets;
         avant = octets;
@@ -109,7 +110,8 @@ void rendez_vous(Cas &c, Choix &ch)
     EXIGE(c.reussi() == r->num);
     const Enreg e(c.longueur, enreg_de(c.apres(), c.longueur, r->num + 1));
     EXIGE(e.texte(fiche_rv::rv_cle)
-          == temps_rv::cle_rv(s.jour, s.heure_debut, s.minute_debut, s.heure_fin, s.minute_fin).left(fiche_rv::rv_cle.largeur));
+          == temps_rv::cle_rv(s.jour, s.heure_debut, s.minute_debut, s.heure_fin, s.minute_fin)
+                 .left(fiche_rv::rv_cle.largeur));
 }
 
 void note(Cas &c, Choix &ch)
@@ -160,7 +162,8 @@ void echange(Cas &c, Choix &ch)
     Magasin m(c.disque.fabrique());
     const Statut s = Echange(m).ecrit(ch.texte(8), ch.texte(12));
     if (!c.avant.startsWith("#INIT#")) {
-        EXIGE(c.apres().size() <= std::max<qint64>(c.avant.size(), (c.presents() + 2 + FichierEnreg::marge_ajout) * c.longueur));
+        EXIGE(c.apres().size()
+              <= std::max<qint64>(c.avant.size(), (c.presents() + 2 + FichierEnreg::marge_ajout) * c.longueur));
         return;
     }
     if (compte_de(c.apres(), c.longueur, c.compte) == c.compte_avant())
@@ -181,7 +184,8 @@ void client(Cas &c, Choix &)
     const Resultat<qint32> r = ges_cli::cree_client(f);
     if (c.compte_avant() < 1) {
         // The count is first taken back from the clients present, or client 1 made.
-        EXIGE(c.apres().size() <= std::max<qint64>(c.avant.size(), (c.presents() + 3 + FichierEnreg::marge_ajout) * c.longueur));
+        EXIGE(c.apres().size()
+              <= std::max<qint64>(c.avant.size(), (c.presents() + 3 + FichierEnreg::marge_ajout) * c.longueur));
         return;
     }
     if (!r)
@@ -263,18 +267,35 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     Entree e(data, size, k_choix);
     const int sorte = e.choix.octet() % 8;
     static constexpr int formes_des_sortes[8] = {-1, 0, 0, 1, 2, 3, 4, 0};
-    const Forme &forme = sorte == 0 ? k_formes[e.choix.octet() % std::size(k_formes)] : k_formes[formes_des_sortes[sorte]];
+    const Forme &forme =
+        sorte == 0 ? k_formes[e.choix.octet() % std::size(k_formes)] : k_formes[formes_des_sortes[sorte]];
     Cas c(forme, e.fichier);
     e.choix.pannes(c.disque.pannes);
     switch (sorte) {
-    case 0: par_le_magasin(c, e.choix); break;
-    case 1: rendez_vous(c, e.choix); break;
-    case 2: note(c, e.choix); break;
-    case 3: parametre(c, e.choix); break;
-    case 4: echange(c, e.choix); break;
-    case 5: client(c, e.choix); break;
-    case 6: message(c, e.choix); break;
-    case 7: deplace(c, e.choix); break;
+    case 0:
+        par_le_magasin(c, e.choix);
+        break;
+    case 1:
+        rendez_vous(c, e.choix);
+        break;
+    case 2:
+        note(c, e.choix);
+        break;
+    case 3:
+        parametre(c, e.choix);
+        break;
+    case 4:
+        echange(c, e.choix);
+        break;
+    case 5:
+        client(c, e.choix);
+        break;
+    case 6:
+        message(c, e.choix);
+        break;
+    case 7:
+        deplace(c, e.choix);
+        break;
     }
     return 0;
 }

@@ -33,7 +33,8 @@ void ouverture(DisqueMemoire &disque, FichierEnreg &f, const QByteArray &avant, 
     const qint64 presents = presents_de(avant, longueur) - 1;
     if (c > 0 || f.lecture_seule()) {
         EXIGE(*r == c && apres == avant);
-    } else if (presents >= 1 && !texte::trim_blancs(Enreg(longueur, enreg_de(avant, longueur, 2)).texte(cli_nom)).isEmpty()) {
+    } else if (presents >= 1
+               && !texte::trim_blancs(Enreg(longueur, enreg_de(avant, longueur, 2)).texte(cli_nom)).isEmpty()) {
         EXIGE(*r == std::min<qint64>(presents, std::numeric_limits<qint32>::max()));
         EXIGE(tete_sauf_compte(avant, apres, longueur, cli_nombre));
         EXIGE(changes(avant, apres, longueur, 2, presents + 1).isEmpty());

@@ -36,7 +36,8 @@ qint64 entree_de(const QByteArray &octets, const QString &cle, qint64 premier, q
 
 // Reads a key as the book does and checks it against the file's bytes; nothing
 // when the read failed.
-std::optional<QString> lit(const Echange &x, const QByteArray &octets, const QString &cle, bool sans_panne, bool lecture_seule)
+std::optional<QString> lit(const Echange &x, const QByteArray &octets, const QString &cle, bool sans_panne,
+                           bool lecture_seule)
 {
     const Resultat<QString> v = x.lit(cle);
     EXIGE(v.ok() || !sans_panne);

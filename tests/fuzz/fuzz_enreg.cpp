@@ -82,7 +82,8 @@ void repare(DisqueMemoire &disque, bool sans_panne)
     }
     const qint64 stocke = compte_de(avant, fiche_rv::longueur, fiche_rv::rv_nombre);
     const double c = double(avant.size()) / fiche_rv::longueur - 1;
-    const qint64 attendu = c > double(stocke) ? std::min<qint64>(qint64(std::nearbyint(c)), std::numeric_limits<qint32>::max()) : stocke;
+    const qint64 attendu =
+        c > double(stocke) ? std::min<qint64>(qint64(std::nearbyint(c)), std::numeric_limits<qint32>::max()) : stocke;
     EXIGE(*n == attendu);
     EXIGE(*n >= stocke && *n <= std::numeric_limits<qint32>::max());
     if (f.lecture_seule() || c <= double(stocke)) {

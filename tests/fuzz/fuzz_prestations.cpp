@@ -11,7 +11,7 @@
 namespace {
 constexpr size_t k_choix = taille_choix::prestations;
 using namespace fiche_arr;
-}
+} // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
@@ -38,8 +38,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     EXIGE(l.ok() || !sans_panne);
     if (!l)
         return 0;
-    const qint64 attendu = std::max<qint64>(0, std::min<qint64>(std::clamp(nb, 0, prestations::k_lignes),
-                                                                 presents_de(e.fichier, longueur) - 1));
+    const qint64 attendu = std::max<qint64>(
+        0, std::min<qint64>(std::clamp(nb, 0, prestations::k_lignes), presents_de(e.fichier, longueur) - 1));
     EXIGE(l->size() == attendu);
     for (qsizetype i = 0; i < l->size(); ++i) {
         const Enreg r(longueur, enreg_de(e.fichier, longueur, i + 2));

@@ -82,8 +82,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     EXIGE(relu.actif == actif && relu.choix == choix && relu.minutes == texte::valeur_entier(minutes));
 
     // The reminder of an appointment.
-    const sms::Moment m = sms::moment_envoi(r.jour, texte::valeur_entier(r.heure), texte::valeur_entier(r.minute), p,
-                                            jours_decal);
+    const sms::Moment m =
+        sms::moment_envoi(r.jour, texte::valeur_entier(r.heure), texte::valeur_entier(r.minute), p, jours_decal);
     EXIGE(m.heure >= 0 && m.heure <= 23 && m.minute >= 0 && m.minute <= 59);
     EXIGE(sms::ligne_rappel(r, p, *modele, jours_decal).size() == sms::k_longueur_ligne);
     const Resultat<bool> mis = sms::met_en_file(ctx, r);

@@ -20,7 +20,7 @@
 namespace {
 constexpr size_t k_choix = taille_choix::rendez_vous;
 using namespace fiche_rv;
-}
+} // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {

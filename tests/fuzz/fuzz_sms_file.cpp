@@ -23,7 +23,8 @@ QString ligne_de(const QByteArray &octets, qint64 k, ChampTexte c)
 
 qint64 fin_de(const QByteArray &octets)
 {
-    return std::min<qint64>(std::max<qint32>(0, compte_de(octets, longueur, nb_sms)), presents_de(octets, longueur) - 1);
+    return std::min<qint64>(std::max<qint32>(0, compte_de(octets, longueur, nb_sms)),
+                            presents_de(octets, longueur) - 1);
 }
 
 // A text of the choices, or the field of a message of the file.

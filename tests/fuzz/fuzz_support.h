@@ -28,12 +28,12 @@
 
 // A property the input broke: said on stderr, then abort, so that libFuzzer
 // keeps the input as a crash.
-#define EXIGE(cond)                                                                                                   \
-    do {                                                                                                              \
-        if (!(cond)) {                                                                                                \
-            std::fprintf(stderr, "property broken: %s (%s:%d)\n", #cond, __FILE__, __LINE__);                         \
-            std::abort();                                                                                             \
-        }                                                                                                             \
+#define EXIGE(cond)                                                                                                    \
+    do {                                                                                                               \
+        if (!(cond)) {                                                                                                 \
+            std::fprintf(stderr, "property broken: %s (%s:%d)\n", #cond, __FILE__, __LINE__);                          \
+            std::abort();                                                                                              \
+        }                                                                                                              \
     } while (0)
 
 // What the files of the memory folder do wrong. One kind of failure at a time:
@@ -174,8 +174,8 @@ inline constexpr size_t ajout = 64, clients = 32, collab = 2, echange = 72, enre
 // An input cut into its choices (the first `n_choix` bytes) and its file.
 struct Entree {
     Entree(const uint8_t *d, size_t taille, size_t n_choix)
-        : choix(d, std::min(taille, n_choix)),
-          fichier(reinterpret_cast<const char *>(d) + std::min(taille, n_choix), qsizetype(taille - std::min(taille, n_choix)))
+        : choix(d, std::min(taille, n_choix)), fichier(reinterpret_cast<const char *>(d) + std::min(taille, n_choix),
+                                                       qsizetype(taille - std::min(taille, n_choix)))
     {
     }
     Choix choix;
@@ -218,10 +218,10 @@ inline void prepare_dossier(int *argc = nullptr, char ***argv = nullptr)
     const QDir d(dossier.path());
     d.mkdir(QStringLiteral("trelvo"));
     qputenv("TRELVO_DIR", d.filePath(QStringLiteral("trelvo")).toLocal8Bit());
-    QStringList noms{QStringLiteral("lien_pladox.txt"), QStringLiteral("WPEMR_IA.WDO"), QStringLiteral("W_intlog.wdo"),
-                     QStringLiteral("W_CAI038.WDO"),    QStringLiteral("w_arr104.wdo"), QStringLiteral("wrv181ff.wdo"),
-                     QStringLiteral("trelvo/wmesanev.wdo"), QStringLiteral("trelvo/winit20v.wdo"),
-                     QStringLiteral("compte16.wdo")};
+    QStringList noms{
+        QStringLiteral("lien_pladox.txt"),     QStringLiteral("WPEMR_IA.WDO"),        QStringLiteral("W_intlog.wdo"),
+        QStringLiteral("W_CAI038.WDO"),        QStringLiteral("w_arr104.wdo"),        QStringLiteral("wrv181ff.wdo"),
+        QStringLiteral("trelvo/wmesanev.wdo"), QStringLiteral("trelvo/winit20v.wdo"), QStringLiteral("compte16.wdo")};
     for (int u = 0; u <= 20; ++u) {
         noms.append(QStringLiteral("qo_r%1.wdo").arg(u, 4, 10, QLatin1Char('0')));
         noms.append(QStringLiteral("qo_a%1.wdo").arg(u, 4, 10, QLatin1Char('0')));

@@ -28,7 +28,8 @@ void graine(const QString &cible, const QString &nom, size_t taille, QByteArray 
     choix.append(QByteArray(qsizetype(taille) - choix.size(), '\0'));
     g_racine.mkpath(cible);
     QFile f(g_racine.filePath(cible + u'/' + nom));
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(choix + fichier) != choix.size() + fichier.size()) {
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)
+        || f.write(choix + fichier) != choix.size() + fichier.size()) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(f.fileName()));
         std::exit(1);
     }
@@ -115,7 +116,9 @@ QByteArray parametres()
     Magasin m(d.fabrique());
     const Parametres p(m, {});
     exige(p.ecrit(k_heure, QStringLiteral("07:12:19:020")).ok(), "parameter");
-    exige(p.ecrit(k_horl, reglages::valeur_horl(QStringLiteral("1"), QStringLiteral("4210688"), QStringLiteral("12640511"))).ok(),
+    exige(p.ecrit(k_horl,
+                  reglages::valeur_horl(QStringLiteral("1"), QStringLiteral("4210688"), QStringLiteral("12640511")))
+              .ok(),
           "parameter");
     exige(p.ecrit(k_jour_pla, QStringLiteral("0 1 1 1 1 1 2 ")).ok(), "parameter");
     exige(p.ecrit(k_coul_ferie, QStringLiteral("255")).ok(), "parameter");
@@ -205,8 +208,11 @@ QByteArray file_sms()
     ctx.jours_decal = QStringLiteral("0 0 0 0 0 0 0 ");
     const reglages::ParamSms p{true, 1, 60};
     for (int i = 0; i < 3; ++i) {
-        sms::Rappel r{k_jour.addDays(i), QStringLiteral("09"), QStringLiteral("30"),
-                      i == 1 ? QStringLiteral("0698765432") : QStringLiteral("0612345678"), {}};
+        sms::Rappel r{k_jour.addDays(i),
+                      QStringLiteral("09"),
+                      QStringLiteral("30"),
+                      i == 1 ? QStringLiteral("0698765432") : QStringLiteral("0612345678"),
+                      {}};
         r.cle = rv_fichier::cle_sms(r.mobile, r.jour, r.heure, r.minute);
         exige(ajoute_sms(ctx, sms::ligne_rappel(r, p, QStringLiteral("Rappel le #DAT# à #HEU#"), ctx.jours_decal)).ok(),
               "sms queue");
@@ -238,15 +244,16 @@ int main(int argc, char **argv)
         graine(QStringLiteral("enreg"), QStringLiteral("rv_%1").arg(l), tc::enreg, choix({{2, l}}), rv);
     graine(QStringLiteral("enreg"), QStringLiteral("clients"), tc::enreg, choix({{2, 5}}), cl);
     // The day's choices take the day from an entry of the file (third byte 1).
-    for (const auto &[cible, taille] : {std::pair{QStringLiteral("journee"), tc::journee},
-                                        std::pair{QStringLiteral("planning"), tc::planning}}) {
+    for (const auto &[cible, taille] :
+         {std::pair{QStringLiteral("journee"), tc::journee}, std::pair{QStringLiteral("planning"), tc::planning}}) {
         graine(cible, QStringLiteral("rv"), taille, choix({{2, 1}}), rv);
         graine(cible, QStringLiteral("rv_jour"), taille, {}, rv);
         graine(cible, QStringLiteral("tete"), taille, {}, tete_rv);
     }
     graine(QStringLiteral("recherche"), QStringLiteral("rv"), tc::recherche, {}, rv);
     // Staff member 4, the client and a piece of the text of an entry.
-    graine(QStringLiteral("recherche"), QStringLiteral("rv_texte"), tc::recherche, choix({{2, 3}, {4, 2}, {12, 1}, {13, 5}}), rv);
+    graine(QStringLiteral("recherche"), QStringLiteral("rv_texte"), tc::recherche,
+           choix({{2, 3}, {4, 2}, {12, 1}, {13, 5}}), rv);
     for (int k = 1; k <= 5; ++k)
         graine(QStringLiteral("rendez_vous"), QStringLiteral("rv_%1").arg(k), tc::rendez_vous, choix({{0, k}, {4, k}}),
                rv.mid(k * fiche_rv::longueur, fiche_rv::longueur));
@@ -262,7 +269,8 @@ int main(int argc, char **argv)
     // Client 2, and a search of four characters of a listed client.
     graine(QStringLiteral("clients"), QStringLiteral("clients_filtre"), tc::clients, choix({{2, 4}, {26, 4}}), cl);
     graine(QStringLiteral("prestations"), QStringLiteral("prestations"), tc::prestations, choix({{2, 1}}), pr);
-    graine(QStringLiteral("reglages"), QStringLiteral("depuis_1100"), tc::reglages, choix({{2, 1}}), reglages_sms(true));
+    graine(QStringLiteral("reglages"), QStringLiteral("depuis_1100"), tc::reglages, choix({{2, 1}}),
+           reglages_sms(true));
     graine(QStringLiteral("reglages"), QStringLiteral("entete"), tc::reglages, {}, reglages_sms(false));
     graine(QStringLiteral("sms_file"), QStringLiteral("file"), tc::sms_file, choix({{2, 1}}), fs);
     graine(QStringLiteral("sms_file"), QStringLiteral("file_numero"), tc::sms_file, {}, fs);
@@ -275,8 +283,8 @@ int main(int argc, char **argv)
                fichiers_sortes[sorte]);
     const QByteArray fichiers_formes[6] = {rv, pa, ec_neuf, cl, fs, QByteArray("\x02\x00", 2) + QByteArray(38, 'x')};
     for (int forme = 1; forme < 6; ++forme)
-        graine(QStringLiteral("ajout"), QStringLiteral("forme_%1").arg(forme), tc::ajout,
-               choix({{1, forme}}), fichiers_formes[forme]);
+        graine(QStringLiteral("ajout"), QStringLiteral("forme_%1").arg(forme), tc::ajout, choix({{1, forme}}),
+               fichiers_formes[forme]);
     std::printf("%d seeds written in %s\n", g_ecrits, qPrintable(g_racine.absolutePath()));
     return 0;
 }

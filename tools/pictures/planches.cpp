@@ -67,9 +67,12 @@ bool planches(const QString &dossier)
         }
         p.end();
         ok &= planche.save(dossier + QStringLiteral("/planche_%1x.png").arg(int(dpr)));
-        ok &= planche.copy(0, 0, int(950 * dpr), int(210 * dpr)).save(dossier + QStringLiteral("/haut_%1x.png").arg(int(dpr)));
-        ok &= planche.copy(0, int(2140 * dpr), int(660 * dpr), int(220 * dpr)).save(dossier + QStringLiteral("/cadres_%1x.png").arg(int(dpr)));
-        ok &= planche.copy(int(1330 * dpr), 0, int(70 * dpr), int(760 * dpr)).save(dossier + QStringLiteral("/onglets_%1x.png").arg(int(dpr)));
+        ok &= planche.copy(0, 0, int(950 * dpr), int(210 * dpr))
+                  .save(dossier + QStringLiteral("/haut_%1x.png").arg(int(dpr)));
+        ok &= planche.copy(0, int(2140 * dpr), int(660 * dpr), int(220 * dpr))
+                  .save(dossier + QStringLiteral("/cadres_%1x.png").arg(int(dpr)));
+        ok &= planche.copy(int(1330 * dpr), 0, int(70 * dpr), int(760 * dpr))
+                  .save(dossier + QStringLiteral("/onglets_%1x.png").arg(int(dpr)));
     }
     {
         // Small pictures enlarged six times, at 1x.

@@ -307,7 +307,8 @@ QList<Prise> prises_dialogues()
         {QStringLiteral("message-saisie"),
          [] { return message(mini_97::mode_saisie, QStringLiteral("N° de portable valide ?|0611223344")); }},
         {QStringLiteral("date-picker"), calendrier},
-        {QStringLiteral("colour-chooser"), [] {
+        {QStringLiteral("colour-chooser"),
+         [] {
              ch_coul w;
              return photo(&w);
          }},

@@ -7,7 +7,7 @@
 #include <functional>
 
 struct Prise {
-    QString nom;                 // the PNG's name, without ".png"
+    QString nom;                   // the PNG's name, without ".png"
     std::function<QImage()> prend; // a null image when the window could not be shown
 };
 

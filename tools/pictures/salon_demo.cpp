@@ -21,7 +21,7 @@ struct Rv {
     QDate jour;
     QString debut, fin; // "hhHmm"
     QString texte;
-    qint32 couleur;     // red in the low byte
+    qint32 couleur; // red in the low byte
     int cadre = 0;
 };
 
@@ -135,9 +135,8 @@ void SalonDemo::ecrit()
         // The host program's services: name and minutes.
         FichierEnreg arr;
         verifie(arr.ouvre(QStringLiteral("w_arr104.wdo"), fiche_arr::longueur));
-        const QList<std::pair<QString, QString>> services{{"Coupe femme", "030"}, {"Brushing", "015"},
-                                                          {"Couleur", "045"},     {"Conseil", ""},
-                                                          {"Permanente", "090"}};
+        const QList<std::pair<QString, QString>> services{
+            {"Coupe femme", "030"}, {"Brushing", "015"}, {"Couleur", "045"}, {"Conseil", ""}, {"Permanente", "090"}};
         Enreg tete(fiche_arr::longueur);
         tete.setEntier(fiche_arr::arr_nombre, int(services.size()));
         verifie(arr.ecrit(1, tete));

@@ -26,7 +26,7 @@ public:
     // The mobile number whose reminders the SMS manager shows.
     static QString mobile() { return QStringLiteral("0611223344"); }
     // Client numbers in the client file.
-    static constexpr int client_carte = 2;     // Bernard Léa
+    static constexpr int client_carte = 2;       // Bernard Léa
     static constexpr int client_rendez_vous = 3; // Durand Marie
 
 private:

@@ -9,8 +9,14 @@
 namespace geo_jour {
 
 namespace {
-int &G(table_geo &g, int n) { return g[size_t(n)]; }
-int G(const table_geo &g, int n) { return g[size_t(n)]; }
+int &G(table_geo &g, int n)
+{
+    return g[size_t(n)];
+}
+int G(const table_geo &g, int n)
+{
+    return g[size_t(n)];
+}
 } // namespace
 
 void pose_bloc(table_geo &g, int b, int premiere, int fin, int subdiv, int haut, int hauteur, int gauche, int largeur)

@@ -33,7 +33,7 @@ bool a_grille(const table_geo &g, int b);
 // One line of the grid.
 struct trait {
     enum sorte_t { heure, demi, quart } sorte;
-    double y; // the half-hour line lies at half the hour height, not rounded
+    double y;           // the half-hour line lies at half the hour height, not rounded
     int heure_affichee; // the hour written beside an hour line
 };
 QVector<trait> traits(const table_geo &g, int b);
@@ -48,11 +48,20 @@ inline constexpr int hauteur_modele = 285;
 place_rv place(const table_geo &g, int b, float echelle, const QString &debut, const QString &fin);
 
 // Left and width of an appointment label: the grid, 45 twips in on each side.
-inline int gauche_label(const table_geo &g, int b) { return g[size_t(b + 6)] + 45; }
-inline int largeur_label(const table_geo &g, int b) { return g[size_t(b + 7)] - 90; }
+inline int gauche_label(const table_geo &g, int b)
+{
+    return g[size_t(b + 6)] + 45;
+}
+inline int largeur_label(const table_geo &g, int b)
+{
+    return g[size_t(b + 7)] - 90;
+}
 
 // The block whose page shows an appointment starting at hour `h`.
-inline int bloc_pour(const table_geo &g, int h) { return h < g[2] ? matin : apres_midi; }
+inline int bloc_pour(const table_geo &g, int h)
+{
+    return h < g[2] ? matin : apres_midi;
+}
 
 // The hour (0 to 23) pointed at by a press at (x, y) on the block's page: the
 // grid, widened by 200 twips to the left over the hour numbers. None outside it

@@ -12,7 +12,10 @@
 namespace geo_semaine {
 
 // Day k (0 Monday .. 6 Sunday): on the right page from Friday on.
-inline bool a_droite(int k) { return k >= 4; }
+inline bool a_droite(int k)
+{
+    return k >= 4;
+}
 // Heading njours(k) and day box pages(k) inside their page.
 QRect entete(int k);
 QRect boite(int k);
@@ -28,8 +31,14 @@ struct ligne_heure {
     int heure;
 };
 QVector<ligne_heure> lignes(const table_geo &g);
-inline int droite_numero(const table_geo &g) { return g[6] - 100; }
-inline int haut_numero(int y) { return y - 50; }
+inline int droite_numero(const table_geo &g)
+{
+    return g[6] - 100;
+}
+inline int haut_numero(int y)
+{
+    return y - 50;
+}
 
 // An appointment's label from `debut` to `fin` ("hhHmm") in its day box.
 QRect label(const table_geo &g, float echelle, const QString &debut, const QString &fin);

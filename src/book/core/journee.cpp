@@ -53,8 +53,8 @@ Resultat<Journee> charge_jour(FichierEnreg &f, const QDate &jour)
     if (!nb)
         return nb.echec();
     j.nb_rv = *nb;
-    const Statut s = parcourt_jours(f, j.nb_rv, {JourCle(jour)},
-                                    [&j](qsizetype, RendezVous rv) { j.rv.append(std::move(rv)); });
+    const Statut s =
+        parcourt_jours(f, j.nb_rv, {JourCle(jour)}, [&j](qsizetype, RendezVous rv) { j.rv.append(std::move(rv)); });
     if (!s)
         return s.echec();
     return j;

@@ -25,7 +25,7 @@ inline constexpr int y0 = 1000;       // y origin: the first hour line
 
 struct geometrie {
     int nb_collab = 0;
-    int larg_col = 0;   // 0 without staff
+    int larg_col = 0; // 0 without staff
     int nb_heures = 0;
     int haut_heure = 0; // 0 when the closing hour is not after the opening hour
     std::array<qint32, 21> pos_col{};

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstring>
 
-#include "shared/core/enreg.h"
 #include "shared/core/chemins.h"
 #include "shared/core/contexte.h"
+#include "shared/core/enreg.h"
 #include "shared/core/motif.h"
 #include "shared/core/parcours.h"
 #include "shared/core/texte.h"
@@ -136,11 +136,26 @@ QString recherche::col_date(const QString &ligne)
     return car(ligne, 5, 6) + u'-' + car(ligne, 3, 4) + QStringLiteral("-20") + car(ligne, 1, 2);
 }
 
-QString recherche::col_heure(const QString &ligne) { return texte::car(ligne, 8, 12); }
-QString recherche::col_texte(const QString &ligne) { return texte::car_depuis(ligne, debut_texte) + u' '; }
-QString recherche::cle(const QString &ligne) { return texte::car(ligne, 1, debut_texte); }
-int recherche::collab(const QString &ligne) { return texte::valeur_entier(texte::car(ligne, 15, 16)); }
-int recherche::numero(const QString &ligne) { return texte::valeur_entier(texte::car(ligne, 18, 23)); }
+QString recherche::col_heure(const QString &ligne)
+{
+    return texte::car(ligne, 8, 12);
+}
+QString recherche::col_texte(const QString &ligne)
+{
+    return texte::car_depuis(ligne, debut_texte) + u' ';
+}
+QString recherche::cle(const QString &ligne)
+{
+    return texte::car(ligne, 1, debut_texte);
+}
+int recherche::collab(const QString &ligne)
+{
+    return texte::valeur_entier(texte::car(ligne, 15, 16));
+}
+int recherche::numero(const QString &ligne)
+{
+    return texte::valeur_entier(texte::car(ligne, 18, 23));
+}
 
 QDate recherche::date(const QString &ligne)
 {

@@ -31,14 +31,20 @@ Resultat<QList<EntreeClient>> charge(FichierEnreg &f);
 QList<EntreeClient> filtre(const QList<EntreeClient> &tous, const QString &recherche);
 
 // Index in the filtered list of row i (1 to 14) of page `page`.
-inline int indice(int page, int ligne) { return page * nb_lignes + ligne - 1; }
+inline int indice(int page, int ligne)
+{
+    return page * nb_lignes + ligne - 1;
+}
 // The 14 row texts of a page, "" past the end.
 QList<QString> page(const QList<EntreeClient> &liste, int page);
 
 // The answer for a chosen client: the text padded or cut to 80, ":" and the number.
 QString reponse(const QString &texte, int numero);
 // The answer of Escape in the search box.
-inline QString reponse_echap() { return QString(85, u' '); }
+inline QString reponse_echap()
+{
+    return QString(85, u' ');
+}
 inline const QString reponse_creation = QStringLiteral("#CRE#");
 
 } // namespace liste_clients

@@ -25,6 +25,6 @@ private:
     std::vector<qsizetype> trie_tout(const QList<EntreeClient> &entrees) const;
 
     QCollator m_collation;
-    QList<EntreeClient> m_entrees; // the last list, in file order
+    QList<EntreeClient> m_entrees;  // the last list, in file order
     std::vector<qsizetype> m_ordre; // its order
 };

@@ -25,8 +25,8 @@ QDate lundi(const QDate &d);
 QString cle(const QDate &lundi);
 
 struct trouvee {
-    int index = 0;                     // entry number (record index + 1), 0 = none
-    Enreg enreg{fiche_rv::longueur};   // the entry as read
+    int index = 0;                   // entry number (record index + 1), 0 = none
+    Enreg enreg{fiche_rv::longueur}; // the entry as read
 };
 // The first entry among 1..count of record 1 whose key begins with `cle`.
 Resultat<trouvee> cherche(FichierEnreg &f, const QString &cle);

@@ -42,11 +42,11 @@ QString ajoute_minutes(const QString &duree, const QString &colonne_minutes)
 namespace {
 const QStringList &textes()
 {
-    static const QStringList t{QStringLiteral("-10"), QStringLiteral("-5"), QStringLiteral("+5"), QStringLiteral("+10"),
-                               QStringLiteral("15"),  QStringLiteral("20"), QStringLiteral("25"), QStringLiteral("30"),
-                               QStringLiteral("35"),  QStringLiteral("40"), QStringLiteral("45"), QStringLiteral("50"),
-                               QStringLiteral("1h00"), QStringLiteral("1h15"), QStringLiteral("1h30"),
-                               QStringLiteral("2h00")};
+    static const QStringList t{
+        QStringLiteral("-10"),  QStringLiteral("-5"),   QStringLiteral("+5"),   QStringLiteral("+10"),
+        QStringLiteral("15"),   QStringLiteral("20"),   QStringLiteral("25"),   QStringLiteral("30"),
+        QStringLiteral("35"),   QStringLiteral("40"),   QStringLiteral("45"),   QStringLiteral("50"),
+        QStringLiteral("1h00"), QStringLiteral("1h15"), QStringLiteral("1h30"), QStringLiteral("2h00")};
     return t;
 }
 } // namespace

@@ -171,7 +171,8 @@ Statut ecrit_sms(FichierEnreg &f, const std::array<QString, 1 + k_nb_pieces> &t)
 
 Statut enregistre(const Parametres &p, FichierEnreg &sms_init, const Enregistrement &e)
 {
-    const std::array<std::pair<QString, QString>, 3> valeurs{{{k_heure, e.heure}, {k_horl, e.horl}, {k_jour_pla, e.jours}}};
+    const std::array<std::pair<QString, QString>, 3> valeurs{
+        {{k_heure, e.heure}, {k_horl, e.horl}, {k_jour_pla, e.jours}}};
     std::array<QString, 3> avant;
     for (size_t i = 0; i < valeurs.size(); ++i) {
         const Resultat<QString> lu = p.lit(valeurs[i].first);

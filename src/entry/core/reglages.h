@@ -43,8 +43,8 @@ QString valeur_decalage(const std::array<QString, 7> &cellules);
 // The reminder settings record (SMS settings record 1100).
 struct ParamSms {
     bool actif = false;
-    int choix = 0;       // send day: 0 same day .. 3 three days before
-    double minutes = 0;  // lead time
+    int choix = 0;      // send day: 0 same day .. 3 three days before
+    double minutes = 0; // lead time
 };
 ParamSms lit_param_sms(const QString &enreg);
 // 20 characters: "1 " or "0 ", the send-day position at character 5 ("-" for

@@ -1,10 +1,10 @@
 #include "entry/core/sauve_rv.h"
 
+#include "entry/core/temps_rv.h"
 #include "shared/core/enreg.h"
 #include "shared/core/fichier_enreg.h"
 #include "shared/core/rendez_vous.h"
 #include "shared/core/texte.h"
-#include "entry/core/temps_rv.h"
 
 namespace rv_fichier {
 
@@ -56,8 +56,7 @@ Resultat<QString> ecrit(FichierEnreg &f, int num, const Saisie &s, int duree_rv)
     return cle;
 }
 
-Resultat<Sauvegarde> sauve(FichierEnreg &f, int num, const Saisie &s, int duree_rv,
-                           const std::function<void()> &pause)
+Resultat<Sauvegarde> sauve(FichierEnreg &f, int num, const Saisie &s, int duree_rv, const std::function<void()> &pause)
 {
     if (num != 0) {
         Resultat<QString> cle = ecrit(f, num, s, duree_rv);

@@ -15,12 +15,12 @@ namespace rv_fichier {
 struct Saisie {
     QDate jour;
     QString heure_debut, minute_debut, heure_fin, minute_fin; // the four time texts
-    QString texte;   // the appointment text, lines separated by "\n" or "\r\n"
+    QString texte;                                            // the appointment text, lines separated by "\n" or "\r\n"
     qint32 couleur = 0;
     bool cadre = true;
-    QString duree;   // the duration box
+    QString duree;     // the duration box
     qint32 client = 0; // the client number, 0 for none
-    QString mobile;  // the mobile number as typed
+    QString mobile;    // the mobile number as typed
 };
 
 // Reads appointment `num`, overwrites the fields that the window saves and writes
@@ -36,8 +36,7 @@ struct Sauvegarde {
 // Saves the appointment: appointment `num`, or, when `num` is 0, a new one
 // appended first (the count, then `pause`, then a blank entry). When any write
 // fails, a new entry's count is put back and nothing else is left written.
-Resultat<Sauvegarde> sauve(FichierEnreg &f, int num, const Saisie &s, int duree_rv,
-                           const std::function<void()> &pause);
+Resultat<Sauvegarde> sauve(FichierEnreg &f, int num, const Saisie &s, int duree_rv, const std::function<void()> &pause);
 
 // Marks appointment `num` deleted ("----------" in its key).
 Statut efface(FichierEnreg &f, int num);

@@ -37,7 +37,8 @@ Statut initialise_reglages(FichierEnreg &f)
             return s;
     if (Statut s = f.ecrit(5, enreg_init20(QStringLiteral("60"))); !s)
         return s;
-    return f.ecrit(1, enreg_init20(QStringLiteral("#INIT#") + QDate::currentDate().toString(QStringLiteral("MM-dd-yyyy"))));
+    return f.ecrit(
+        1, enreg_init20(QStringLiteral("#INIT#") + QDate::currentDate().toString(QStringLiteral("MM-dd-yyyy"))));
 }
 
 // Both files opened for writing; the settings file initialised.
@@ -181,7 +182,8 @@ QString remplit_modele(const QString &modele, const QString &heure, const QStrin
 
 QString ligne_rappel(const Rappel &r, const reglages::ParamSms &p, const QString &modele, const QString &jours_decal)
 {
-    const Moment m = moment_envoi(r.jour, texte::valeur_entier(r.heure), texte::valeur_entier(r.minute), p, jours_decal);
+    const Moment m =
+        moment_envoi(r.jour, texte::valeur_entier(r.heure), texte::valeur_entier(r.minute), p, jours_decal);
     const QString hh = texte::deux_chiffres(m.heure);
     const QString mm = texte::deux_chiffres(m.minute);
     Enreg e(longueur);

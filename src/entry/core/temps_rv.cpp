@@ -35,7 +35,8 @@ Fin calcul_fin(const QString &heure, const QString &minute, const QString &duree
         h += m / 60;
         m %= 60;
     }
-    f.heure = texte::deux_chiffres(int(std::clamp<qint64>(h, std::numeric_limits<int>::min(), std::numeric_limits<int>::max())));
+    f.heure = texte::deux_chiffres(
+        int(std::clamp<qint64>(h, std::numeric_limits<int>::min(), std::numeric_limits<int>::max())));
     f.minute = texte::deux_chiffres(int(m));
     return f;
 }

@@ -48,7 +48,10 @@ public:
     void efface() { m_octets.fill('\0'); }
 
     // All w characters of the field; NUL bytes read as blanks.
-    QString texte(ChampTexte c) const { return enreg_texte(QByteArrayView(m_octets.constData() + c.offset, c.largeur)); }
+    QString texte(ChampTexte c) const
+    {
+        return enreg_texte(QByteArrayView(m_octets.constData() + c.offset, c.largeur));
+    }
     // Stores the first w characters, padded with spaces.
     void setTexte(ChampTexte c, const QString &v)
     {
@@ -73,7 +76,10 @@ public:
     {
         qToLittleEndian<double>(v, reinterpret_cast<uchar *>(m_octets.data()) + c.offset);
     }
-    void setOctets(int offset, const QByteArray &b) { std::memcpy(m_octets.data() + offset, b.constData(), size_t(b.size())); }
+    void setOctets(int offset, const QByteArray &b)
+    {
+        std::memcpy(m_octets.data() + offset, b.constData(), size_t(b.size()));
+    }
 
 private:
     QByteArray m_octets;
@@ -192,17 +198,17 @@ inline constexpr ChampTexte cli_naiss{cli_divers2.offset, 10};      // character
 namespace fiche_sms {
 inline constexpr int longueur = 512;
 inline constexpr ChampTexte texte_sms{0, 502};
-inline constexpr ChampEntier nb_sms{502};  // record 1: messages ever queued
+inline constexpr ChampEntier nb_sms{502};   // record 1: messages ever queued
 inline constexpr ChampEntier etat_sms{506}; // 0 queued, 3 cancelled by the SMS manager
 inline constexpr ChampTexte fin_ligne{510, 2};
 // Parts of the message line (texte_sms), as fields of the record.
-inline constexpr ChampTexte ligne_moment{0, 12};   // send day yyyymmdd, hour, minute
-inline constexpr ChampTexte ligne_mobile{19, 15};  // the mobile number as typed
-inline constexpr ChampTexte ligne_numero{19, 10};  // its first 10 characters
-inline constexpr ChampTexte ligne_cle{49, 20};     // the reminder key
-inline constexpr ChampTexte ligne_minute{69, 5};   // send minute of the day
-inline constexpr ChampTexte ligne_date{79, 10};    // send day dd/mm/yyyy
-inline constexpr ChampTexte ligne_envoi{79, 18};   // dd/mm/yyyy, three blanks, hh:mm
-inline constexpr ChampTexte ligne_heure{92, 5};    // send time hh:mm
+inline constexpr ChampTexte ligne_moment{0, 12};    // send day yyyymmdd, hour, minute
+inline constexpr ChampTexte ligne_mobile{19, 15};   // the mobile number as typed
+inline constexpr ChampTexte ligne_numero{19, 10};   // its first 10 characters
+inline constexpr ChampTexte ligne_cle{49, 20};      // the reminder key
+inline constexpr ChampTexte ligne_minute{69, 5};    // send minute of the day
+inline constexpr ChampTexte ligne_date{79, 10};     // send day dd/mm/yyyy
+inline constexpr ChampTexte ligne_envoi{79, 18};    // dd/mm/yyyy, three blanks, hh:mm
+inline constexpr ChampTexte ligne_heure{92, 5};     // send time hh:mm
 inline constexpr ChampTexte ligne_message{99, 150}; // the message
 } // namespace fiche_sms

@@ -1,6 +1,5 @@
 #include "shared/core/feries.h"
 
-
 QDate date_paques(qint16 annee)
 {
     // Anonymous Gregorian computation; every intermediate value stays below 470.

@@ -15,9 +15,7 @@ std::unique_ptr<QIODevice> fichier_simple(const QString &chemin)
     return std::make_unique<QFile>(chemin);
 }
 
-FichierEnreg::FichierEnreg(Fabrique fabrique) : m_fabrique(fabrique ? std::move(fabrique) : Fabrique(fichier_simple))
-{
-}
+FichierEnreg::FichierEnreg(Fabrique fabrique) : m_fabrique(fabrique ? std::move(fabrique) : Fabrique(fichier_simple)) {}
 
 FichierEnreg::FichierEnreg(FichierEnreg &&) noexcept = default;
 FichierEnreg &FichierEnreg::operator=(FichierEnreg &&) noexcept = default;

@@ -143,8 +143,7 @@ bool tamise_16(const MotifTexte &m, const unsigned char *t, qsizetype taille, qs
     return tamise<Generique<32>>(m, t, taille, n);
 }
 
-[[gnu::target("avx512bw")]] bool tamise_64(const MotifTexte &m, const unsigned char *t, qsizetype taille,
-                                           qsizetype n)
+[[gnu::target("avx512bw")]] bool tamise_64(const MotifTexte &m, const unsigned char *t, qsizetype taille, qsizetype n)
 {
     return tamise<Avx512>(m, t, taille, n);
 }

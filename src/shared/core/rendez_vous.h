@@ -20,9 +20,9 @@ struct RendezVous {
     QString cle_sms;
 
     // Parsed from the key.
-    QString jour;  // characters 1-6, "yymmdd"
-    QString debut; // characters 8-12, "hhHmm"
-    QString fin;   // characters 14-18
+    QString jour;              // characters 1-6, "yymmdd"
+    QString debut;             // characters 8-12, "hhHmm"
+    QString fin;               // characters 14-18
     float debut_centiemes = 0; // the start and end in hundredths of an hour
     float fin_centiemes = 0;
 

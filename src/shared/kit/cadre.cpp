@@ -57,14 +57,8 @@ std::array<QRect, 8> pieces_cadre(int w, int h, int t)
     // A window smaller than two thicknesses gets empty edges, never negative sizes.
     const int bord_l = std::max(0, w - 2 * t);
     const int bord_h = std::max(0, h - 2 * t);
-    return {QRect(0, 0, t, t),
-            QRect(w - t, 0, t, t),
-            QRect(w - t, h - t, t, t),
-            QRect(0, h - t, t, t),
-            QRect(0, t, t, bord_h),
-            QRect(t, 0, bord_l, t),
-            QRect(w - t, t, t, bord_h),
-            QRect(t, h - t, bord_l, t)};
+    return {QRect(0, 0, t, t),      QRect(w - t, 0, t, t),  QRect(w - t, h - t, t, t),  QRect(0, h - t, t, t),
+            QRect(0, t, t, bord_h), QRect(t, 0, bord_l, t), QRect(w - t, t, t, bord_h), QRect(t, h - t, bord_l, t)};
 }
 
 void centre_ecran(QWidget *w)

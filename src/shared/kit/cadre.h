@@ -5,10 +5,10 @@
 
 class QWidget;
 
-void centre_ecran(QWidget *w);   // centred on the screen
-void plein_ecran(QWidget *w);    // the whole working area, top of the screen, in front
-void centre_zone(QWidget *w);    // centred in the working area
-void centre_haut(QWidget *w);    // at the top of the screen, centred across it
+void centre_ecran(QWidget *w); // centred on the screen
+void plein_ecran(QWidget *w);  // the whole working area, top of the screen, in front
+void centre_zone(QWidget *w);  // centred in the working area
+void centre_haut(QWidget *w);  // at the top of the screen, centred across it
 
 // Frames of thickness 180 (thin, icc.ccbm) and 480 twips (thick, icc.ccb). The
 // pieces `ccb(0..7)` are children of the window, behind every other control.

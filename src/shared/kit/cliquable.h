@@ -25,8 +25,7 @@ protected:
 
 // A page corner of the diary: a picture at its top-left with a tool tip, turning
 // the page when clicked.
-inline cliquable *coin_page(QWidget *page, const char *nom, const QRect &r, const QPixmap &image,
-                            const QString &bulle)
+inline cliquable *coin_page(QWidget *page, const char *nom, const QRect &r, const QPixmap &image, const QString &bulle)
 {
     auto *c = new cliquable(page);
     c->setObjectName(QLatin1String(nom));

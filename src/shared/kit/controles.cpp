@@ -14,8 +14,8 @@ void pose_fond(QWidget *w, QPalette::ColorRole role, qint32 couleur)
     w->setPalette(p);
 }
 
-void pose_etiquette(QLabel *l, const QString &nom, QRect r, const QString &texte, const QFont &police,
-                    Qt::Alignment a, std::optional<qint32> couleur, bool a_la_ligne)
+void pose_etiquette(QLabel *l, const QString &nom, QRect r, const QString &texte, const QFont &police, Qt::Alignment a,
+                    std::optional<qint32> couleur, bool a_la_ligne)
 {
     l->setObjectName(nom);
     l->setGeometry(r);

@@ -14,8 +14,8 @@ namespace controles {
 void pose_fond(QWidget *w, QPalette::ColorRole role, qint32 couleur);
 
 // What etiquette() sets on a label it has made.
-void pose_etiquette(QLabel *l, const QString &nom, QRect r, const QString &texte, const QFont &police,
-                    Qt::Alignment a, std::optional<qint32> couleur, bool a_la_ligne);
+void pose_etiquette(QLabel *l, const QString &nom, QRect r, const QString &texte, const QFont &police, Qt::Alignment a,
+                    std::optional<qint32> couleur, bool a_la_ligne);
 
 // The label factory of the book: a plain-text label at a pixel rectangle, with
 // its font, its alignment and, when given, its text colour (a stored colour) and
@@ -47,9 +47,22 @@ class forme : public QWidget
 {
 public:
     forme(QWidget *parent, const QString &nom, int left, int top, int width, int height, qint32 bord);
-    void arrondi(bool a) { m_arrondi = a; update(); }
-    void pointille(bool p) { m_pointille = p; update(); }
-    void remplit(qint32 couleur) { m_fond = couleur; m_rempli = true; update(); }
+    void arrondi(bool a)
+    {
+        m_arrondi = a;
+        update();
+    }
+    void pointille(bool p)
+    {
+        m_pointille = p;
+        update();
+    }
+    void remplit(qint32 couleur)
+    {
+        m_fond = couleur;
+        m_rempli = true;
+        update();
+    }
 
 protected:
     void paintEvent(QPaintEvent *) override;
@@ -68,7 +81,11 @@ class trait : public QWidget
 {
 public:
     trait(QWidget *parent, const QString &nom, int x1, int y1, int x2, int y2, int largeur, qint32 couleur);
-    void pose_couleur(qint32 c) { m_couleur = c; update(); }
+    void pose_couleur(qint32 c)
+    {
+        m_couleur = c;
+        update();
+    }
     qint32 couleur() const { return m_couleur; }
 
 protected:

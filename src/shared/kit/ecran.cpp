@@ -25,20 +25,34 @@ QColor couleur(qint32 valeur)
     if (v & 0x80000000u) {
         const QPalette p = QApplication::palette();
         switch (v & 0xFF) {
-        case 5: return p.color(QPalette::Base);            // window background
-        case 8: return p.color(QPalette::Text);            // window text
-        case 15: return p.color(QPalette::Button);         // button face
-        case 18: return p.color(QPalette::ButtonText);     // button text
-        case 13: return p.color(QPalette::Highlight);      // highlight
-        case 14: return p.color(QPalette::HighlightedText);
-        case 4: return p.color(QPalette::Window);          // menu
-        case 7: return p.color(QPalette::WindowText);      // menu text
-        case 16: return p.color(QPalette::Dark);           // button shadow
-        case 17: return p.color(QPalette::PlaceholderText); // grey text
-        case 20: return p.color(QPalette::Light);          // button highlight
-        case 24: return p.color(QPalette::ToolTipBase);
-        case 23: return p.color(QPalette::ToolTipText);
-        default: return p.color(QPalette::Window);
+        case 5:
+            return p.color(QPalette::Base); // window background
+        case 8:
+            return p.color(QPalette::Text); // window text
+        case 15:
+            return p.color(QPalette::Button); // button face
+        case 18:
+            return p.color(QPalette::ButtonText); // button text
+        case 13:
+            return p.color(QPalette::Highlight); // highlight
+        case 14:
+            return p.color(QPalette::HighlightedText);
+        case 4:
+            return p.color(QPalette::Window); // menu
+        case 7:
+            return p.color(QPalette::WindowText); // menu text
+        case 16:
+            return p.color(QPalette::Dark); // button shadow
+        case 17:
+            return p.color(QPalette::PlaceholderText); // grey text
+        case 20:
+            return p.color(QPalette::Light); // button highlight
+        case 24:
+            return p.color(QPalette::ToolTipBase);
+        case 23:
+            return p.color(QPalette::ToolTipText);
+        default:
+            return p.color(QPalette::Window);
         }
     }
     return QColor(int(v & 0xFF), int((v >> 8) & 0xFF), int((v >> 16) & 0xFF));

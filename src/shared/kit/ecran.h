@@ -10,8 +10,14 @@
 namespace ecran {
 
 // 15 twips are one pixel.
-constexpr int px(int twips) { return twips >= 0 ? (twips + 7) / 15 : -((-twips + 7) / 15); }
-constexpr int twips(int pixels) { return pixels * 15; }
+constexpr int px(int twips)
+{
+    return twips >= 0 ? (twips + 7) / 15 : -((-twips + 7) / 15);
+}
+constexpr int twips(int pixels)
+{
+    return pixels * 15;
+}
 QRect geo(int left, int top, int width, int height); // from twips
 
 // A font sized in pixels from its size in points (points x 4/3), so that the

@@ -58,9 +58,7 @@ const icc &icc::lib()
     return l;
 }
 
-icc::icc(qreal dpr) : m_dpr(dpr > 0 ? dpr : 1)
-{
-}
+icc::icc(qreal dpr) : m_dpr(dpr > 0 ? dpr : 1) {}
 
 QPixmap icc::image(const QString &nom, int i) const
 {
@@ -82,26 +80,86 @@ QPixmap icc::image(const QString &nom, int i) const
     return p;
 }
 
-QPixmap icc::btc(int i) const { return image(QStringLiteral("btc"), i); }
-QPixmap icc::btx(int i) const { return image(QStringLiteral("btx"), i); }
-QPixmap icc::ccbm(int i) const { return image(QStringLiteral("ccbm"), i); }
-QPixmap icc::ccb(int i) const { return image(QStringLiteral("ccb"), i); }
-QPixmap icc::p11g(int i) const { return image(QStringLiteral("p11g"), i); }
-QPixmap icc::p11d(int i) const { return image(QStringLiteral("p11d"), i); }
-QPixmap icc::horloge(int i) const { return image(QStringLiteral("horloge"), i); }
-QPixmap icc::Picture1() const { return image(QStringLiteral("Picture1")); }
-QPixmap icc::lisbar(int i) const { return image(QStringLiteral("lisbar"), i); }
-QPixmap icc::touche() const { return image(QStringLiteral("touche")); }
-QPixmap icc::oui(int i) const { return image(QStringLiteral("oui"), i); }
-QPixmap icc::bt_okk(int i) const { return image(QStringLiteral("bt_okk"), i); }
-QPixmap icc::reliure() const { return image(QStringLiteral("reliure")); }
-QPixmap icc::outils() const { return image(QStringLiteral("outils")); }
-QPixmap icc::recher() const { return image(QStringLiteral("recher")); }
-QPixmap icc::onglet_g() const { return image(QStringLiteral("onglet_g")); }
-QPixmap icc::onglet_d() const { return image(QStringLiteral("onglet_d")); }
-QPixmap icc::coin_g() const { return image(QStringLiteral("coin_g")); }
-QPixmap icc::coin_d() const { return image(QStringLiteral("coin_d")); }
-QPixmap icc::palette_hex() const { return image(QStringLiteral("palette_hex")); }
+QPixmap icc::btc(int i) const
+{
+    return image(QStringLiteral("btc"), i);
+}
+QPixmap icc::btx(int i) const
+{
+    return image(QStringLiteral("btx"), i);
+}
+QPixmap icc::ccbm(int i) const
+{
+    return image(QStringLiteral("ccbm"), i);
+}
+QPixmap icc::ccb(int i) const
+{
+    return image(QStringLiteral("ccb"), i);
+}
+QPixmap icc::p11g(int i) const
+{
+    return image(QStringLiteral("p11g"), i);
+}
+QPixmap icc::p11d(int i) const
+{
+    return image(QStringLiteral("p11d"), i);
+}
+QPixmap icc::horloge(int i) const
+{
+    return image(QStringLiteral("horloge"), i);
+}
+QPixmap icc::Picture1() const
+{
+    return image(QStringLiteral("Picture1"));
+}
+QPixmap icc::lisbar(int i) const
+{
+    return image(QStringLiteral("lisbar"), i);
+}
+QPixmap icc::touche() const
+{
+    return image(QStringLiteral("touche"));
+}
+QPixmap icc::oui(int i) const
+{
+    return image(QStringLiteral("oui"), i);
+}
+QPixmap icc::bt_okk(int i) const
+{
+    return image(QStringLiteral("bt_okk"), i);
+}
+QPixmap icc::reliure() const
+{
+    return image(QStringLiteral("reliure"));
+}
+QPixmap icc::outils() const
+{
+    return image(QStringLiteral("outils"));
+}
+QPixmap icc::recher() const
+{
+    return image(QStringLiteral("recher"));
+}
+QPixmap icc::onglet_g() const
+{
+    return image(QStringLiteral("onglet_g"));
+}
+QPixmap icc::onglet_d() const
+{
+    return image(QStringLiteral("onglet_d"));
+}
+QPixmap icc::coin_g() const
+{
+    return image(QStringLiteral("coin_g"));
+}
+QPixmap icc::coin_d() const
+{
+    return image(QStringLiteral("coin_d"));
+}
+QPixmap icc::palette_hex() const
+{
+    return image(QStringLiteral("palette_hex"));
+}
 
 QImage icc::image_palette() const
 {

@@ -101,7 +101,7 @@ void canif(QPainter &p)
     lame.lineTo(4, 3);
     lame.closeSubpath();
     p.drawPath(lame.translated(8, -5));
-    p.drawRect(QRectF(-26, -9, 12, 3));  // screwdriver
+    p.drawRect(QRectF(-26, -9, 12, 3)); // screwdriver
     QPainterPath tirebouchon;
     tirebouchon.moveTo(-14, 7);
     for (int k = 0; k < 4; ++k)
@@ -194,13 +194,12 @@ void agenda(QPainter &p)
 {
     p.setPen(QPen(QColor(90, 40, 20), 1));
     p.setBrush(QColor(150, 60, 30));
-    QPolygonF couverture({QPointF(1, 12), QPointF(24, 16), QPointF(47, 12), QPointF(47, 42), QPointF(24, 46),
-                          QPointF(1, 42)});
+    QPolygonF couverture(
+        {QPointF(1, 12), QPointF(24, 16), QPointF(47, 12), QPointF(47, 42), QPointF(24, 46), QPointF(1, 42)});
     p.drawPolygon(couverture);
     p.setPen(QPen(QColor(120, 120, 120), 1));
     for (int cote : {-1, 1}) {
-        QPolygonF page({QPointF(24, 14), QPointF(24 + cote * 21, 9), QPointF(24 + cote * 21, 39),
-                        QPointF(24, 43)});
+        QPolygonF page({QPointF(24, 14), QPointF(24 + cote * 21, 9), QPointF(24 + cote * 21, 39), QPointF(24, 43)});
         p.setBrush(degrade(9, 43, QColor(255, 255, 250), QColor(235, 230, 215)));
         p.drawPolygon(page);
         p.setPen(QPen(QColor(120, 160, 210), 1));
@@ -217,8 +216,8 @@ void agenda(QPainter &p)
 
 void fleche_haut(QPainter &p)
 {
-    QPolygonF f({QPointF(24, 3), QPointF(45, 24), QPointF(32, 24), QPointF(32, 45), QPointF(16, 45),
-                 QPointF(16, 24), QPointF(3, 24)});
+    QPolygonF f({QPointF(24, 3), QPointF(45, 24), QPointF(32, 24), QPointF(32, 45), QPointF(16, 45), QPointF(16, 24),
+                 QPointF(3, 24)});
     QLinearGradient g(0, 0, 48, 0);
     g.setColorAt(0, QColor(80, 160, 250));
     g.setColorAt(1, QColor(20, 70, 170));
@@ -326,24 +325,42 @@ QImage face(const Icone &icone, const QString &legende, qreal dpr)
 
 } // namespace
 
-void trace_coche(QPainter &p, const QRectF &r) { dans(p, r, coche); }
-void trace_croix(QPainter &p, const QRectF &r) { dans(p, r, croix); }
+void trace_coche(QPainter &p, const QRectF &r)
+{
+    dans(p, r, coche);
+}
+void trace_croix(QPainter &p, const QRectF &r)
+{
+    dans(p, r, croix);
+}
 
 QImage face_btc(int i, qreal dpr)
 {
     switch (i) {
-    case 2: return face(coche, QStringLiteral("Valider"), dpr);
-    case 3: return face(croix, QStringLiteral("Annuler"), dpr);
-    case 5: return face(clients, QStringLiteral("Clients"), dpr);
-    case 8: return face(canif, QStringLiteral("Outils"), dpr);
-    case 9: return face(transfert, QStringLiteral("Transfert"), dpr);
-    case 10: return face(poubelle, QStringLiteral("Effacer"), dpr);
-    case 11: return face(stop, QStringLiteral("Fin"), dpr);
-    case 12: return face(agenda, QStringLiteral("Date"), dpr);
-    case 17: return face(fleche_haut, QStringLiteral("Retour"), dpr);
-    case 18: return face(fleche_bas, QStringLiteral("Suite"), dpr);
-    case 150: return face(ordinateur, QStringLiteral("Internet"), dpr);
-    default: return {};
+    case 2:
+        return face(coche, QStringLiteral("Valider"), dpr);
+    case 3:
+        return face(croix, QStringLiteral("Annuler"), dpr);
+    case 5:
+        return face(clients, QStringLiteral("Clients"), dpr);
+    case 8:
+        return face(canif, QStringLiteral("Outils"), dpr);
+    case 9:
+        return face(transfert, QStringLiteral("Transfert"), dpr);
+    case 10:
+        return face(poubelle, QStringLiteral("Effacer"), dpr);
+    case 11:
+        return face(stop, QStringLiteral("Fin"), dpr);
+    case 12:
+        return face(agenda, QStringLiteral("Date"), dpr);
+    case 17:
+        return face(fleche_haut, QStringLiteral("Retour"), dpr);
+    case 18:
+        return face(fleche_bas, QStringLiteral("Suite"), dpr);
+    case 150:
+        return face(ordinateur, QStringLiteral("Internet"), dpr);
+    default:
+        return {};
     }
 }
 

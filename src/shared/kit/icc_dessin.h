@@ -19,19 +19,19 @@ QFont police(int pixels, bool gras = true);
 QFont police_romaine(int pixels);
 
 // Button faces (73 x 73) and small pictures.
-QImage face_btc(int i, qreal dpr);   // 2 3 5 8 9 10 11 12 17 18 150; null otherwise
-QImage face_btx(int i, qreal dpr);   // 6; null otherwise
+QImage face_btc(int i, qreal dpr); // 2 3 5 8 9 10 11 12 17 18 150; null otherwise
+QImage face_btx(int i, qreal dpr); // 6; null otherwise
 QImage face_recherche(qreal dpr);  // search button of the search window
-QImage marque(int i, qreal dpr);     // bt_okk: 0 tick, 1 cross
-QImage outils(qreal dpr);            // tools button
+QImage marque(int i, qreal dpr);   // bt_okk: 0 tick, 1 cross
+QImage outils(qreal dpr);          // tools button
 
 // Frame pieces 0..7 (corners TL TR BR BL, edges L T R B): thin 12 or thick 32.
 QImage piece_cadre(int i, bool large, qreal dpr);
-QImage etiquette_onglet(int i, bool droite, qreal dpr);  // p11g / p11d, 0..5
+QImage etiquette_onglet(int i, bool droite, qreal dpr); // p11g / p11d, 0..5
 QImage onglet(bool droite, qreal dpr);
 QImage coin(bool droit, qreal dpr);
 QImage reliure(qreal dpr);
-QImage bande(int i, qreal dpr);      // lisbar 0 1 3 4
+QImage bande(int i, qreal dpr); // lisbar 0 1 3 4
 QImage touche(qreal dpr);
 QImage interrupteur(int i, qreal dpr);
 

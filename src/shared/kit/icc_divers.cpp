@@ -11,8 +11,7 @@ namespace icc_dessin {
 
 QImage toile(QSize taille, qreal dpr)
 {
-    QImage img(QSize(qRound(taille.width() * dpr), qRound(taille.height() * dpr)),
-               QImage::Format_ARGB32_Premultiplied);
+    QImage img(QSize(qRound(taille.width() * dpr), qRound(taille.height() * dpr)), QImage::Format_ARGB32_Premultiplied);
     img.setDevicePixelRatio(dpr);
     img.fill(Qt::transparent);
     return img;
@@ -206,11 +205,22 @@ QImage bande(int i, qreal dpr)
     QColor c;
     QSize s(800, 30);
     switch (i) {
-    case 0: c = QColor(255, 250, 230); break;
-    case 1: c = QColor(228, 250, 255); break;
-    case 3: c = QColor(255, 240, 200); s = QSize(1000, 15); break;
-    case 4: c = QColor(200, 240, 250); s = QSize(1000, 15); break;
-    default: return {};
+    case 0:
+        c = QColor(255, 250, 230);
+        break;
+    case 1:
+        c = QColor(228, 250, 255);
+        break;
+    case 3:
+        c = QColor(255, 240, 200);
+        s = QSize(1000, 15);
+        break;
+    case 4:
+        c = QColor(200, 240, 250);
+        s = QSize(1000, 15);
+        break;
+    default:
+        return {};
     }
     QImage img = toile(s, dpr);
     QPainter p(&img);

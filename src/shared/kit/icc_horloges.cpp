@@ -53,11 +53,10 @@ QPointF dans_zone(QPointF ideal, QSizeF taille, const QRectF &zone)
 
 const char *const k_romains[12] = {"XII", "I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX", "X", "XI"};
 
-struct Chiffres
-{
+struct Chiffres {
     bool romains = false;
-    double hauteur = 24;     // wished height of the figures' ink
-    double serrage = 1.0;    // how far a figure may be narrowed to fit its area
+    double hauteur = 24;  // wished height of the figures' ink
+    double serrage = 1.0; // how far a figure may be narrowed to fit its area
     QColor couleurs[12];
     QPen contour = Qt::NoPen;
 };
@@ -70,8 +69,10 @@ void dessine_chiffres(QPainter &p, const horloge::zones &z, const Chiffres &c, i
     QPainterPath chemins[12];
     double echelle = c.hauteur / 100.0 * 1.4;
     for (int i = 0; i < 12; ++i) {
-        chemins[i].addText(0, 0, f, c.romains ? QString::fromLatin1(k_romains[i]) : i == 0 ? QStringLiteral("12")
-                                                                               : QString::number(i));
+        chemins[i].addText(0, 0, f,
+                           c.romains ? QString::fromLatin1(k_romains[i])
+                           : i == 0  ? QStringLiteral("12")
+                                     : QString::number(i));
         const QRectF b = chemins[i].boundingRect();
         const QRectF zone = en_pixels(z.heures[i]);
         const double place_l = zone.width() - 2 * k_marge - 1, place_h = zone.height() - 2 * k_marge - 1;

@@ -17,8 +17,7 @@ constexpr int k_pal_x = 4, k_pal_y = 1, k_pal_pas_x = 13, k_pal_pas_y = 16;
 constexpr int k_hex_pas = 14, k_hex_rang = 12, k_hex_rayon = 6;
 constexpr int k_hex_cx = 95, k_hex_cy = 83, k_gris_y = 178, k_nb_gris = 13;
 
-struct CaseHex
-{
+struct CaseHex {
     QPoint centre;
     QColor couleur;
 };
@@ -26,8 +25,7 @@ struct CaseHex
 const QVector<CaseHex> &cases_hex()
 {
     static const QVector<CaseHex> cases = [] {
-        struct Brute
-        {
+        struct Brute {
             int anneau;
             double angle;
             CaseHex c;
@@ -42,9 +40,9 @@ const QVector<CaseHex> &cases_hex()
                 double angle = std::atan2(double(centre.x() - k_hex_cx), double(k_hex_cy - centre.y()));
                 if (angle < 0)
                     angle += 2 * M_PI;
-                const QColor c = anneau == 0 ? QColor(Qt::white)
-                                             : QColor::fromHslF(float(angle / (2 * M_PI)), 1.0f,
-                                                                float(clartes[anneau]));
+                const QColor c = anneau == 0
+                                     ? QColor(Qt::white)
+                                     : QColor::fromHslF(float(angle / (2 * M_PI)), 1.0f, float(clartes[anneau]));
                 brutes.append({anneau, angle, {centre, QColor(c.rgb())}});
             }
         }

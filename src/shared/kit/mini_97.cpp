@@ -7,11 +7,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "shared/core/texte.h"
 #include "shared/kit/cadre.h"
 #include "shared/kit/ecran.h"
-#include "shared/kit/ouvertures.h"
 #include "shared/kit/icc.h"
-#include "shared/core/texte.h"
+#include "shared/kit/ouvertures.h"
 
 namespace {
 
@@ -92,7 +92,8 @@ QPushButton *bouton_image(QWidget *parent, const QString &nom, const QPixmap &fa
     return b;
 }
 
-mini_97::mini_97(int mode, const QString &texte, QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+mini_97::mini_97(int mode, const QString &texte, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("mini_97"));
     QPalette p = palette();
@@ -187,7 +188,8 @@ void mini_97::echec(ContexteLivre &ctx, QWidget *parent, const Echec &e)
 
 bool mini_97::quitte_sans_enregistrer(ContexteLivre &ctx, QWidget *parent, const Echec &e)
 {
-    return question(ctx, parent, 4, e.message() + QStringLiteral("\n\nQuitter sans enregistrer\u00A0?")) == reponse_valider;
+    return question(ctx, parent, 4, e.message() + QStringLiteral("\n\nQuitter sans enregistrer\u00A0?"))
+           == reponse_valider;
 }
 
 void mini_97::repond(int reponse)
