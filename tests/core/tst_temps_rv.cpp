@@ -121,6 +121,7 @@ private slots:
         QCOMPARE(temps_rv::cle_rv(d, "9", "abc", "100", "-5"), QStringLiteral("150305:09H00:99H00  "));
         QCOMPARE(temps_rv::cle_rv(d, "23", "30", "24", "15").size(), 20);
         QCOMPARE(temps_rv::texte_cle(" 7"), QStringLiteral("07"));
+        QCOMPARE(temps_rv::texte_cle("22\n"), QStringLiteral("22")); // two digits and a line feed are not two digits
         QCOMPARE(temps_rv::jour_an(QDate(2015, 1, 5)), 36);
         QCOMPARE(temps_rv::jour_an(QDate(2015, 12, 31)), 403);
     }

@@ -57,7 +57,7 @@ bool fin_a_recalculer(const QString &heure_debut, const QString &minute_debut, c
 
 QString texte_cle(const QString &t)
 {
-    static const QRegularExpression deux(QStringLiteral("^[0-9]{2}$"));
+    static const QRegularExpression deux(QRegularExpression::anchoredPattern(QStringLiteral("[0-9]{2}")));
     if (deux.match(t).hasMatch())
         return t;
     return texte::deux_chiffres(std::clamp(texte::valeur_entier(t), 0, 99));
