@@ -188,7 +188,7 @@ private slots:
                     if (const int j = g->item(r, c)->text().toInt()) {
                         ++vus;
                         const annee::case_jour k = annee::case_du_jour(QDate(2015, i + 1, j));
-                        QCOMPARE(QPair(k.ligne, k.colonne), QPair(r, c));
+                        QCOMPARE(std::pair(k.ligne, k.colonne), std::pair(r, c));
                     }
             QCOMPARE(vus, n);
         }

@@ -12,6 +12,12 @@
 #if (defined(__x86_64__) || defined(__i386__)) && defined(__SSE2__)
 #define MOTIF_X86 1 // SSE2 always; AVX2 and AVX-512 when the processor has them
 #include <immintrin.h>
+#if !defined(__clang__)
+// The 32- and 64-byte ways pass wide vectors between functions that are all
+// inlined into one of their width, which GCC accepts; Clang holds it against
+// the calling convention, so its builds (the fuzzers') keep to 16 bytes.
+#define MOTIF_LARGE 1
+#endif
 #endif
 #endif
 
@@ -68,7 +74,7 @@ inline quint64 Generique<16>::bits(V v)
 #endif
 }
 
-#ifdef MOTIF_X86
+#ifdef MOTIF_LARGE
 template <>
 [[gnu::target("avx2")]] inline quint64 Generique<32>::bits(V v)
 {
@@ -137,7 +143,7 @@ bool tamise_16(const MotifTexte &m, const unsigned char *t, qsizetype taille, qs
     return tamise<Generique<16>>(m, t, taille, n);
 }
 
-#ifdef MOTIF_X86
+#ifdef MOTIF_LARGE
 [[gnu::target("avx2")]] bool tamise_32(const MotifTexte &m, const unsigned char *t, qsizetype taille, qsizetype n)
 {
     return tamise<Generique<32>>(m, t, taille, n);
@@ -152,7 +158,7 @@ bool tamise_16(const MotifTexte &m, const unsigned char *t, qsizetype taille, qs
 // The widest comparison of this processor.
 int largeur_processeur()
 {
-#ifdef MOTIF_X86
+#ifdef MOTIF_LARGE
     static const int l = __builtin_cpu_supports("avx512bw") ? 64 : __builtin_cpu_supports("avx2") ? 32 : 16;
     return l;
 #else
@@ -217,7 +223,7 @@ bool MotifTexte::dans(const char *champ, qsizetype taille) const
     const auto *t = reinterpret_cast<const unsigned char *>(champ);
     const qsizetype positions = taille - n + 1; // where the text may start
 #ifdef MOTIF_VECTEURS
-#ifdef MOTIF_X86
+#ifdef MOTIF_LARGE
     if (m_largeur >= 64 && positions >= 64)
         return tamise_64(*this, t, taille, n);
     if (m_largeur >= 32 && positions >= 32)
