@@ -100,7 +100,7 @@ void rendez_vous(Cas &c, Choix &ch)
     s.couleur = ch.entier();
     s.cadre = ch.drapeau();
     s.duree = ch.texte(4);
-    s.client = ch.texte(4);
+    s.client = texte::valeur_entier(ch.texte(4));
     s.mobile = ch.texte(4);
     FichierEnreg f(c.disque.fabrique());
     EXIGE(f.ouvre(c.nom, c.longueur).ok());

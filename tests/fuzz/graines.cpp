@@ -85,7 +85,7 @@ QByteArray rendez_vous()
         s.texte = QString::fromUtf8(r.texte);
         s.couleur = 0x80FF80;
         s.duree = QStringLiteral("45");
-        s.client = QString::fromLatin1(r.client);
+        s.client = texte::valeur_entier(QString::fromLatin1(r.client));
         s.mobile = QString::fromLatin1(r.mobile);
         exige(rv_fichier::sauve(f, 0, s, 20, {}).ok(), "rv save");
     }
