@@ -110,9 +110,9 @@ void SalonDemo::ecrit()
         {1, mardi.addDays(1), "16H00", "18H00", "Mme Petit - mèches, soin", 0xFFC0C0},
         {1, mardi.addDays(3), "11H00", "12H00", "Paul", 0xC0FFFF},
         {1, mardi.addDays(4), "09H00", "12H00", "Mariage Martin : chignons", 0xFFC0FF, 1},
-        {2, mardi, "09H30", "10H15", "Mme Roux\r\ncoupe", 0x0000FF, 1},
-        {2, mardi, "16H00", "17H00", "M. Petit", 0xFF0000},
-        {3, mardi, "10H00", "10H15", "Frange", 0x80FFFF},
+        {2, mardi, "09H30", "10H15", "Mme Roux\r\ncoupe", 0x8080FF, 1},
+        {2, mardi, "16H00", "17H00", "M. Petit", 0xFFC080},
+        {3, mardi, "10H00", "10H30", "Frange", 0x80FFFF},
         {3, mardi, "15H00", "16H30", "Léa - couleur", 0xC0FFC0},
         // What the search finds, in the coming days.
         {2, demain, "09H30", "10H15", "Mme Durand\r\nCoupe brushing", 0xC0C0FF},
