@@ -17,6 +17,7 @@
 #include "entry/core/temps_rv.h"
 #include "shared/core/contexte.h"
 #include "shared/core/enreg.h"
+#include "shared/core/rendez_vous.h"
 #include "shared/core/texte.h"
 #include "shared/kit/cadre.h"
 #include "shared/kit/controles.h"
@@ -309,30 +310,28 @@ void detarv::init_rv()
 
 void detarv::charge_rv()
 {
-    using namespace fiche_rv;
     const Resultat<Enreg> lu = ctx.fichiers.rv.lit(ctx.num_rv + 1);
     if (!lu) {
         mini_97::echec(ctx, this, lu.echec());
         return;
     }
-    const Enreg &e = *lu;
-    Text1->setPlainText(rv_fichier::texte_affiche(e.texte(rv_texte)));
-    const QString cle = e.texte(rv_cle);
-    ecrit_liste(Combo1, texte::car(cle, 8, 9));
+    const RendezVous rv = RendezVous::depuis(*lu, ctx.num_rv);
+    Text1->setPlainText(rv_fichier::texte_affiche(rv.texte));
+    ecrit_liste(Combo1, rv.heure_debut());
     m_apres_midi = texte::valeur(Combo1->currentText()) >= 12;
-    ecrit_liste(Combo2, texte::car(cle, 11, 12));
-    ecrit_liste(Combo3, texte::car(cle, 14, 15));
-    ecrit_liste(Combo4, texte::car(cle, 17, 18));
-    Check1->setChecked(e.entier(rv_cadre) != 0);
-    QString minutes = QString::number(e.entier(rv_duree));
-    if (e.entier(rv_duree) == 0)
+    ecrit_liste(Combo2, rv.minute_debut());
+    ecrit_liste(Combo3, rv.heure_fin());
+    ecrit_liste(Combo4, rv.minute_fin());
+    Check1->setChecked(rv.cadre != 0);
+    QString minutes = QString::number(rv.duree);
+    if (rv.duree == 0)
         minutes = temps_rv::calcul_duree(Combo1->currentText(), Combo2->currentText(), Combo3->currentText(),
                                          Combo4->currentText());
-    if (e.entier(rv_client) != 0) {
-        m_client = e.entier(rv_client);
+    if (rv.client != 0) {
+        m_client = rv.client;
         affiche_client();
     }
-    m_cle_sms_rv = e.texte(rv_cle_sms);
+    m_cle_sms_rv = rv.cle_sms;
     duree->setText(minutes);
-    pose_couleur(e.entier(rv_couleur));
+    pose_couleur(rv.couleur);
 }

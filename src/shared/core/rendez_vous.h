@@ -20,9 +20,14 @@ struct RendezVous {
     QString cle_sms;
 
     // Parsed from the key.
-    QString jour;              // characters 1-6, "yymmdd"
-    QString debut;             // characters 8-12, "hhHmm"
-    QString fin;               // characters 14-18
+    QString jour;  // characters 1-6, "yymmdd"
+    QString debut; // characters 8-12, "hhHmm"
+    QString fin;   // characters 14-18
+    // The hour and the minute of the start and of the end, two characters each.
+    QString heure_debut() const { return debut.left(2); }
+    QString minute_debut() const { return debut.mid(3, 2); }
+    QString heure_fin() const { return fin.left(2); }
+    QString minute_fin() const { return fin.mid(3, 2); }
     float debut_centiemes = 0; // the start and end in hundredths of an hour
     float fin_centiemes = 0;
 
