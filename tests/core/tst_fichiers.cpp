@@ -187,6 +187,22 @@ private slots:
         QVERIFY(!d.existe("qo_r0002.wdo"));
     }
 
+    // A record is written only once what it held has been read, so that a write
+    // cut short can be put back: when that read fails, nothing is written.
+    void ecritureSansLectureDAvant()
+    {
+        DossierTravail d;
+        const QByteArray avant = fichier_rv(2, 2);
+        d.ecrit("qo_r0001.wdo", avant);
+        auto pannes = std::make_shared<Pannes>();
+        FichierEnreg f(fabrique_defaillante(pannes));
+        QVERIFY(f.ouvre("qo_r0001.wdo", fiche_rv::longueur).ok());
+        pannes->lecture_en_panne = true;
+        const Statut s = f.ecrit(2, fiche_rv::vierge());
+        QCOMPARE(s.echec().quoi, Echec::Quoi::lecture);
+        QCOMPARE(d.lit("qo_r0001.wdo"), avant);
+    }
+
     // A file that cannot be opened at all, or whose reads fail, answers the failure.
     void illisible()
     {

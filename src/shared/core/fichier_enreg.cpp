@@ -143,9 +143,13 @@ Statut FichierEnreg::ecrit(qint64 k, const Enreg &e)
     const qint64 octets_avant = m_dev->size();
     QByteArray avant;
     if (debut < octets_avant) {
+        // Without them the record could not be put back: nothing is written.
+        const qint64 attendus = std::min<qint64>(m_longueur, octets_avant - debut);
         if (!m_dev->seek(debut))
             return echec(Echec::Quoi::ecriture, m_dev->errorString());
-        avant = m_dev->read(std::min<qint64>(m_longueur, octets_avant - debut));
+        avant = m_dev->read(attendus);
+        if (avant.size() != attendus)
+            return echec(Echec::Quoi::lecture, m_dev->errorString());
     }
     if (!m_dev->seek(debut))
         return echec(Echec::Quoi::ecriture, m_dev->errorString());
