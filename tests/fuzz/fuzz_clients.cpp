@@ -125,18 +125,11 @@ void liste(FichierEnreg &f, const QByteArray &octets, Choix &ch, bool sans_panne
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
-{
-    prepare_dossier(argc, argv);
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     Entree e(data, size, k_choix);
-    DisqueMemoire disque;
-    e.choix.pannes(disque.pannes);
-    const bool sans_panne = !disque.pannes.lecture_en_echec && !disque.pannes.ecriture_en_echec;
+    DisqueMemoire disque(e.choix);
+    const bool sans_panne = disque.pannes.sans_panne();
     disque.fichier(k_nom) = e.fichier;
     FichierEnreg f(disque.fabrique());
     ouverture(disque, f, e.fichier, sans_panne);

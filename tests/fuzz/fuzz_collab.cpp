@@ -14,17 +14,10 @@ namespace {
 constexpr size_t k_choix = taille_choix::collab;
 }
 
-extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
-{
-    prepare_dossier(argc, argv);
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     Entree e(data, size, k_choix);
-    DisqueMemoire disque;
-    e.choix.pannes(disque.pannes);
+    DisqueMemoire disque(e.choix);
     disque.fichier(QStringLiteral("lien_pladox.txt")) = e.fichier;
     ContexteLivre ctx(disque.fabrique());
     ctx.pause = nullptr;

@@ -71,18 +71,11 @@ void carte(DisqueMemoire &disque, const QByteArray &octets, Choix &ch, bool sans
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
-{
-    prepare_dossier(argc, argv);
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     Entree e(data, size, k_choix);
-    DisqueMemoire disque;
-    e.choix.pannes(disque.pannes);
-    const bool sans_panne = !disque.pannes.lecture_en_echec && !disque.pannes.ecriture_en_echec;
+    DisqueMemoire disque(e.choix);
+    const bool sans_panne = disque.pannes.sans_panne();
     const bool ro = disque.pannes.lecture_seule;
     const bool connue = e.choix.drapeau();
     const QString autre = e.choix.octet() % 2 ? k_numuser : k_retour;

@@ -88,18 +88,11 @@ void places(const QList<RendezVous> &l, int debut, int pause, int fin)
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
-{
-    prepare_dossier(argc, argv);
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     Entree e(data, size, k_choix);
-    DisqueMemoire disque;
-    e.choix.pannes(disque.pannes);
-    const bool sans_panne = !disque.pannes.lecture_en_echec && !disque.pannes.ecriture_en_echec;
+    DisqueMemoire disque(e.choix);
+    const bool sans_panne = disque.pannes.sans_panne();
     disque.fichier(k_nom) = e.fichier;
     const QDate jour = jour_choisi(e.choix, e.fichier);
     const QDate lundi = jour.addDays(1 - jour.dayOfWeek());

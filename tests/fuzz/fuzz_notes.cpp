@@ -28,18 +28,11 @@ QString cle_choisie(Choix &ch, const QByteArray &octets)
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
-{
-    prepare_dossier(argc, argv);
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     Entree e(data, size, k_choix);
-    DisqueMemoire disque;
-    e.choix.pannes(disque.pannes);
-    const bool sans_panne = !disque.pannes.lecture_en_echec && !disque.pannes.ecriture_en_echec;
+    DisqueMemoire disque(e.choix);
+    const bool sans_panne = disque.pannes.sans_panne();
     const QString cle = cle_choisie(e.choix, e.fichier);
     const QString texte_note = e.choix.texte(16);
     const qint32 fond = e.choix.entier(), couleur = e.choix.entier();

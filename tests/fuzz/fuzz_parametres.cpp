@@ -82,18 +82,11 @@ void lit_tout(const Parametres &p, const QByteArray &octets, bool sans_panne)
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
-{
-    prepare_dossier(argc, argv);
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     Entree e(data, size, k_choix);
-    DisqueMemoire disque;
-    e.choix.pannes(disque.pannes);
-    const bool sans_panne = !disque.pannes.lecture_en_echec && !disque.pannes.ecriture_en_echec;
+    DisqueMemoire disque(e.choix);
+    const bool sans_panne = disque.pannes.sans_panne();
     const QStringList connues{k_heure, k_horl, k_jour_pla, k_coul_ferie, k_site_aide};
     const bool connue = e.choix.drapeau();
     const QString autre = connues.at(e.choix.octet() % connues.size());

@@ -13,18 +13,11 @@ constexpr size_t k_choix = taille_choix::prestations;
 using namespace fiche_arr;
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
-{
-    prepare_dossier(argc, argv);
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     Entree e(data, size, k_choix);
-    DisqueMemoire disque;
-    e.choix.pannes(disque.pannes);
-    const bool sans_panne = !disque.pannes.lecture_en_echec && !disque.pannes.ecriture_en_echec;
+    DisqueMemoire disque(e.choix);
+    const bool sans_panne = disque.pannes.sans_panne();
     disque.fichier(QStringLiteral("w_arr104.wdo")) = e.fichier;
     const bool du_fichier = e.choix.drapeau();
     const int autre = e.choix.entre(-5, 600);

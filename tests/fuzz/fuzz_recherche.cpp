@@ -58,18 +58,11 @@ recherche filtres(Choix &ch, const QByteArray &octets)
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
-{
-    prepare_dossier(argc, argv);
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     Entree e(data, size, k_choix);
-    DisqueMemoire disque;
-    e.choix.pannes(disque.pannes);
-    const bool sans_panne = !disque.pannes.lecture_en_echec && !disque.pannes.ecriture_en_echec;
+    DisqueMemoire disque(e.choix);
+    const bool sans_panne = disque.pannes.sans_panne();
     const int collab = e.choix.entre(1, 20);
     recherche r = filtres(e.choix, e.fichier);
     const QString nom = nom_fichier_collab(QStringLiteral("qo_r"), collab);

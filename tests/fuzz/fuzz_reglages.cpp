@@ -30,18 +30,11 @@ QByteArray debut_fait()
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
-{
-    prepare_dossier(argc, argv);
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     Entree e(data, size, k_choix);
-    DisqueMemoire disque;
-    e.choix.pannes(disque.pannes);
-    const bool sans_panne = !disque.pannes.lecture_en_echec && !disque.pannes.ecriture_en_echec;
+    DisqueMemoire disque(e.choix);
+    const bool sans_panne = disque.pannes.sans_panne();
     static const QByteArray k_debut = debut_fait();
     disque.fichier(sms::k_reglages) = e.choix.drapeau() ? k_debut + e.fichier : e.fichier;
     const QString jours_decal = e.choix.texte(14);

@@ -22,12 +22,6 @@ constexpr size_t k_choix = taille_choix::rendez_vous;
 using namespace fiche_rv;
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
-{
-    prepare_dossier(argc, argv);
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     Entree e(data, size, k_choix);

@@ -47,18 +47,11 @@ void seul(const QByteArray &avant, const QByteArray &apres, qint64 k)
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
-{
-    prepare_dossier(argc, argv);
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     Entree e(data, size, k_choix);
-    DisqueMemoire disque;
-    e.choix.pannes(disque.pannes);
-    const bool sans_panne = !disque.pannes.lecture_en_echec && !disque.pannes.ecriture_en_echec;
+    DisqueMemoire disque(e.choix);
+    const bool sans_panne = disque.pannes.sans_panne();
     disque.fichier(sms::k_reglages) = texte::encode(texte::cadre_texte(QStringLiteral("#INIT#01-01-2024"), 20));
     disque.fichier(sms::k_file) = e.fichier;
     const QByteArray &octets = disque.fichier(sms::k_file);

@@ -47,6 +47,9 @@ struct Pannes {
     int lectures = 0;
     int ecritures = 0;
     bool declenchee = false; // a read or write failure has happened
+
+    // No read or write is made to fail (a read-only file may still refuse writes).
+    bool sans_panne() const { return !lecture_en_echec && !ecriture_en_echec; }
 };
 
 // A buffer over a file's bytes that fails as its Pannes say.
@@ -92,9 +95,13 @@ private:
 
 // The book's working folder in memory: the bytes of each file by its name (any
 // letter case, any folder). A name never given is an empty file.
+class Choix;
 class DisqueMemoire
 {
 public:
+    DisqueMemoire() = default;
+    // Failing as the input's first choices say (see Choix::pannes).
+    explicit DisqueMemoire(Choix &c);
     QByteArray &fichier(const QString &nom) { return m_fichiers[QFileInfo(nom).fileName().toLower()]; }
     Fabrique fabrique()
     {
@@ -163,6 +170,11 @@ private:
     size_t m_n;
     size_t m_i = 0;
 };
+
+inline DisqueMemoire::DisqueMemoire(Choix &c)
+{
+    c.pannes(pannes);
+}
 
 // The size of each target's block of choices, for the targets and the seed writer.
 namespace taille_choix {
