@@ -25,15 +25,6 @@ QString cle_de(const QString &cle)
     return texte::cadre_texte(cle.trimmed(), il_cle.largeur).toUpper();
 }
 
-qint64 entree_de(const QByteArray &octets, const QString &cle, qint64 premier, qint64 dernier)
-{
-    dernier = std::min<qint64>(dernier, presents_de(octets, longueur) - 1);
-    for (qint64 k = std::max<qint64>(1, premier); k <= dernier; ++k)
-        if (Enreg(longueur, enreg_de(octets, longueur, k + 1)).texte(il_cle) == cle)
-            return k;
-    return 0;
-}
-
 // Reads a key as the book does and checks it against the file's bytes; nothing
 // when the read failed.
 std::optional<QString> lit(const Echange &x, const QByteArray &octets, const QString &cle, bool sans_panne,
@@ -47,7 +38,8 @@ std::optional<QString> lit(const Echange &x, const QByteArray &octets, const QSt
         EXIGE(lecture_seule && v->isEmpty());
         return *v;
     }
-    const qint64 k = entree_de(octets, cle_de(cle), 1, std::max<qint32>(0, compte_de(octets, longueur, il_nombre)));
+    const qint64 k = entree_de(octets, longueur, il_cle, cle_de(cle), 1,
+                               std::max<qint32>(0, compte_de(octets, longueur, il_nombre)));
 
     EXIGE(*v == (k > 0 ? Enreg(longueur, enreg_de(octets, longueur, k + 1)).texte(il_valeur) : QString()));
     return *v;
@@ -93,10 +85,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // The key as the file will hold it once the header is made (it may be now).
     const bool init = octets.startsWith("#INIT#");
     const qint64 compte = init ? std::max<qint32>(0, compte_de(octets, longueur, il_nombre)) : 0;
-    const bool trouvee = init && entree_de(octets, cle_de(cle), 1, compte) > 0;
+    const bool trouvee = init && entree_de(octets, longueur, il_cle, cle_de(cle), 1, compte) > 0;
     // A header made afresh leaves a blank entry 1 and the old records after it.
     const bool perimee =
-        !trouvee && entree_de(octets, cle_de(cle), init ? compte + 1 : 2, presents_de(octets, longueur)) > 0;
+        !trouvee
+        && entree_de(octets, longueur, il_cle, cle_de(cle), init ? compte + 1 : 2, presents_de(octets, longueur)) > 0;
     const Statut s = x.ecrit(cle, valeur);
     EXIGE(s.ok() || !sans_panne || ro);
     const QString k = cle_de(cle);

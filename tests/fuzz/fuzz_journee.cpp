@@ -50,23 +50,6 @@ QStringList attendus(const QByteArray &octets, qint64 nb, const QDate &jour)
     return r;
 }
 
-QDate jour_choisi(Choix &ch, const QByteArray &octets)
-{
-    const bool du_fichier = ch.drapeau();
-    const int n = ch.entre(0, 36524);
-    if (du_fichier) {
-        const qint64 presents = presents_de(octets, fiche_rv::longueur);
-        if (presents > 1) {
-            const qint64 k = 2 + n % (presents - 1);
-            const QByteArray e = enreg_de(octets, fiche_rv::longueur, k);
-            const QDate d = RendezVous::depuis(e.constData(), k - 1).date();
-            if (d.isValid())
-                return d;
-        }
-    }
-    return QDate(2000, 1, 1).addDays(n);
-}
-
 // The day view's and the week view's places of the appointments.
 void places(const QList<RendezVous> &l, int debut, int pause, int fin)
 {

@@ -20,17 +20,6 @@ constexpr size_t k_choix = taille_choix::parametres;
 const QString k_nom = QStringLiteral("WPEMR_IA.WDO");
 using namespace fiche_param;
 
-// The first entry among `premier`..`dernier` present holding key `cle`
-// (25 characters), 0 when none.
-qint64 entree_de(const QByteArray &octets, const QString &cle, qint64 premier, qint64 dernier)
-{
-    dernier = std::min<qint64>(dernier, presents_de(octets, longueur) - 1);
-    for (qint64 k = std::max<qint64>(1, premier); k <= dernier; ++k)
-        if (Enreg(longueur, enreg_de(octets, longueur, k + 1)).texte(par_cle) == cle)
-            return k;
-    return 0;
-}
-
 QString valeur_de(const QByteArray &octets, qint64 k)
 {
     return texte::trim_blancs(Enreg(longueur, enreg_de(octets, longueur, k + 1)).texte(par_valeur));
@@ -44,7 +33,7 @@ std::optional<QString> lit(const Parametres &p, const QByteArray &octets, const 
     EXIGE(v.ok() || !sans_panne);
     if (!v)
         return std::nullopt;
-    const qint64 k = entree_de(octets, texte::cadre_texte(cle, par_cle.largeur), 1,
+    const qint64 k = entree_de(octets, longueur, par_cle, texte::cadre_texte(cle, par_cle.largeur), 1,
                                std::max<qint32>(0, compte_de(octets, longueur, par_nombre)));
     EXIGE(*v == (k > 0 ? valeur_de(octets, k) : QString()));
     return *v;
@@ -102,8 +91,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     const qint64 compte = std::max<qint32>(0, compte_de(octets, longueur, par_nombre));
     const QString cadre = texte::cadre_texte(cle, par_cle.largeur);
-    const bool trouvee = entree_de(octets, cadre, 1, compte) > 0;
-    const bool perimee = !trouvee && entree_de(octets, cadre, compte + 1, presents_de(octets, longueur)) > 0;
+    const bool trouvee = entree_de(octets, longueur, par_cle, cadre, 1, compte) > 0;
+    const bool perimee =
+        !trouvee && entree_de(octets, longueur, par_cle, cadre, compte + 1, presents_de(octets, longueur)) > 0;
     const Statut s = p.ecrit(cle, valeur);
     EXIGE(s.ok() || !sans_panne || disque.pannes.lecture_seule);
     // A key holding NUL is stored as NUL but read as a blank; a blank key is that

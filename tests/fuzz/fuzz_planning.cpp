@@ -19,19 +19,6 @@ namespace {
 constexpr size_t k_choix = taille_choix::planning;
 using namespace fiche_rv;
 
-QDate jour_choisi(Choix &ch, const QByteArray &octets)
-{
-    const bool du_fichier = ch.drapeau();
-    const int n = ch.entre(0, 36524);
-    const qint64 presents = presents_de(octets, longueur) - 1;
-    if (du_fichier && presents > 0) {
-        const QDate d = RendezVous::depuis(enreg_de(octets, longueur, 2 + n % presents).constData(), 1).date();
-        if (d.isValid())
-            return d;
-    }
-    return QDate(2000, 1, 1).addDays(n);
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)

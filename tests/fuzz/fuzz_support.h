@@ -7,6 +7,7 @@
 // byte; missing bytes read as 0) followed by the bytes of the file under test.
 #include <QBuffer>
 #include <QByteArray>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -24,6 +25,7 @@
 
 #include "shared/core/enreg.h"
 #include "shared/core/fichier_enreg.h"
+#include "shared/core/rendez_vous.h"
 #include "shared/core/texte.h"
 
 // A property the input broke: said on stderr, then abort, so that libFuzzer
@@ -276,6 +278,35 @@ inline QList<qint64> changes(const QByteArray &avant, const QByteArray &apres, i
         if (enreg_de(avant, longueur, k) != enreg_de(apres, longueur, k))
             l.append(k);
     return l;
+}
+
+// The first entry (record 2 is entry 1) among `premier`..`dernier` present whose
+// field `champ` holds `cle`, 0 when none.
+inline qint64 entree_de(const QByteArray &octets, int longueur, ChampTexte champ, const QString &cle, qint64 premier,
+                        qint64 dernier)
+{
+    dernier = std::min<qint64>(dernier, presents_de(octets, longueur) - 1);
+    for (qint64 k = std::max<qint64>(1, premier); k <= dernier; ++k)
+        if (Enreg(longueur, enreg_de(octets, longueur, k + 1)).texte(champ) == cle)
+            return k;
+    return 0;
+}
+
+// A day for a target over an appointment file: as the input chooses, the day of
+// one of the file's appointments (when its key holds a date) or a day from 2000
+// on.
+inline QDate jour_choisi(Choix &ch, const QByteArray &octets)
+{
+    const bool du_fichier = ch.drapeau();
+    const int n = ch.entre(0, 36524);
+    const qint64 presents = presents_de(octets, fiche_rv::longueur) - 1;
+    if (du_fichier && presents > 0) {
+        const qint64 k = 1 + n % presents;
+        const QDate d = RendezVous::depuis(enreg_de(octets, fiche_rv::longueur, k + 1).constData(), k).date();
+        if (d.isValid())
+            return d;
+    }
+    return QDate(2000, 1, 1).addDays(n);
 }
 
 // Record 1 of `apres` equals that of `avant` but for its count field.
