@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QtEndian>
 #include <algorithm>
 #include <cstring>
 #include <random>
@@ -20,17 +19,12 @@ using vocabulaire::Listes;
 
 void pose(char *r, ChampTexte c, QByteArrayView v)
 {
-    const qsizetype n = std::min<qsizetype>(v.size(), c.largeur);
-    std::memcpy(r + c.offset, v.data(), size_t(n));
-    std::memset(r + c.offset + n, ' ', size_t(c.largeur - n));
+    enreg_pose_texte(r, c, v);
 }
 
 void pose(char *r, ChampEntier c, qint32 v)
 {
-    if (c.taille == 2)
-        qToLittleEndian<qint16>(qint16(v), r + c.offset);
-    else
-        qToLittleEndian<qint32>(v, r + c.offset);
+    enreg_pose_entier(r, c, v);
 }
 
 // Writes records of one length through a large buffer, so that a file of
@@ -58,6 +52,8 @@ public:
     bool termine()
     {
         vide();
+        if (m_ok && !m_fichier.flush())
+            echec();
         m_fichier.close();
         return m_ok;
     }

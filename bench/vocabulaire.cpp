@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <initializer_list>
 
+#include "shared/core/texte.h"
+
 namespace vocabulaire {
 namespace {
 
@@ -179,11 +181,9 @@ QList<QByteArray> convertit(const char *const (&mots)[N])
     r.reserve(qsizetype(N));
     for (const char *m : mots) {
         const QString s = QString::fromUtf8(m);
-        for (QChar c : s)
-            if (c.unicode() > 0xFF)
-                arret("character of", m);
-        // Windows-1252 and Latin-1 agree on every character kept here.
-        const QByteArray b = s.toLatin1();
+        const QByteArray b = texte::encode(s);
+        if (texte::decode(b) != s)
+            arret("character of", m);
         const QString minuscule = s.toLower();
         for (const QByteArray &interdit : {mot_rare, mot_absent})
             if (minuscule.contains(QLatin1String(interdit)))

@@ -7,7 +7,8 @@
 // of the header or of the entries present changes, and an append that fails
 // leaves the file exactly as it was.
 //
-// Choices: the append (1 byte), the files' failures (2), then its own.
+// Choices: the append (1 byte), for an append through the store alone its layout
+// (1), the files' failures (2), then its own.
 #include <QDate>
 
 #include "book/core/pemro11_journee.h"

@@ -5,7 +5,7 @@
 // is read back with its value (unless the damaged file already holds it among
 // entries past its count); the card writes its header and ten lines only.
 //
-// Choices: the files' failures (2 bytes), the key (1 + 1 + 10), the value (17),
+// Choices: the files' failures (2 bytes), the key (1 + 1 + 11), the value (17),
 // the card's date and time (3 x 11).
 #include "entry/core/carte_rv.h"
 #include <optional>

@@ -5,7 +5,7 @@
 // parsers keep their values in range; a key written is read back with its value
 // (unless the damaged file already holds it among entries past its count).
 //
-// Choices: the files' failures (2 bytes), the key (1 + 1 + 10), the value (17).
+// Choices: the files' failures (2 bytes), the key (1 + 1 + 11), the value (17).
 #include "entry/core/horloge.h"
 #include "entry/core/reglages.h"
 #include <optional>

@@ -230,7 +230,8 @@ inline void prepare_dossier(int *argc = nullptr, char ***argv = nullptr)
     if (!dossier.isValid())
         std::abort();
     const QDir d(dossier.path());
-    d.mkdir(QStringLiteral("trelvo"));
+    if (!d.mkpath(QStringLiteral("trelvo")))
+        std::abort();
     qputenv("TRELVO_DIR", d.filePath(QStringLiteral("trelvo")).toLocal8Bit());
     QStringList noms{
         QStringLiteral("lien_pladox.txt"),     QStringLiteral("WPEMR_IA.WDO"),        QStringLiteral("W_intlog.wdo"),
@@ -245,7 +246,8 @@ inline void prepare_dossier(int *argc = nullptr, char ***argv = nullptr)
         if (!f.open(QIODevice::WriteOnly))
             std::abort();
     }
-    QDir::setCurrent(d.path());
+    if (!QDir::setCurrent(d.path()))
+        std::abort();
 }
 
 // Record k (from 1) of a file's bytes, zeros beyond its end.

@@ -28,8 +28,8 @@ void graine(const QString &cible, const QString &nom, size_t taille, QByteArray 
     choix.append(QByteArray(qsizetype(taille) - choix.size(), '\0'));
     g_racine.mkpath(cible);
     QFile f(g_racine.filePath(cible + u'/' + nom));
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)
-        || f.write(choix + fichier) != choix.size() + fichier.size()) {
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(choix + fichier) != choix.size() + fichier.size()
+        || !f.flush()) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(f.fileName()));
         std::exit(1);
     }
@@ -253,7 +253,7 @@ int main(int argc, char **argv)
     graine(QStringLiteral("recherche"), QStringLiteral("rv"), tc::recherche, {}, rv);
     // Staff member 4, the client and a piece of the text of an entry.
     graine(QStringLiteral("recherche"), QStringLiteral("rv_texte"), tc::recherche,
-           choix({{2, 3}, {4, 2}, {12, 1}, {13, 5}}), rv);
+           choix({{2, 3}, {4, 2}, {14, 1}, {15, 5}}), rv);
     for (int k = 1; k <= 5; ++k)
         graine(QStringLiteral("rendez_vous"), QStringLiteral("rv_%1").arg(k), tc::rendez_vous, choix({{0, k}, {4, k}}),
                rv.mid(k * fiche_rv::longueur, fiche_rv::longueur));

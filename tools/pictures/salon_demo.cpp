@@ -57,7 +57,10 @@ SalonDemo::SalonDemo() : m_ancien(QDir::currentPath())
         echoue(QStringLiteral("dossier temporaire : ") + m_dossier.errorString());
         return;
     }
-    QDir::setCurrent(m_dossier.path());
+    if (!QDir::setCurrent(m_dossier.path())) {
+        echoue(QStringLiteral("dossier ") + m_dossier.path());
+        return;
+    }
     const QString sms = m_dossier.filePath(QStringLiteral("trelvo"));
     qputenv("TRELVO_DIR", sms.toLocal8Bit());
     if (!QDir().mkpath(sms)) {
@@ -87,7 +90,7 @@ void SalonDemo::ecrit()
 
     QFile liste(QStringLiteral("lien_pladox.txt"));
     if (!liste.open(QIODevice::WriteOnly)
-        || liste.write("01 : Sophie Martin\r\n02 : Julie Bernard\r\n03 : Marc Petit\r\n") < 0) {
+        || liste.write("01 : Sophie Martin\r\n02 : Julie Bernard\r\n03 : Marc Petit\r\n") < 0 || !liste.flush()) {
         echoue(liste.fileName() + QStringLiteral(" : ") + liste.errorString());
         return;
     }

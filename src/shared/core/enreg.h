@@ -5,6 +5,7 @@
 #include <QByteArrayView>
 #include <QString>
 #include <QtEndian>
+#include <algorithm>
 #include <cstring>
 
 #include "shared/core/texte.h"
@@ -32,6 +33,23 @@ inline qint32 enreg_entier(const char *octets, ChampEntier c)
     const auto *p = reinterpret_cast<const uchar *>(octets) + c.offset;
     return c.taille == 2 ? qint32(qFromLittleEndian<qint16>(p)) : qFromLittleEndian<qint32>(p);
 }
+// Stores bytes already in the code page in a text field of the record at
+// `octets`: the first w bytes, padded with spaces.
+inline void enreg_pose_texte(char *octets, ChampTexte c, QByteArrayView v)
+{
+    const qsizetype n = std::min<qsizetype>(v.size(), c.largeur);
+    if (n > 0)
+        std::memcpy(octets + c.offset, v.data(), size_t(n));
+    std::memset(octets + c.offset + n, ' ', size_t(c.largeur - n));
+}
+inline void enreg_pose_entier(char *octets, ChampEntier c, qint32 v)
+{
+    auto *p = reinterpret_cast<uchar *>(octets) + c.offset;
+    if (c.taille == 2)
+        qToLittleEndian<qint16>(qint16(v), p);
+    else
+        qToLittleEndian<qint32>(v, p);
+}
 
 class Enreg
 {
@@ -53,21 +71,9 @@ public:
         return enreg_texte(QByteArrayView(m_octets.constData() + c.offset, c.largeur));
     }
     // Stores the first w characters, padded with spaces.
-    void setTexte(ChampTexte c, const QString &v)
-    {
-        QByteArray b = texte::encode(v).left(c.largeur);
-        b.append(QByteArray(c.largeur - b.size(), ' '));
-        std::memcpy(m_octets.data() + c.offset, b.constData(), size_t(c.largeur));
-    }
+    void setTexte(ChampTexte c, const QString &v) { enreg_pose_texte(m_octets.data(), c, texte::encode(v)); }
     qint32 entier(ChampEntier c) const { return enreg_entier(m_octets.constData(), c); }
-    void setEntier(ChampEntier c, qint32 v)
-    {
-        uchar *p = reinterpret_cast<uchar *>(m_octets.data()) + c.offset;
-        if (c.taille == 2)
-            qToLittleEndian<qint16>(qint16(v), p);
-        else
-            qToLittleEndian<qint32>(v, p);
-    }
+    void setEntier(ChampEntier c, qint32 v) { enreg_pose_entier(m_octets.data(), c, v); }
     double reel(ChampReel c) const
     {
         return qFromLittleEndian<double>(reinterpret_cast<const uchar *>(m_octets.constData()) + c.offset);

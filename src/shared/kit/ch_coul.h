@@ -30,6 +30,6 @@ protected:
 
 private:
     QLabel *m_palette;
-    QImage m_surface;
-    qint32 m_couleur = 0xFFFFFF; // what Picture1 shows, at 1x: the palette over its white ground
+    QImage m_surface;            // what Picture1 shows, at 1x: the palette over its white ground
+    qint32 m_couleur = 0xFFFFFF; // the colour answered, white until a press
 };
