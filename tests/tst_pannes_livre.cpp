@@ -222,6 +222,38 @@ private slots:
         QVERIFY(!d.existe(QStringLiteral("WPEMR_IA.WDO")));
     }
 
+    // The SMS files at load: without the SMS module's folder the reminders are
+    // simply off; a settings file of that folder that cannot be read is named.
+    void fichier_sms_illisible_data()
+    {
+        QTest::addColumn<bool>("dossier_sms");
+        QTest::newRow("dossier présent") << true;
+        QTest::newRow("dossier absent") << false;
+    }
+    void fichier_sms_illisible()
+    {
+        QFETCH(bool, dossier_sms);
+        DossierTravail d;
+        prepare_salon(d);
+        if (dossier_sms)
+            QVERIFY(QDir().mkpath(d.chemin(QStringLiteral("trelvo"))));
+        auto pannes = std::make_shared<Pannes>();
+        pannes->motif = QStringLiteral("winit20v");
+        pannes->lecture_en_panne = true;
+        pemro1 w(fabrique_defaillante(pannes));
+        const auto messages = capture_messages(w.contexte());
+        QVERIFY(w.chargement());
+        QVERIFY(!w.contexte().sms_ok);
+        if (dossier_sms) {
+            QCOMPARE(messages->textes.size(), 1);
+            QVERIFY(messages->textes.first().contains(QStringLiteral("winit20v.wdo\u00A0» ne peut pas être lu")));
+        } else {
+            QCOMPARE(messages->textes, QStringList());
+        }
+        QVERIFY(w.chargement());
+        QCOMPARE(messages->textes.size(), dossier_sms ? 1 : 0);
+    }
+
     // An appointment file that cannot be read is named once, whatever draws it
     // again; the book opens and the other staff members' files serve.
     void fichier_illisible_data()

@@ -23,6 +23,7 @@
 #include "book/vue_semaine.h"
 #include "entry/core/sms.h"
 #include "entry/pemoutils.h"
+#include "shared/core/chemins.h"
 #include "shared/core/enreg.h"
 #include "shared/core/texte.h"
 #include "shared/kit/cadre.h"
@@ -231,8 +232,10 @@ bool pemro1::chargement()
     if (lit_echange(k_numuser).startsWith(QLatin1String("#GENE#")))
         Timer2->start(200);
 
-    // 11. SMS files.
-    ouvre_sms(ctx);
+    // 11. SMS files. Without the SMS module's folder the reminders are simply
+    // off; a file of that folder that cannot be read is told (once).
+    if (const Statut s = sms::ouvre_fichiers(ctx); !s && !s.echec().ecriture() && QDir(dossier_sms()).exists())
+        mini_97::echec(ctx, this, s.echec());
 
     // 12.
     laisse_evenements();
