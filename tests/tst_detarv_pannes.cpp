@@ -135,6 +135,32 @@ private slots:
         QVERIFY(d.existe(carte_rv::k_nom));
     }
 
+    // An appointment that cannot be read does not open: a blank window would
+    // save over it. Told every time, the file unchanged.
+    void rendezVousIllisible()
+    {
+        DossierTravail d;
+        const QByteArray avant = deux_rendez_vous();
+        d.ecrit(k_fichier, avant);
+        auto pannes = std::make_shared<Pannes>();
+        pannes->motif = k_fichier;
+        pannes->lecture_en_panne = true;
+        ContexteLivre ctx(fabrique_defaillante(pannes));
+        const auto messages = capture_messages(ctx);
+        prepare_rv(ctx, 14, 2);
+        const QString refus = QStringLiteral("Le rendez-vous ne peut pas être ouvert. Le fichier «\u00A0%1\u00A0» ne "
+                                             "peut pas être lu\u00A0: Input/output error.")
+                                  .arg(QLatin1String(k_fichier));
+        {
+            detarv w(ctx);
+            QVERIFY(!w.ouvrable());
+        }
+        detarv::ouvre(ctx, nullptr); // returns at once
+        QCOMPARE(messages->textes, (QStringList{refus, refus}));
+        QCOMPARE(ctx.num_rv, 0);
+        QCOMPARE(d.lit(k_fichier), avant);
+    }
+
     // An appointment rewritten in place whose write fails halfway: the record
     // is put back as it was.
     void reecritureEnEchec()

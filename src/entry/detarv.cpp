@@ -94,7 +94,8 @@ void detarv::ouvre(ContexteLivre &ctx, QWidget *parent)
 {
     {
         detarv w(ctx, parent);
-        w.exec();
+        if (w.ouvrable())
+            w.exec();
     }
     ctx.num_rv = 0;
 }
@@ -310,9 +311,13 @@ void detarv::init_rv()
 
 void detarv::charge_rv()
 {
+    // An appointment that cannot be read is not opened: a blank window would
+    // save over it.
     const Resultat<Enreg> lu = ctx.fichiers.rv.lit(ctx.num_rv + 1);
     if (!lu) {
-        mini_97::echec(ctx, this, lu.echec());
+        m_ouvrable = false;
+        (void)mini_97::question(ctx, parentWidget(), 0,
+                                QStringLiteral("Le rendez-vous ne peut pas être ouvert. ") + lu.echec().message());
         return;
     }
     const RendezVous rv = RendezVous::depuis(*lu, ctx.num_rv);

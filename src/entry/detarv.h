@@ -57,6 +57,8 @@ public:
     using Reponse = void;
     using Ouvreur = std::function<void(ContexteLivre &, QWidget *)>;
     static void ouvre(ContexteLivre &ctx, QWidget *parent);
+    // False when the appointment to show could not be read (the salon was told).
+    bool ouvrable() const { return m_ouvrable; }
 
     // Loading.
     void init_rv();
@@ -140,6 +142,7 @@ private:
     void sortie();
 
     ContexteLivre &ctx;
+    bool m_ouvrable = true; // false when the appointment to show cannot be read
     qint32 m_couleur;
     int m_client = 0;
     QString m_cle_sms_rv; // the reminder key of the appointment as read, empty for a new one
