@@ -484,6 +484,52 @@ private slots:
         }
     }
 
+    // Settings that could not be read when the window opened are shown with
+    // their defaults but never saved over what the files hold, even once the
+    // files read again; what was read is saved as usual.
+    void nonLusNonEcrases_data()
+    {
+        QTest::addColumn<QString>("motif");
+        QTest::newRow("SMS settings") << "winit20v";
+        QTest::newRow("parameters") << "WPEMR_IA";
+    }
+    void nonLusNonEcrases()
+    {
+        QFETCH(QString, motif);
+        DossierTravail d;
+        QDir().mkpath(d.chemin(QStringLiteral("trelvo")));
+        auto pannes = std::make_shared<Pannes>();
+        pannes->motif = motif;
+        ContexteLivre ctx(fabrique_defaillante(pannes));
+        const auto messages = capture_messages(ctx);
+        QVERIFY(ouvre_sms(ctx));
+        {
+            pemoutils w(ctx);
+            w.Combo1[0]->setCurrentIndex(8);
+            w.Check1->setChecked(true);
+            w.Text1->setText(QStringLiteral("120"));
+            w.Text2->setPlainText(QStringLiteral("Rappel #DAT# #HEU#"));
+            clic(w.command1);
+        }
+        const QByteArray parametres = d.lit(QStringLiteral("WPEMR_IA.WDO"));
+        const QByteArray sms = d.lit(QStringLiteral("trelvo/winit20v.wdo"));
+
+        pannes->lecture_en_panne = true;
+        pemoutils w(ctx);
+        pannes->lecture_en_panne = false;
+        QCOMPARE(messages->textes.size(), 1);
+        QVERIFY(messages->textes.first().contains(QStringLiteral("ne peut pas être lu")));
+        w.show();
+        clic(w.command1);
+        QVERIFY(!w.isVisible());
+        if (motif == QLatin1String("winit20v")) {
+            QCOMPARE(d.lit(QStringLiteral("trelvo/winit20v.wdo")), sms);
+        } else {
+            QCOMPARE(d.lit(QStringLiteral("WPEMR_IA.WDO")), parametres);
+            QCOMPARE(valeur_brute(d, "PEMRO:HEURE"), rempli("08:12:19:020"));
+        }
+    }
+
     void boutonOutils()
     {
         DossierTravail d;

@@ -98,4 +98,9 @@ private:
     QString m_modele;      // the template box's last accepted text
     bool m_occupe = false; // "Fin" is saving
     bool m_fin = false;    // closing through "Fin"
+    // What was read when the window opened; a value that could not be read is
+    // not saved, so that the defaults shown never replace it.
+    struct {
+        bool heure = true, horl = true, jours = true, sms = false;
+    } m_lu;
 };

@@ -50,6 +50,7 @@ void pemoutils::chargement()
 
     // 3-4. Weekday send-day offsets.
     const Resultat<QString> jours = ctx.parametres().lit(k_jour_pla);
+    m_lu.jours = jours.ok();
     if (!jours)
         mini_97::echec(ctx, this, jours.echec());
     ctx.jours_decal = jours.valeur_ou({});
@@ -74,6 +75,7 @@ void pemoutils::chargement()
 
     // 7. Day hours and standard length.
     const Resultat<QString> heures = ctx.parametres().lit(k_heure);
+    m_lu.heure = heures.ok();
     if (!heures)
         mini_97::echec(ctx, this, heures.echec());
     QString v = heures.valeur_ou({});
@@ -98,6 +100,7 @@ void pemoutils::chargement()
     m_coul_heures = QString::number(aiguilh->couleur());
     m_coul_minutes = QString::number(aiguilm->couleur());
     const Resultat<QString> horl = ctx.parametres().lit(k_horl);
+    m_lu.horl = horl.ok();
     if (!horl)
         mini_97::echec(ctx, this, horl.echec());
     v = horl.valeur_ou({});
@@ -113,7 +116,8 @@ void pemoutils::charge_sms()
 {
     const Resultat<QString> param = sms::lit_param(ctx.fichiers);
     const Resultat<QString> lu_modele = sms::lit_modele(ctx.fichiers);
-    if (!param || !lu_modele)
+    m_lu.sms = param && lu_modele;
+    if (!m_lu.sms)
         mini_97::echec(ctx, this, param ? lu_modele.echec() : param.echec());
     const reglages::ParamSms p = reglages::lit_param_sms(param.valeur_ou({}));
     Check1->setChecked(p.actif);
@@ -245,14 +249,18 @@ void pemoutils::annule_entree(int k)
 Statut pemoutils::sauve()
 {
     reglages::Enregistrement e;
-    e.heure = reglages::valeur_heure({Combo1[0]->currentText(), Combo1[1]->currentText(), Combo1[2]->currentText()},
-                                     Combo2->currentText());
-    e.horl = reglages::valeur_horl(m_style, m_coul_heures, m_coul_minutes);
+    if (m_lu.heure)
+        e.heure = reglages::valeur_heure(
+            {Combo1[0]->currentText(), Combo1[1]->currentText(), Combo1[2]->currentText()}, Combo2->currentText());
+    if (m_lu.horl)
+        e.horl = reglages::valeur_horl(m_style, m_coul_heures, m_coul_minutes);
     std::array<QString, 7> cellules;
     for (int i = 0; i < 7; ++i)
         cellules[size_t(i)] = g1->item(1, i)->text();
-    e.jours = reglages::valeur_decalage(cellules);
-    if (ctx.sms_ok) {
+    const QString jours = reglages::valeur_decalage(cellules);
+    if (m_lu.jours)
+        e.jours = jours;
+    if (ctx.sms_ok && m_lu.sms) {
         std::array<QString, 1 + reglages::k_nb_pieces> sms;
         sms[0] =
             reglages::valeur_param_sms(Check1->isChecked(), Combo3->findText(Combo3->currentText()), Text1->text());
@@ -262,7 +270,8 @@ Statut pemoutils::sauve()
     }
     if (Statut s = reglages::enregistre(ctx.parametres(), ctx.fichiers.sms_init, e); !s)
         return s;
-    ctx.jours_decal = e.jours;
+    if (m_lu.jours)
+        ctx.jours_decal = jours;
     return {};
 }
 

@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 #include <algorithm>
+#include <vector>
 
 #include "shared/core/enreg.h"
 #include "shared/core/parametres.h"
@@ -171,14 +172,16 @@ Statut ecrit_sms(FichierEnreg &f, const std::array<QString, 1 + k_nb_pieces> &t)
 
 Statut enregistre(const Parametres &p, FichierEnreg &sms_init, const Enregistrement &e)
 {
-    const std::array<std::pair<QString, QString>, 3> valeurs{
-        {{k_heure, e.heure}, {k_horl, e.horl}, {k_jour_pla, e.jours}}};
-    std::array<QString, 3> avant;
-    for (size_t i = 0; i < valeurs.size(); ++i) {
-        const Resultat<QString> lu = p.lit(valeurs[i].first);
+    std::vector<std::pair<QString, QString>> valeurs;
+    for (const auto &[cle, valeur] : {std::pair{k_heure, &e.heure}, {k_horl, &e.horl}, {k_jour_pla, &e.jours}})
+        if (*valeur)
+            valeurs.emplace_back(cle, **valeur);
+    std::vector<QString> avant;
+    for (const auto &[cle, valeur] : valeurs) {
+        const Resultat<QString> lu = p.lit(cle);
         if (!lu)
             return lu.statut();
-        avant[i] = *lu;
+        avant.push_back(*lu);
     }
     Statut s;
     size_t ecrits = 0;
@@ -190,11 +193,9 @@ Statut enregistre(const Parametres &p, FichierEnreg &sms_init, const Enregistrem
     if (s && e.sms)
         s = ecrit_sms(sms_init, *e.sms);
     if (!s) {
-        // The parameter whose write failed is put back too when it held a value:
-        // its record may be half written. One that held none may have had no
-        // entry, and putting it back would append one.
-        const size_t remis = ecrits < valeurs.size() && !avant[ecrits].isEmpty() ? ecrits + 1 : ecrits;
-        for (size_t i = 0; i < remis; ++i)
+        // The parameters written before the failure are put back; the store has
+        // already put back the record whose own write failed.
+        for (size_t i = 0; i < ecrits; ++i)
             [[maybe_unused]] const Statut r = p.ecrit(valeurs[i].first, avant[i]);
     }
     return s;

@@ -65,14 +65,16 @@ QString vers_fichier(const QString &texte_boite);
 QString vers_boite(const QString &texte_fichier);
 
 // What the settings window stores on "Fin".
+// Each value is stored only when given: a window leaves out what it could not
+// read, so that its defaults never replace what the files hold.
 struct Enregistrement {
-    QString heure; // PEMRO:HEURE
-    QString horl;  // PEMRO:HORL
-    QString jours; // DCA:JOUR:PLA
-    // Records 1100 to 1110 of the SMS settings file, when the SMS files are open.
+    std::optional<QString> heure; // PEMRO:HEURE
+    std::optional<QString> horl;  // PEMRO:HORL
+    std::optional<QString> jours; // DCA:JOUR:PLA
+    // Records 1100 to 1110 of the SMS settings file.
     std::optional<std::array<QString, 1 + k_nb_pieces>> sms;
 };
-// Stores the three parameters in that order, then the SMS records, all or
+// Stores the parameters given in that order, then the SMS records, all or
 // nothing: when a write fails, what was written before it is put back as it
 // was read (a parameter by its value, read with its blanks trimmed; a record
 // byte for byte) and the failure is answered.
