@@ -292,6 +292,30 @@ private slots:
         QCOMPARE(l.messages->textes.size(), 1);
     }
 
+    // A note file that cannot be read: the editor does not open (an empty box
+    // would be saved over the note), says why every time, and answers nothing.
+    void noteIllisible()
+    {
+        DossierTravail d;
+        QByteArray f(512, '\0');
+        f += note_attendue("SE:150105", "ancienne", 0xC0FFFF, qint32(0x80000008u));
+        f[466] = 1;
+        d.ecrit(k_notes, f);
+        auto pannes = std::make_shared<Pannes>();
+        pannes->motif = k_notes;
+        pannes->lecture_en_panne = true;
+        Livre l(fabrique_defaillante(pannes));
+        const QString refus = QStringLiteral("La note ne peut pas être ouverte. Le fichier «\u00A0qo_a0003.wdo\u00A0» "
+                                             "ne peut pas être lu\u00A0: Input/output error.");
+        {
+            Editeur n(l);
+            QVERIFY(!n.ouvrable());
+        }
+        QCOMPARE(saisnote::ouvre(l.ctx, nullptr, QStringLiteral("SE:150105"), {}), std::nullopt);
+        QCOMPARE(l.messages->textes, (QStringList{refus, refus}));
+        QCOMPARE(d.lit(k_notes), f);
+    }
+
     // A folder that cannot be written: Valider and Effacer say why and change
     // nothing; the editor stays on the note until the salon chooses to leave,
     // and then answers the note as it stands.

@@ -220,11 +220,12 @@ void vue_semaine::clic_note()
         return;
     const QPoint position(Text3->x() * 15 + 7910, Text3->y() * 15 - 1370);
     m_fenetre->setEnabled(false);
-    const QString note =
+    const std::optional<QString> note =
         fenetres::ouvre<saisnote>(ctx, m_fenetre, note_semaine::cle(ctx.date_courante.date()), position);
     m_fenetre->setEnabled(true);
     laisse_evenements();
-    Text3->setPlainText(note.isEmpty() ? QString() : rv_fichier::texte_affiche(note));
+    if (note) // a note that could not be read stays as shown
+        Text3->setPlainText(note->isEmpty() ? QString() : rv_fichier::texte_affiche(*note));
 }
 
 bool vue_semaine::eventFilter(QObject *o, QEvent *e)

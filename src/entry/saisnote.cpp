@@ -60,6 +60,8 @@ QPixmap image_corbeille()
 saisnote::Reponse saisnote::ouvre(ContexteLivre &ctx, QWidget *parent, const QString &cle_note, QPoint position)
 {
     saisnote w(ctx, cle_note, position, parent);
+    if (!w.ouvrable())
+        return std::nullopt;
     w.exec();
     return w.m_ecrit;
 }
@@ -130,8 +132,11 @@ void saisnote::charge()
         s = t.statut();
     }
     ctx.fichiers.notes.ferme();
-    if (!s)
-        mini_97::echec(ctx, this, s.echec());
+    if (!s) {
+        m_ouvrable = false;
+        (void)mini_97::question(ctx, parentWidget(), 0,
+                                QStringLiteral("La note ne peut pas être ouverte. ") + s.echec().message());
+    }
     // A note longer than the box opens on its first line, the caret before it.
     Text1->moveCursor(QTextCursor::Start);
 }

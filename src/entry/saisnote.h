@@ -4,11 +4,14 @@
 //
 // The caller gives the note's key ("SE:" and the Monday's "yymmdd") and the
 // window's left and top (twips from the caller's window); the editor answers the
-// note's text as the note file now holds it (empty for an empty note). The
-// window closes only by saving: Valider, or a confirmed Effacer.
+// note's text as the note file now holds it (empty for an empty note), or
+// nothing when the note could not be read: the editor then does not open, as an
+// empty box would be saved over the note. The window closes only by saving:
+// Valider, or a confirmed Effacer.
 #include <QDialog>
 #include <QPoint>
 #include <functional>
+#include <optional>
 
 #include "shared/kit/attente.h"
 
@@ -22,7 +25,7 @@ class saisnote : public QDialog
 public:
     saisnote(ContexteLivre &ctx, const QString &cle_note, QPoint position, QWidget *parent = nullptr);
 
-    using Reponse = QString;
+    using Reponse = std::optional<QString>;
     using Ouvreur = std::function<Reponse(ContexteLivre &, QWidget *, const QString &, QPoint)>;
     static Reponse ouvre(ContexteLivre &ctx, QWidget *parent, const QString &cle_note, QPoint position);
 
@@ -32,6 +35,8 @@ public:
 
     // The note's text as the note file now holds it: what ouvre() answers.
     const QString &reponse() const { return m_ecrit; }
+    // False when the note could not be read (the salon was told).
+    bool ouvrable() const { return m_ouvrable; }
 
     // The note's colours as stored (a colour or a system colour reference).
     qint32 fond() const { return m_fond; }
@@ -60,6 +65,7 @@ private:
     qint32 m_fond;
     qint32 m_texte;
     garde_clic m_garde;
+    bool m_ouvrable = true;
     bool m_sauve_en_cours = false;
     bool m_sortie = false;
 };
