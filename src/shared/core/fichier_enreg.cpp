@@ -211,16 +211,9 @@ Resultat<Ajout> FichierEnreg::reserve(ChampEntier compte, qint64 libres)
     }
     Enreg nouvelle = *tete;
     nouvelle.setEntier(compte, qint32(n));
-    if (Statut s = ecrit(1, nouvelle); !s) {
-        // Whatever part of the header reached the disk is taken back: the old
-        // header first, then the old length (a file shorter than one record
-        // keeps its length).
-        if (octets > 0)
-            (void)ecrit(1, *tete);
-        if (longueurOctets() > octets)
-            redimensionne(octets);
+    // A header write that fails has been put back by ecrit() itself.
+    if (Statut s = ecrit(1, nouvelle); !s)
         return s.echec();
-    }
     return a;
 }
 
