@@ -484,22 +484,20 @@ void pemro1::decod_annee()
 
 // The week and year views are built at their first use, on their pages while
 // those are hidden: their widgets show with the pages.
-vue_semaine *pemro1::semaine() const
+vue_semaine *pemro1::semaine()
 {
     if (!m_semaine) {
-        auto *moi = const_cast<pemro1 *>(this);
-        m_semaine = new vue_semaine(moi->ctx, {moi, pageg(1), paged(1)});
-        connect(m_semaine, &vue_semaine::onglet, moi, &pemro1::sel_onglet);
+        m_semaine = new vue_semaine(ctx, {this, pageg(1), paged(1)});
+        connect(m_semaine, &vue_semaine::onglet, this, &pemro1::sel_onglet);
     }
     return m_semaine;
 }
 
-vue_annee *pemro1::annee() const
+vue_annee *pemro1::annee()
 {
     if (!m_annee) {
-        auto *moi = const_cast<pemro1 *>(this);
-        m_annee = new vue_annee(moi->ctx, moi);
-        connect(m_annee, &vue_annee::onglet, moi, &pemro1::sel_onglet);
+        m_annee = new vue_annee(ctx, this);
+        connect(m_annee, &vue_annee::onglet, this, &pemro1::sel_onglet);
         Picture1->raise(); // the ring binder stays above the pages
     }
     return m_annee;

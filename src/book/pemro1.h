@@ -56,9 +56,9 @@ public:
 
     // Week and year views.
     void decod_semaine();
-    vue_semaine *semaine() const;
+    vue_semaine *semaine();
     void decod_annee();
-    vue_annee *annee() const;
+    vue_annee *annee();
 
     // The page pairs: left and right page of day (0), week (1), year (2),
     // board (3), search (4) and the unused pair 10.
@@ -90,8 +90,8 @@ private:
 
     onglets *m_onglets = nullptr;
     vue_jour *m_jour = nullptr;
-    mutable vue_annee *m_annee = nullptr;     // built at its first use
-    mutable vue_semaine *m_semaine = nullptr; // built at its first use
+    vue_annee *m_annee = nullptr;     // built at its first use
+    vue_semaine *m_semaine = nullptr; // built at its first use
 
     std::array<QWidget *, 11> m_pageg{};
     std::array<QWidget *, 11> m_paged{};

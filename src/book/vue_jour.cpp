@@ -1,9 +1,7 @@
 #include "book/vue_jour.h"
 
-#include <QCalendarWidget>
 #include <QFontMetrics>
 #include <QFrame>
-#include <QHeaderView>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>

@@ -180,7 +180,6 @@ Resultat<int> deplace(ContexteLivre &ctx, int source, int num, int cible, int he
     if (Statut s = a->ecrit(fiche_rv::vierge()); !s)
         return s.echec();
     const int m = int(a->numero());
-    ctx.num_rv = m;
     const QString cle = copie->texte(fiche_rv::rv_cle);
     copie->setTexte(fiche_rv::rv_cle, cle.left(7) + texte::deux_chiffres(heure) + cle.mid(9));
     if (Statut s = a->ecrit(*copie); !s)
@@ -200,9 +199,9 @@ Resultat<int> deplace(ContexteLivre &ctx, int source, int num, int cible, int he
     }
     if (!s) {
         a->annule();
-        ctx.num_rv = 0;
         return s.echec();
     }
+    ctx.num_rv = m;
     return m;
 }
 

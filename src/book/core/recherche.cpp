@@ -1,13 +1,13 @@
 #include "book/core/recherche.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "shared/core/chemins.h"
 #include "shared/core/contexte.h"
 #include "shared/core/enreg.h"
 #include "shared/core/motif.h"
 #include "shared/core/parcours.h"
+#include "shared/core/rendez_vous.h"
 #include "shared/core/texte.h"
 
 namespace {
@@ -17,7 +17,7 @@ bool date_ok(const char *jour, QByteArrayView borne)
 {
     const auto *j = reinterpret_cast<const unsigned char *>(jour);
     const auto *b = reinterpret_cast<const unsigned char *>(borne.data());
-    if (j[0] == '-' && std::memcmp(j, "------", 6) == 0)
+    if (cle_effacee(jour))
         return false;
     const qsizetype n = std::min<qsizetype>(6, borne.size());
     for (qsizetype i = 0; i < n; ++i)
