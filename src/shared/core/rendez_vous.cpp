@@ -47,10 +47,10 @@ QString cle_jour(const QDate &d)
     return d.toString(QStringLiteral("yyMMdd"));
 }
 
-JourCle::JourCle(const QDate &d) : m_octets(cle_jour(d).toLatin1())
+JourCle::JourCle(const QDate &d)
 {
-    if (m_octets.size() > 8)
-        return;
-    std::memcpy(&m_valeur, m_octets.constData(), size_t(m_octets.size()));
-    std::memset(&m_masque, 0xFF, size_t(m_octets.size()));
+    // Six digits, or nothing for an invalid date.
+    const QByteArray octets = cle_jour(d).toLatin1();
+    std::memcpy(&m_valeur, octets.constData(), size_t(octets.size()));
+    std::memset(&m_masque, 0xFF, size_t(octets.size()));
 }

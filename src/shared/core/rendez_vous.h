@@ -55,16 +55,13 @@ public:
     // True when the key at `rv_cle` (20 bytes) begins with the day's "yymmdd".
     bool de(const char *rv_cle) const
     {
-        if (m_octets.size() > 8)
-            return std::memcmp(rv_cle, m_octets.constData(), size_t(m_octets.size())) == 0;
         quint64 v;
         std::memcpy(&v, rv_cle, sizeof v);
         return (v & m_masque) == m_valeur;
     }
 
 private:
-    QByteArray m_octets; // cle_jour of the day
-    quint64 m_valeur = 0;
+    quint64 m_valeur = 0; // the day's "yymmdd", in the first bytes
     quint64 m_masque = 0; // the bytes of the day's text
 };
 // True when a key is a deletion marker of the appointment window or of the
