@@ -71,7 +71,7 @@ void detarv::remplit_g1()
     g1->setColumnWidth(1, ecran::px(1000));
     g1->setColumnWidth(0, ecran::px(ecran::twips(g1->width()) - 1290));
     // Columns 2 to 5 lie to the right of the two visible ones; column 4 holds the
-    // service numbers for the clicks only.
+    // service numbers (the clicks take the services from m_prestations).
     for (int c = 2; c < g1->columnCount(); ++c)
         g1->setColumnHidden(c, true);
     g1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -150,7 +150,8 @@ void detarv::clic_g2(int ligne, int colonne)
 
 void detarv::clic_Image1()
 {
-    QString reponse = fenetres::ouvre<lit_cli>(ctx, this);
+    const QString reponse = fenetres::ouvre<lit_cli>(ctx, this);
+    int n = 0;
     if (reponse == liste_clients::reponse_creation) {
         ctx.num_client = 0;
         const Resultat<qint32> cree = ges_cli::cree_client(ctx.fichiers.clients);
@@ -160,9 +161,10 @@ void detarv::clic_Image1()
         }
         ctx.num_client = *cree;
         fenetres::ouvre<cclifa>(ctx, this);
-        reponse = liste_clients::reponse(QString(), *cree);
+        n = *cree;
+    } else {
+        n = ges_cli::numero_reponse_client(reponse);
     }
-    const int n = ges_cli::numero_reponse_client(reponse);
     if (n < 1)
         return; // no choice: the window keeps its client
     ctx.num_client = n;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "shared/core/parcours.h"
+#include "shared/core/rendez_vous.h"
 #include "shared/core/texte.h"
 
 namespace note_semaine {
@@ -16,7 +17,7 @@ QDate lundi(const QDate &d)
 
 QString cle(const QDate &l)
 {
-    return QStringLiteral("SE:") + l.toString(QStringLiteral("yyMMdd"));
+    return QStringLiteral("SE:") + cle_jour(l);
 }
 
 Resultat<trouvee> cherche(FichierEnreg &f, const QString &c)

@@ -120,8 +120,7 @@ Resultat<QList<LigneRv>> liste_rv(FichierEnreg &f)
     while (p.suivant()) {
         if (cle_effacee(p.octets() + fiche_rv::rv_cle.offset))
             continue;
-        const RendezVous rv = RendezVous::depuis(p.octets(), p.numero() - 1);
-        lignes.append({rv.cle + rv.texte, int(rv.numero)});
+        lignes.append({p.texte(fiche_rv::rv_cle) + p.texte(fiche_rv::rv_texte), int(p.numero() - 1)});
     }
     if (!p.statut())
         return p.statut().echec();
