@@ -16,10 +16,11 @@ LectureCollab lit_liste_collab(ContexteLivre &ctx, const QString &chemin, QStrin
     ctx.nb_collab = 0;
     for (auto &l : ctx.tab_collab_num)
         l.clear();
-    if (!QFileInfo::exists(chemin_existant(QStringLiteral("."), chemin)))
-        return LectureCollab::absente;
     const Resultat<QByteArray> tout = ctx.fichiers.lit_texte(chemin);
     if (!tout) {
+        // A list that is not there is not an unreadable one.
+        if (!QFileInfo::exists(chemin_existant(QStringLiteral("."), chemin)))
+            return LectureCollab::absente;
         if (raison)
             *raison = tout.echec().raison;
         return LectureCollab::illisible;

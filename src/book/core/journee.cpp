@@ -46,6 +46,16 @@ Statut parcourt_jours(FichierEnreg &f, qint64 nb, const QList<JourCle> &jours, P
 }
 } // namespace
 
+Resultat<QList<RendezVous>> rv_du_jour(FichierEnreg &f, qint64 nb, const QDate &jour)
+{
+    QList<RendezVous> l;
+    const Statut s =
+        parcourt_jours(f, nb, {JourCle(jour)}, [&l](qsizetype, RendezVous rv) { l.append(std::move(rv)); });
+    if (!s)
+        return s.echec();
+    return l;
+}
+
 Resultat<Journee> charge_jour(FichierEnreg &f, const QDate &jour)
 {
     Journee j;
@@ -53,10 +63,10 @@ Resultat<Journee> charge_jour(FichierEnreg &f, const QDate &jour)
     if (!nb)
         return nb.echec();
     j.nb_rv = *nb;
-    const Statut s =
-        parcourt_jours(f, j.nb_rv, {JourCle(jour)}, [&j](qsizetype, RendezVous rv) { j.rv.append(std::move(rv)); });
-    if (!s)
-        return s.echec();
+    Resultat<QList<RendezVous>> rv = rv_du_jour(f, j.nb_rv, jour);
+    if (!rv)
+        return rv.echec();
+    j.rv = std::move(*rv);
     return j;
 }
 

@@ -25,6 +25,9 @@ struct Journee {
 // reading only is repaired in memory alone.
 Resultat<qint64> repare_compte(FichierEnreg &f, Statut *ecriture = nullptr);
 
+// The appointments of `jour` among entries 1..nb, in file order (no repair).
+Resultat<QList<RendezVous>> rv_du_jour(FichierEnreg &f, qint64 nb, const QDate &jour);
+
 // The appointments of `jour`, after the count repair.
 Resultat<Journee> charge_jour(FichierEnreg &f, const QDate &jour);
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "book/core/journee.h"
 #include "shared/core/chemins.h"
 #include "shared/core/contexte.h"
 #include "shared/core/enreg.h"
-#include "shared/core/parcours.h"
 #include "shared/core/temps.h"
 #include "shared/core/texte.h"
 
@@ -64,16 +64,7 @@ Resultat<QList<RendezVous>> charge(FichierEnreg &f, const QDate &jour, qint64 *n
     const qint32 n = std::max<qint32>(0, tete->entier(fiche_rv::rv_nombre));
     if (nb_rv)
         *nb_rv = n;
-    const JourCle cle(jour);
-    QList<RendezVous> liste;
-    Parcours p(f, 2, qint64(n) + 1);
-    while (p.suivant()) {
-        if (cle.de(p.octets() + fiche_rv::rv_cle.offset))
-            liste.append(RendezVous::depuis(p.octets(), p.numero() - 1));
-    }
-    if (!p.statut())
-        return p.statut().echec();
-    return liste;
+    return rv_du_jour(f, n, jour);
 }
 
 rv_ligne valeurs(const RendezVous &rv, int num_texte, int heure_debut)
