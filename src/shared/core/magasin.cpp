@@ -5,17 +5,10 @@
 
 #include "shared/core/chemins.h"
 
-namespace {
-Fabrique ou_simple(Fabrique f)
-{
-    return f ? std::move(f) : Fabrique(fichier_simple);
-}
-} // namespace
-
-Magasin::Magasin(Fabrique fabrique) : Magasin(ou_simple(std::move(fabrique)), 0) {}
-
-Magasin::Magasin(const Fabrique &f, int)
-    : rv(f), rv_tableau(f), notes(f), clients(f), arr(f), carte(f), sms_init(f), sms_file(f), m_fabrique(f)
+// Each file makes its devices with the factory (a plain file when none is given).
+Magasin::Magasin(const Fabrique &fabrique)
+    : rv(fabrique), rv_tableau(fabrique), notes(fabrique), clients(fabrique), arr(fabrique), carte(fabrique),
+      sms_init(fabrique), sms_file(fabrique), m_fabrique(fabrique ? fabrique : Fabrique(fichier_simple))
 {
 }
 

@@ -8,7 +8,7 @@
 class Magasin
 {
 public:
-    explicit Magasin(Fabrique fabrique = {});
+    explicit Magasin(const Fabrique &fabrique = {});
 
     FichierEnreg rv;         // the appointment file the book works on
     FichierEnreg rv_tableau; // the staff board's reading of each column's file
@@ -27,6 +27,5 @@ public:
     void ferme_tout();
 
 private:
-    Magasin(const Fabrique &f, int);
     Fabrique m_fabrique;
 };

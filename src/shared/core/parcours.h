@@ -35,10 +35,3 @@ private:
     const char *m_courant = nullptr;
     Statut m_statut;
 };
-
-// The entries 1..count of a header file that a scan may visit: the count of
-// record 1 (negative taken as 0), never more than the records present.
-inline qint64 entrees_lisibles(qint64 compte, qint64 presents)
-{
-    return compte < 0 ? 0 : std::min(compte, std::max<qint64>(0, presents - 1));
-}
