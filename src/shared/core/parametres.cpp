@@ -52,23 +52,28 @@ Enreg intlog_vierge()
 
 // Opens the exchange file; a file without its "#INIT#" header (new, empty or
 // damaged) is given a fresh header with a count of 0 and a blank record 2,
-// unless it can only be read: it then reads as holding no key.
-Statut ouvre_intlog(FichierEnreg &f)
+// unless it can only be read: it then reads as holding no key. Answers whether
+// the file now has its header.
+Resultat<bool> ouvre_intlog(FichierEnreg &f)
 {
     using namespace fiche_intlog;
     if (Statut s = f.ouvre(k_fichier_intlog, longueur); !s)
-        return s;
+        return s.echec();
     const Resultat<Enreg> tete = f.lit(1);
     if (!tete)
-        return tete.statut();
-    if (tete->texte(il_cle).startsWith(QLatin1String("#INIT#")) || f.lecture_seule())
-        return {};
+        return tete.echec();
+    if (tete->texte(il_cle).startsWith(QLatin1String("#INIT#")))
+        return true;
+    if (f.lecture_seule())
+        return false;
     if (Statut s = f.ecrit(2, intlog_vierge()); !s)
-        return s;
+        return s.echec();
     Enreg neuf = intlog_vierge();
     neuf.setTexte(il_cle, QStringLiteral("#INIT#"));
     neuf.setEntier(il_nombre, 0);
-    return f.ecrit(1, neuf);
+    if (Statut s = f.ecrit(1, neuf); !s)
+        return s.echec();
+    return true;
 }
 
 } // namespace
@@ -127,12 +132,10 @@ Resultat<QString> Echange::lit(const QString &cle) const
 {
     using namespace fiche_intlog;
     FichierEnreg f = m_magasin.nouveau();
-    if (Statut s = ouvre_intlog(f); !s)
-        return s.echec();
-    const Resultat<Enreg> tete = f.lit(1);
-    if (!tete)
-        return tete.echec();
-    if (!tete->texte(il_cle).startsWith(QLatin1String("#INIT#")))
+    const Resultat<bool> init = ouvre_intlog(f);
+    if (!init)
+        return init.echec();
+    if (!*init)
         return QString(); // read-only and never initialised: no key yet
     Enreg e(longueur);
     const Resultat<qint64> idx = cherche(f, il_nombre, il_cle, cle_intlog(cle), &e);
@@ -145,8 +148,8 @@ Statut Echange::ecrit(const QString &cle, const QString &valeur) const
 {
     using namespace fiche_intlog;
     FichierEnreg f = m_magasin.nouveau();
-    if (Statut s = ouvre_intlog(f); !s)
-        return s;
+    if (const Resultat<bool> init = ouvre_intlog(f); !init)
+        return init.statut();
     const QString k = cle_intlog(cle);
     Enreg e(longueur);
     const Resultat<qint64> idx = cherche(f, il_nombre, il_cle, k, &e);
