@@ -7,6 +7,7 @@
 #include "shared/core/chemins.h"
 #include "shared/core/contexte.h"
 #include "shared/core/enreg.h"
+#include "shared/core/parcours.h"
 #include "shared/core/temps.h"
 #include "shared/core/texte.h"
 
@@ -58,13 +59,12 @@ QString texte_case(const QString &rv_texte)
 
 Resultat<QList<RendezVous>> charge(FichierEnreg &f, const QDate &jour, qint64 *nb_rv)
 {
-    const Resultat<Enreg> tete = f.lit(1);
-    if (!tete)
-        return tete.echec();
-    const qint32 n = std::max<qint32>(0, tete->entier(fiche_rv::rv_nombre));
+    const Resultat<qint64> n = nombre_entrees(f, fiche_rv::rv_nombre);
+    if (!n)
+        return n.echec();
     if (nb_rv)
-        *nb_rv = n;
-    return rv_du_jour(f, n, jour);
+        *nb_rv = *n;
+    return rv_du_jour(f, *n, jour);
 }
 
 rv_ligne valeurs(const RendezVous &rv, int num_texte, int heure_debut)

@@ -15,10 +15,10 @@ namespace liste_clients {
 Resultat<QList<EntreeClient>> charge(FichierEnreg &f, OrdreClients &ordre)
 {
     QList<EntreeClient> lus;
-    const Resultat<Enreg> tete = f.lit(1);
-    if (!tete)
-        return tete.echec();
-    Parcours p(f, 2, qint64(std::max<qint32>(0, tete->entier(cli_nombre))) + 1);
+    const Resultat<qint64> n = nombre_entrees(f, cli_nombre);
+    if (!n)
+        return n.echec();
+    Parcours p(f, 2, *n + 1);
     lus.reserve(p.nombre());
     while (p.suivant()) {
         // The name and the town only, decoded once the name is known to be listed.

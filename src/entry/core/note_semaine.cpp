@@ -26,10 +26,10 @@ Resultat<trouvee> cherche(FichierEnreg &f, const QString &c)
     const QByteArray voulue = texte::encode(c);
     if (voulue.size() != 9)
         return t; // a key of another length never equals nine characters
-    const Resultat<Enreg> tete = f.lit(1);
-    if (!tete)
-        return tete.echec();
-    Parcours p(f, 2, qint64(std::max<qint32>(0, tete->entier(rv_nombre))) + 1);
+    const Resultat<qint64> n = nombre_entrees(f, rv_nombre);
+    if (!n)
+        return n.echec();
+    Parcours p(f, 2, *n + 1);
     while (p.suivant()) {
         if (p.octets(rv_cle).startsWith(voulue)) {
             t.index = int(p.numero() - 1);

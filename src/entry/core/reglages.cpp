@@ -112,11 +112,11 @@ QString vers_boite(const QString &texte_fichier)
 
 Resultat<QList<LigneRv>> liste_rv(FichierEnreg &f)
 {
-    const Resultat<Enreg> tete = f.lit(1);
-    if (!tete)
-        return tete.echec();
+    const Resultat<qint64> n = nombre_entrees(f, fiche_rv::rv_nombre);
+    if (!n)
+        return n.echec();
     QList<LigneRv> lignes;
-    Parcours p(f, 2, qint64(std::max<qint32>(0, tete->entier(fiche_rv::rv_nombre))) + 1);
+    Parcours p(f, 2, *n + 1);
     while (p.suivant()) {
         if (cle_effacee(p.octets() + fiche_rv::rv_cle.offset))
             continue;

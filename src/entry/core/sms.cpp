@@ -62,15 +62,6 @@ Statut ouvre_magasin(Magasin &m)
     return {};
 }
 
-// The count of the queue, a negative one taken as 0.
-Resultat<qint64> nombre_messages(FichierEnreg &f)
-{
-    const Resultat<Enreg> tete = f.lit(1);
-    if (!tete)
-        return tete.echec();
-    return qint64(std::max<qint32>(0, tete->entier(nb_sms)));
-}
-
 // Record k + 1 of the queue when it holds message k.
 bool message_present(FichierEnreg &f, qint64 k)
 {
@@ -121,7 +112,7 @@ Statut annule_sms(ContexteLivre &ctx, const QString &cle)
     if (Statut s = sms::ouvre_fichiers(ctx); !s)
         return s;
     FichierEnreg &f = ctx.fichiers.sms_file;
-    const Resultat<qint64> n = nombre_messages(f);
+    const Resultat<qint64> n = nombre_entrees(f, nb_sms);
     if (!n)
         return n.statut();
     Parcours p(f, 2, *n + 1);
@@ -215,7 +206,7 @@ Resultat<bool> met_en_file(ContexteLivre &ctx, const Rappel &r)
 
 Resultat<QList<Message>> messages_du_numero(Magasin &m, const QString &numero)
 {
-    const Resultat<qint64> n = nombre_messages(m.sms_file);
+    const Resultat<qint64> n = nombre_entrees(m.sms_file, nb_sms);
     if (!n)
         return n.echec();
     QList<Message> l;

@@ -22,10 +22,10 @@ QString cle_intlog(const QString &cle)
 Resultat<qint64> cherche(FichierEnreg &f, ChampEntier compte, ChampTexte champ_cle, const QString &cle,
                          Enreg *trouve = nullptr)
 {
-    const Resultat<Enreg> tete = f.lit(1);
-    if (!tete)
-        return tete.echec();
-    Parcours p(f, 2, qint64(std::max(0, tete->entier(compte))) + 1);
+    const Resultat<qint64> n = nombre_entrees(f, compte);
+    if (!n)
+        return n.echec();
+    Parcours p(f, 2, *n + 1);
     while (p.suivant()) {
         if (p.texte(champ_cle) == cle) {
             if (trouve)

@@ -35,3 +35,11 @@ Enreg Parcours::enreg() const
 {
     return Enreg(m_f.longueurEnreg(), QByteArray(m_courant, m_f.longueurEnreg()));
 }
+
+Resultat<qint64> nombre_entrees(FichierEnreg &f, ChampEntier compte)
+{
+    const Resultat<Enreg> tete = f.lit(1);
+    if (!tete)
+        return tete.echec();
+    return qint64(std::max<qint32>(0, tete->entier(compte)));
+}

@@ -9,6 +9,10 @@
 
 #include "shared/core/fichier_enreg.h"
 
+// The entry count of a header file: the count field of record 1, a negative
+// one taken as 0.
+Resultat<qint64> nombre_entrees(FichierEnreg &f, ChampEntier compte);
+
 class Parcours
 {
 public:
