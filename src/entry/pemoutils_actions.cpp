@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QTableWidget>
 
+#include "entry/core/horloge.h"
 #include "entry/core/reglages.h"
 #include "entry/core/sms.h"
 #include "entry/pemoutils.h"
@@ -27,13 +28,6 @@ constexpr qint32 k_fond_entete = 0xC0E0FF;
 const QString k_jours[7] = {QStringLiteral("Dimanche"), QStringLiteral("Lundi"), QStringLiteral("Mardi"),
                             QStringLiteral("Mercredi"), QStringLiteral("Jeudi"), QStringLiteral("Vendredi"),
                             QStringLiteral("Samedi")};
-
-// The colour of a hand's text; the design colour when it is none.
-qint32 couleur_de(const QString &t, qint32 design)
-{
-    const long long c = texte::arrondi(texte::valeur(t));
-    return c < 0 || c > 0xFFFFFF ? design : qint32(c);
-}
 
 // A list entry shows its line breaks as blanks.
 QString ligne_affichee(QString s)
@@ -140,8 +134,9 @@ void pemoutils::sel_horloge()
     Shape2->setHidden(!face);
     if (face)
         Shape2->move(ecran::px(k_gauches_faces[size_t(style)] - 120), Shape2->y());
-    aiguilh->pose_couleur(couleur_de(m_coul_heures, 0x0040C0));
-    aiguilm->pose_couleur(couleur_de(m_coul_minutes, 0xC0E0FF));
+    // A text that names no colour leaves the design's.
+    aiguilh->pose_couleur(horloge::couleur_aiguille(m_coul_heures).value_or(0x0040C0));
+    aiguilm->pose_couleur(horloge::couleur_aiguille(m_coul_minutes).value_or(0xC0E0FF));
 }
 
 bool pemoutils::eventFilter(QObject *o, QEvent *e)
@@ -250,8 +245,8 @@ Statut pemoutils::sauve()
 {
     reglages::Enregistrement e;
     if (m_lu.heure)
-        e.heure = reglages::valeur_heure(
-            {Combo1[0]->currentText(), Combo1[1]->currentText(), Combo1[2]->currentText()}, Combo2->currentText());
+        e.heure = reglages::valeur_heure({Combo1[0]->currentText(), Combo1[1]->currentText(), Combo1[2]->currentText()},
+                                         Combo2->currentText());
     if (m_lu.horl)
         e.horl = reglages::valeur_horl(m_style, m_coul_heures, m_coul_minutes);
     std::array<QString, 7> cellules;

@@ -38,16 +38,21 @@ QString minute_cliquee(int i)
     return texte::deux_chiffres(5 * i);
 }
 
+std::optional<qint32> couleur_aiguille(const QString &t)
+{
+    const long long c = texte::arrondi(texte::valeur(t));
+    if (c < 0 || c > 0xFFFFFF)
+        return std::nullopt;
+    return qint32(c);
+}
+
 namespace {
 std::optional<qint32> couleur_apres(const QString &v, const QString &marque)
 {
     const int p = v.indexOf(marque);
     if (p < 0)
         return std::nullopt;
-    const long long c = texte::arrondi(texte::valeur(v.mid(p + 3, 10)));
-    if (c < 0 || c > 0xFFFFFF)
-        return std::nullopt; // not a colour: the hand keeps its own
-    return qint32(c);
+    return couleur_aiguille(v.mid(p + 3, 10));
 }
 } // namespace
 

@@ -44,5 +44,8 @@ struct Style {
 // Reads the value of PEMRO:HORL: the style number at its start, and each hand's
 // colour from the (at most) ten characters after its marker.
 Style lit_style(const QString &valeur);
+// The colour a hand's colour text names (its value rounded); none when it is
+// not a colour (below 0 or above 0xFFFFFF): the hand then keeps its own.
+std::optional<qint32> couleur_aiguille(const QString &t);
 
 } // namespace horloge
