@@ -44,11 +44,6 @@ bool visible(const QString &motif, int position)
     return texte::valeur(texte::car(motif, position, position)) != 0;
 }
 
-void colore(QWidget *w, qint32 couleur)
-{
-    w->setAutoFillBackground(true);
-    controles::pose_fond(w, QPalette::Window, couleur);
-}
 } // namespace
 
 onglets::onglets(QWidget *fenetre) : QObject(fenetre)
@@ -95,7 +90,7 @@ void onglets::prepare()
     for (size_t i = 0; i < 12; ++i) {
         for (QWidget *w : {static_cast<QWidget *>(m_ongletd[i]), static_cast<QWidget *>(m_ongletg[i]),
                            static_cast<QWidget *>(m_txonglg[i]), static_cast<QWidget *>(m_txongld[i])})
-            colore(w, couleur_onglet[i]);
+            controles::fond_opaque(w, couleur_onglet[i]);
         m_ongletg[i]->setPixmap(lib.onglet_g());
         m_ongletd[i]->setPixmap(lib.onglet_d());
         m_txonglg[i]->setPixmap(lib.p11g(int(i)));

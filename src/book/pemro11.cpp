@@ -25,13 +25,6 @@
 namespace {
 const QString k_arial = QStringLiteral("Arial");
 
-// An opaque background in a stored colour.
-void fond(QWidget *w, qint32 couleur)
-{
-    w->setAutoFillBackground(true);
-    controles::pose_fond(w, QPalette::Window, couleur);
-}
-
 // The board's own pictures.
 
 // The hover panel: a magnifying glass whose lens holds the start time, over a
@@ -110,7 +103,7 @@ pemro11::pemro11(ContexteLivre &contexte, QWidget *parent)
 {
     setObjectName(QStringLiteral("pemro11"));
     setFixedSize(ecran::px(k_zone_largeur), ecran::px(k_zone_hauteur));
-    fond(this, 0xFFFFFF);
+    controles::fond_opaque(this, 0xFFFFFF);
     setFont(ecran::police(k_arial, 12));
     setMouseTracking(true);
     cree_controles();
@@ -134,7 +127,7 @@ void pemro11::cree_controles()
     couleur_survol = new QLabel(this);
     couleur_survol->setObjectName(QStringLiteral("Label7"));
     couleur_survol->setGeometry(geo(4380, 9660, 6585, 1155));
-    fond(couleur_survol, 0xFFFFFF);
+    controles::fond_opaque(couleur_survol, 0xFFFFFF);
 
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
@@ -153,7 +146,7 @@ void pemro11::cree_controles()
     Label1 = controles::etiquette(this, QStringLiteral("Label1"), geo(6000, 9810, 4845, 945),
                                   QStringLiteral("Cliquez sur le rendez-vous à transférer"), gras, centre);
     Label1->setWordWrap(true);
-    fond(Label1, 0xC0E0FF);
+    controles::fond_opaque(Label1, 0xC0E0FF);
     Label1->hide();
 
     Label2 = controles::etiquette(this, QStringLiteral("Label2"), geo(570, 9720, 2415, 345), QString(), gras);

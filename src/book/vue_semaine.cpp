@@ -53,8 +53,7 @@ vue_semaine::vue_semaine(ContexteLivre &contexte, const PagesVue &pages)
         QLabel *titre =
             controles::etiquette(page, QStringLiteral("njours(%1)").arg(k), e.x(), e.y(), e.width(), e.height(),
                                  QString(), ecran::police(k_sans_serif, 9.75), Qt::AlignHCenter | Qt::AlignTop);
-        titre->setAutoFillBackground(true);
-        controles::pose_fond(titre, QPalette::Window, 0xFFFFFF);
+        controles::fond_opaque(titre, 0xFFFFFF);
         m_njours[size_t(k)] = titre;
 
         // The day box: the window background inside a thin grey edge.
@@ -64,8 +63,7 @@ vue_semaine::vue_semaine(ContexteLivre &contexte, const PagesVue &pages)
         boite->setGeometry(ecran::geo(b.x(), b.y(), b.width(), b.height()));
         boite->setFrameShape(QFrame::Box);
         boite->setLineWidth(1);
-        boite->setAutoFillBackground(true);
-        controles::pose_fond(boite, QPalette::Window, ecran::coul_fond_fenetre);
+        controles::fond_opaque(boite, ecran::coul_fond_fenetre);
         controles::pose_fond(boite, QPalette::WindowText, 0xD8D8D8);
         boite->installEventFilter(this);
         m_pages[size_t(k)] = boite;

@@ -81,8 +81,7 @@ QLabel *legende(QWidget *parent, const QString &nom, const QString &texte, int t
     QLabel *l = controles::etiquette(parent, nom, 510, top, 1725, 420, texte, ecran::police(k_sans_serif, 10),
                                      Qt::AlignLeft | Qt::AlignVCenter);
     l->setFrameShape(QFrame::Box);
-    l->setAutoFillBackground(true);
-    controles::pose_fond(l, QPalette::Window, 0xFFFFFF);
+    controles::fond_opaque(l, 0xFFFFFF);
     return l;
 }
 

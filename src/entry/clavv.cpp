@@ -104,8 +104,7 @@ clavv::clavv(int mode, const QString &invite, QWidget *parent) : QDialog(parent,
 {
     using controles::pose_fond;
     setObjectName(QStringLiteral("clavv"));
-    setAutoFillBackground(true);
-    pose_fond(this, QPalette::Window, 0xFFFFFF);
+    controles::fond_opaque(this, 0xFFFFFF);
     setFixedSize(ecran::px(14760), ecran::px(7905));
 
     Shape1 = new forme(this, QStringLiteral("Shape1"), 510, 480, 2505, 1605, 0x80C0FF);
@@ -114,8 +113,7 @@ clavv::clavv(int mode, const QString &invite, QWidget *parent) : QDialog(parent,
     Label1 = controles::etiquette(this, QStringLiteral("Label1"), 660, 660, 2235, 1275, {},
                                   ecran::police(QStringLiteral("MS Sans Serif"), 12), Qt::AlignHCenter | Qt::AlignTop);
     Label1->setWordWrap(true);
-    Label1->setAutoFillBackground(true);
-    pose_fond(Label1, QPalette::Window, k_fond_saisie);
+    controles::fond_opaque(Label1, k_fond_saisie);
     Label2 = new QLabel(this);
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setTextFormat(Qt::PlainText);

@@ -40,8 +40,7 @@ QLabel *bande(QWidget *parent, const QString &nom, QRect r, qint32 c)
     auto *l = new QLabel(parent);
     l->setObjectName(nom);
     l->setGeometry(r);
-    l->setAutoFillBackground(true);
-    pose_fond(l, QPalette::Window, c);
+    controles::fond_opaque(l, c);
     return l;
 }
 
@@ -105,8 +104,7 @@ detarv::detarv(ContexteLivre &contexte, QWidget *parent)
 {
     setObjectName(QStringLiteral("detarv"));
     setFont(ecran::police(k_arial, 12));
-    setAutoFillBackground(true);
-    pose_fond(this, QPalette::Window, 0xFFFFFF);
+    controles::fond_opaque(this, 0xFFFFFF);
     setFixedSize(ecran::px(k_zone_largeur), ecran::px(k_zone_hauteur));
     cree_controles();
     cree_horloge();

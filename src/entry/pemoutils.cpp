@@ -34,8 +34,7 @@ constexpr qint32 k_fond_saisie = 0xC0FFFF;
 QLabel *titre(QWidget *parent, const QString &nom, int left, int top, int width, const QString &texte)
 {
     QLabel *l = etiquette(parent, nom, left, top, width, 315, texte, parent->font(), Qt::AlignHCenter | Qt::AlignTop);
-    l->setAutoFillBackground(true);
-    pose_fond(l, QPalette::Window, k_bleu_titre);
+    controles::fond_opaque(l, k_bleu_titre);
     pose_fond(l, QPalette::WindowText, 0xFFFFFF);
     return l;
 }
@@ -97,8 +96,7 @@ pemoutils::pemoutils(ContexteLivre &contexte, QWidget *parent)
 {
     setObjectName(QStringLiteral("pemoutils"));
     setFont(ecran::police(k_arial, 12));
-    setAutoFillBackground(true);
-    pose_fond(this, QPalette::Window, 0xFFFFFF);
+    controles::fond_opaque(this, 0xFFFFFF);
     setFixedSize(ecran::px(k_zone_largeur), ecran::px(k_zone_hauteur));
     ouvre_adresse = [](const QUrl &u) { QDesktopServices::openUrl(u); };
 
@@ -222,8 +220,7 @@ void pemoutils::cree_sms()
                           QStringLiteral("Tapez le message en intégrant les codes :"), f);
     Label7 = etiquette(this, QStringLiteral("Label7"), 13800, 3990, 795, 285, QStringLiteral("000"),
                        ecran::police(QStringLiteral("Courier New"), 14.25), Qt::AlignCenter);
-    Label7->setAutoFillBackground(true);
-    pose_fond(Label7, QPalette::Window, 0x000000);
+    controles::fond_opaque(Label7, 0x000000);
     pose_fond(Label7, QPalette::WindowText, 0xFFFFFF);
     Label2[5] = etiquette(this, QStringLiteral("Label2(5)"), 7770, 4290, 6885, 405,
                           QStringLiteral("#HEU# pour l'heure du rendez-vous"), f);

@@ -14,6 +14,12 @@ void pose_fond(QWidget *w, QPalette::ColorRole role, qint32 couleur)
     w->setPalette(p);
 }
 
+void fond_opaque(QWidget *w, qint32 couleur)
+{
+    w->setAutoFillBackground(true);
+    pose_fond(w, QPalette::Window, couleur);
+}
+
 void pose_etiquette(QLabel *l, const QString &nom, QRect r, const QString &texte, const QFont &police, Qt::Alignment a,
                     std::optional<qint32> couleur, bool a_la_ligne)
 {

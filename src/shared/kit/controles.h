@@ -12,6 +12,8 @@ namespace controles {
 
 // Sets one colour role of a widget's palette to a stored colour.
 void pose_fond(QWidget *w, QPalette::ColorRole role, qint32 couleur);
+// An opaque background in a stored colour.
+void fond_opaque(QWidget *w, qint32 couleur);
 
 // What etiquette() sets on a label it has made.
 void pose_etiquette(QLabel *l, const QString &nom, QRect r, const QString &texte, const QFont &police, Qt::Alignment a,
