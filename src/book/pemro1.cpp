@@ -28,6 +28,7 @@
 #include "shared/core/texte.h"
 #include "shared/kit/cadre.h"
 #include "shared/kit/cliquable.h"
+#include "shared/kit/controles.h"
 #include "shared/kit/ecran.h"
 #include "shared/kit/evenements.h"
 #include "shared/kit/icc.h"
@@ -52,14 +53,8 @@ QWidget *page(QWidget *parent, const char *nom, int i, int left, const QColor &f
 
 QFrame *ligne_verticale(QWidget *parent, const char *nom, int x, int y1, int y2)
 {
-    auto *l = new QFrame(parent);
-    l->setObjectName(QLatin1String(nom));
-    l->setGeometry(ecran::px(x), ecran::px(y1), 1, ecran::px(y2 - y1));
-    l->setAutoFillBackground(true);
-    QPalette pal = l->palette();
-    pal.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
-    l->setPalette(pal);
-    return l;
+    return controles::filet(parent, QLatin1String(nom), QRect(ecran::px(x), ecran::px(y1), 1, ecran::px(y2 - y1)),
+                            0xC0C0C0);
 }
 } // namespace
 

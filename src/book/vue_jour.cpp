@@ -42,13 +42,9 @@ vue_jour::vue_jour(ContexteLivre &contexte, const PagesVue &pages)
         controles::pose_fond(l, QPalette::WindowText, 0x800000);
     controles::pose_fond(Label3, QPalette::WindowText, 0x0000C0);
 
-    Line3 = new QFrame(m_pageg);
-    Line3->setObjectName(QStringLiteral("Line3"));
-    Line3->setGeometry(ecran::px(240), ecran::px(2670), ecran::px(6420 - 240), 1);
-    Line3->setAutoFillBackground(true);
-    QPalette p = Line3->palette();
-    p.setColor(QPalette::Window, ecran::couleur(ecran::coul_texte_fenetre));
-    Line3->setPalette(p);
+    Line3 =
+        controles::filet(m_pageg, QStringLiteral("Line3"),
+                         QRect(ecran::px(240), ecran::px(2670), ecran::px(6420 - 240), 1), ecran::coul_texte_fenetre);
 
     Picture2 = coin_page(m_pageg, "Picture2", ecran::geo(-30, 10710, 285, 345), icc::lib().coin_g(),
                          QStringLiteral("Journée Précédente"));

@@ -30,13 +30,8 @@ const QString k_sans_serif = QStringLiteral("MS Sans Serif");
 // A thin horizontal line of the page, in the window-text colour.
 void filet(QWidget *page, int x1, int x2, int y)
 {
-    auto *l = new QFrame(page);
-    l->setObjectName(QStringLiteral("Line4"));
-    l->setGeometry(ecran::px(x1), ecran::px(y), ecran::px(x2 - x1), 1);
-    l->setAutoFillBackground(true);
-    QPalette p = l->palette();
-    p.setColor(QPalette::Window, ecran::couleur(ecran::coul_texte_fenetre));
-    l->setPalette(p);
+    controles::filet(page, QStringLiteral("Line4"), QRect(ecran::px(x1), ecran::px(y), ecran::px(x2 - x1), 1),
+                     ecran::coul_texte_fenetre);
 }
 } // namespace
 

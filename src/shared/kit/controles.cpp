@@ -20,6 +20,15 @@ void fond_opaque(QWidget *w, qint32 couleur)
     pose_fond(w, QPalette::Window, couleur);
 }
 
+QFrame *filet(QWidget *parent, const QString &nom, QRect r, qint32 couleur)
+{
+    auto *l = new QFrame(parent);
+    l->setObjectName(nom);
+    l->setGeometry(r);
+    fond_opaque(l, couleur);
+    return l;
+}
+
 void pose_etiquette(QLabel *l, const QString &nom, QRect r, const QString &texte, const QFont &police, Qt::Alignment a,
                     std::optional<qint32> couleur, bool a_la_ligne)
 {

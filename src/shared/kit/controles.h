@@ -1,6 +1,7 @@
 #pragma once
 // Small controls of the windows: coloured roles, the label factory, drawn
 // shapes (frames, rounded boxes) and thick lines, all placed in twips.
+#include <QFrame>
 #include <QLabel>
 #include <QPalette>
 #include <QWidget>
@@ -14,6 +15,8 @@ namespace controles {
 void pose_fond(QWidget *w, QPalette::ColorRole role, qint32 couleur);
 // An opaque background in a stored colour.
 void fond_opaque(QWidget *w, qint32 couleur);
+// A line one pixel thick (`r` in pixels): a frame filled with a stored colour.
+QFrame *filet(QWidget *parent, const QString &nom, QRect r, qint32 couleur);
 
 // What etiquette() sets on a label it has made.
 void pose_etiquette(QLabel *l, const QString &nom, QRect r, const QString &texte, const QFont &police, Qt::Alignment a,
