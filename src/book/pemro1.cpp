@@ -135,6 +135,9 @@ pemro1::pemro1(Fabrique fabrique, QWidget *parent)
     Timer3 = new QTimer(this);
     for (QTimer *t : {Timer1, Timer2, Timer3})
         t->setSingleShot(true);
+    // The book comes to the front 1.5 s after a load, not up to 5 % sooner as a
+    // coarse timer may fire.
+    Timer3->setTimerType(Qt::PreciseTimer);
     connect(Timer1, &QTimer::timeout, this, [this] { chargement(); }); // deferred reload
     connect(Timer2, &QTimer::timeout, this, [this] {
         sel_click_d(3);
