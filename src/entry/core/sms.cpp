@@ -3,6 +3,7 @@
 #include <QDir>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "shared/core/chemins.h"
@@ -232,10 +233,11 @@ Resultat<QString> lit_ligne(Magasin &m, qint64 k)
 }
 
 namespace {
-// Reads message k, changes it and writes it back; nothing when the queue holds no
-// such message.
+// Reads message k, changes it and writes it back, keeping in `avant` (when
+// given) what it held once it is written; nothing when the queue holds no such
+// message.
 template <class Change>
-Statut change_message(FichierEnreg &f, qint64 k, Change change)
+Statut change_message(FichierEnreg &f, qint64 k, Change change, std::optional<Enreg> *avant = nullptr)
 {
     if (!message_present(f, k))
         return {};
@@ -244,7 +246,10 @@ Statut change_message(FichierEnreg &f, qint64 k, Change change)
         return lu.statut();
     Enreg e = *lu;
     change(e);
-    return f.ecrit(k + 1, e);
+    Statut s = f.ecrit(k + 1, e);
+    if (s && avant)
+        *avant = *lu;
+    return s;
 }
 
 // A message as the SMS manager cancels it.
@@ -271,19 +276,12 @@ Statut annule_messages(Magasin &m, const QList<qint64> &ks)
     std::vector<std::pair<qint64, Enreg>> faits; // the messages cancelled, as they were
     Statut s;
     for (qint64 k : ks) {
-        if (!message_present(f, k))
-            continue;
-        const Resultat<Enreg> lu = f.lit(k + 1);
-        if (!lu) {
-            s = lu.statut();
-            break;
-        }
-        Enreg e = *lu;
-        annule(e);
-        s = f.ecrit(k + 1, e);
+        std::optional<Enreg> avant;
+        s = change_message(f, k, annule, &avant);
         if (!s)
             break;
-        faits.emplace_back(k, *lu);
+        if (avant)
+            faits.emplace_back(k, std::move(*avant));
     }
     if (!s) {
         // The failure answered is the one that stopped the cancellations.
