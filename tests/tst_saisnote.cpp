@@ -45,6 +45,16 @@ struct Livre {
     std::shared_ptr<Messages> messages;
 };
 
+// A note file holding the note "ancienne" of the week of 5 January 2015; its bytes.
+QByteArray une_note(DossierTravail &d)
+{
+    QByteArray f(512, '\0');
+    f += note_attendue("SE:150105", "ancienne", 0xC0FFFF, qint32(0x80000008u));
+    f[466] = 1;
+    d.ecrit(k_notes, f);
+    return f;
+}
+
 // The editor on the note of the week of Monday 5 January 2015.
 class Editeur : public saisnote
 {
@@ -297,10 +307,7 @@ private slots:
     void noteIllisible()
     {
         DossierTravail d;
-        QByteArray f(512, '\0');
-        f += note_attendue("SE:150105", "ancienne", 0xC0FFFF, qint32(0x80000008u));
-        f[466] = 1;
-        d.ecrit(k_notes, f);
+        const QByteArray f = une_note(d);
         auto pannes = std::make_shared<Pannes>();
         pannes->motif = k_notes;
         pannes->lecture_en_panne = true;
@@ -322,10 +329,7 @@ private slots:
     void dossierEnLectureSeule()
     {
         DossierTravail d;
-        QByteArray f(512, '\0');
-        f += note_attendue("SE:150105", "ancienne", 0xC0FFFF, qint32(0x80000008u));
-        f[466] = 1;
-        d.ecrit(k_notes, f);
+        const QByteArray f = une_note(d);
         auto pannes = std::make_shared<Pannes>();
         pannes->lecture_seule = true;
         Livre l(fabrique_defaillante(pannes));
