@@ -9,6 +9,7 @@
 
 #include "mesure.h"
 #include "operations.h"
+#include "shared/kit/langue.h"
 
 namespace enfants {
 
@@ -87,6 +88,7 @@ int lance(int argc, char **argv)
         w.resize(1023, 732); // the size of the book's main window
         return jusqu_a_peinture(app, &w);
     }
+    langue::traduit_qt(app); // as the book starts
     QWidget *w = operations::fenetre_principale();
     if (!w) {
         std::fprintf(stderr, "the book's start-up stopped\n");

@@ -16,6 +16,7 @@
 #include "planches.h"
 #include "prises.h"
 #include "salon_demo.h"
+#include "shared/kit/langue.h"
 
 namespace {
 
@@ -37,6 +38,7 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    langue::traduit_qt(app); // Qt's own texts as the book shows them
     QStringList args = app.arguments().mid(1);
     const bool dialogues = args.removeAll(QStringLiteral("--dialogues")) > 0;
     const bool avec_planches = args.removeAll(QStringLiteral("--planches")) > 0;
