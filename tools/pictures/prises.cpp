@@ -14,6 +14,7 @@
 #include "clients/cclifa.h"
 #include "clients/core/liste_clients.h"
 #include "clients/lit_cli.h"
+#include "demo/salon.h"
 #include "entry/clavv.h"
 #include "entry/core/note_semaine.h"
 #include "entry/detarv.h"
@@ -112,7 +113,7 @@ QImage rendez_vous()
     ctx.heure_clic = 9;
     ctx.num_rv = 0;
     fenetres::remplace<lit_cli>(ctx, [](ContexteLivre &, QWidget *) {
-        return liste_clients::reponse(QStringLiteral("Durand Marie 69003 Lyon"), SalonDemo::client_rendez_vous);
+        return liste_clients::reponse(QStringLiteral("Durand Marie 69003 Lyon"), salon_demo::client_rendez_vous);
     });
     detarv w(ctx);
     if (photo(&w).isNull())
@@ -133,7 +134,7 @@ QImage liste_clients_()
 QImage carte_client()
 {
     Livre l(SalonDemo::jour());
-    l.ctx().num_client = SalonDemo::client_carte;
+    l.ctx().num_client = salon_demo::client_carte;
     cclifa w(l.ctx());
     if (!w.ouvrable())
         return {};
@@ -194,7 +195,7 @@ QImage clavier()
 QImage gestionnaire_sms()
 {
     Livre l(SalonDemo::jour());
-    verifsmss w(l.ctx(), SalonDemo::mobile());
+    verifsmss w(l.ctx(), salon_demo::mobile());
     return photo(&w);
 }
 
@@ -297,7 +298,7 @@ QList<Prise> prises_dialogues()
          [] {
              return message_du_livre(
                  [](ContexteLivre &ctx) {
-                     ctx.num_client = SalonDemo::client_carte;
+                     ctx.num_client = salon_demo::client_carte;
                      cclifa w(ctx);
                      photo(&w);
                      clic(w.findChild<QPushButton *>(QStringLiteral("picture4")));
