@@ -305,8 +305,8 @@ private slots:
         ContexteLivre &ctx = livre.contexte();
         ctx.date_courante = QDateTime(k_jour, QTime(9, 0));
         QVERIFY(livre.chargement());
-        QTimer::singleShot(50, [&] {
-            auto *board = qobject_cast<pemro11 *>(QApplication::activeModalWidget());
+        sur_modale(QStringLiteral("pemro11"), [&](QWidget *m) {
+            auto *board = qobject_cast<pemro11 *>(m);
             QVERIFY(board);
             QTest::mouseClick(board->p1, Qt::LeftButton, {}, px(100 + 2 * 5000 + 2000, 5000));
         });

@@ -274,8 +274,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         vue_semaine *s = w.semaine();
         bool actif = false;
-        QTimer::singleShot(100, [&] {
-            auto *n = qobject_cast<saisnote *>(QApplication::activeModalWidget());
+        sur_modale(QStringLiteral("saisnote"), [&](QWidget *m) {
+            auto *n = qobject_cast<saisnote *>(m);
             QVERIFY(n);
             actif = n->isEnabled() && n->Text1->isEnabled();
             n->Text1->setPlainText(QStringLiteral("  Inventaire  "));
