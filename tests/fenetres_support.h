@@ -2,7 +2,9 @@
 // Fixtures of the window tests: the book's message box answered without showing
 // it, with every message it was given kept for the test to read.
 #include <QAbstractItemModel>
+#include <QApplication>
 #include <QCalendarWidget>
+#include <QMouseEvent>
 #include <QStringList>
 #include <QTableView>
 #include <memory>
@@ -41,4 +43,16 @@ inline QPoint cellule_calendrier(QCalendarWidget *calendrier, int jour)
             if (m->index(r, c).data().toInt() == jour)
                 return vue->visualRect(m->index(r, c)).center();
     return {};
+}
+
+// A double click as the widget receives it: press, release, double click, release.
+inline void double_clic(QWidget *w, QPoint p)
+{
+    const QPointF g = w->mapToGlobal(QPointF(p));
+    for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                           QEvent::MouseButtonRelease}) {
+        const Qt::MouseButtons boutons = t == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent e(t, QPointF(p), g, Qt::LeftButton, boutons, Qt::NoModifier);
+        QApplication::sendEvent(w, &e);
+    }
 }

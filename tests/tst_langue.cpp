@@ -52,14 +52,7 @@ QStringList boutons_decalage(pemoutils &w)
             textes << b->text();
         boite->reject();
     });
-    const QRect r = w.g1->visualItemRect(w.g1->item(1, 2));
-    const QPointF g = w.g1->viewport()->mapToGlobal(QPointF(r.center()));
-    for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
-                           QEvent::MouseButtonRelease}) {
-        const Qt::MouseButtons boutons = t == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-        QMouseEvent e(t, QPointF(r.center()), g, Qt::LeftButton, boutons, Qt::NoModifier);
-        QApplication::sendEvent(w.g1->viewport(), &e);
-    }
+    double_clic(w.g1->viewport(), w.g1->visualItemRect(w.g1->item(1, 2)).center());
     return textes;
 }
 

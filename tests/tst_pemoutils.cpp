@@ -61,17 +61,6 @@ class TestPemoutils : public QObject
         const QRect r = w.g1->visualItemRect(w.g1->item(1, colonne));
         double_clic(w.g1->viewport(), r.center());
     }
-    // A double click as the widget receives it: press, release, double click, release.
-    static void double_clic(QWidget *w, QPoint p)
-    {
-        const QPointF g = w->mapToGlobal(QPointF(p));
-        for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
-                               QEvent::MouseButtonRelease}) {
-            const Qt::MouseButtons boutons = t == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-            QMouseEvent e(t, QPointF(p), g, Qt::LeftButton, boutons, Qt::NoModifier);
-            QApplication::sendEvent(w, &e);
-        }
-    }
     static void clic(QWidget *w, QPoint p = {})
     {
         QTest::mouseClick(w, Qt::LeftButton, {}, p.isNull() ? w->rect().center() : p);

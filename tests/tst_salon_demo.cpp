@@ -7,6 +7,7 @@
 #include "book/core/journee.h"
 #include "book/pemro1.h"
 #include "demo/salon.h"
+#include "entry/core/note_semaine.h"
 #include "fenetres_support.h"
 #include "shared/core/chemins.h"
 #include "testsupport.h"
@@ -101,7 +102,7 @@ private slots:
             ctx.fichiers.ferme_tout();
         }
         // The three staff members are booked the week before and the week after.
-        const QDate lundi = aujourdhui.addDays(1 - aujourdhui.dayOfWeek());
+        const QDate lundi = note_semaine::lundi(aujourdhui);
         for (int collab = 1; collab <= 3; ++collab) {
             FichierEnreg f;
             QVERIFY(f.ouvre(nom_fichier_collab(QStringLiteral("qo_r"), collab), fiche_rv::longueur).ok());

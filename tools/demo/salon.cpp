@@ -12,6 +12,7 @@
 
 #include "clients/core/ges_cli.h"
 #include "entry/core/note_semaine.h"
+#include "entry/core/sauve_rv.h"
 #include "entry/core/sms.h"
 #include "shared/core/chemins.h"
 #include "shared/core/contexte.h"
@@ -30,8 +31,11 @@ struct Rv {
     QString debut, fin; // "hhHmm"
     QString texte;
     qint32 couleur; // red in the low byte
-    int cadre = 0;
+    bool cadre = false;
 };
+
+// The standard appointment length of a new salon (PEMRO:HEURE), in minutes.
+constexpr int k_duree_standard = 20;
 
 // The day `k` working days (Monday to Saturday) after `jour`, or before it when
 // `k` is negative.
@@ -79,7 +83,7 @@ QList<Rv> semaine_a_la_main(const QDate &jour)
 struct Modele {
     const char *debut, *fin, *texte;
     qint32 couleur;
-    int cadre;
+    bool cadre;
 };
 const std::array<QList<Modele>, 4> k_modeles{{
     {{"09H00", "09H45", "Mme Bernard - coupe brushing", 0xC0C0FF, 0},
@@ -105,7 +109,7 @@ QList<Rv> semaines_autour(const QDate &jour, const QList<Rv> &a_la_main)
     QSet<std::pair<int, qint64>> pris;
     for (const Rv &r : a_la_main)
         pris.insert({r.collab, r.jour.toJulianDay()});
-    const QDate lundi = jour.addDays(1 - jour.dayOfWeek());
+    const QDate lundi = note_semaine::lundi(jour);
     QList<Rv> rv;
     for (int collab = 1; collab <= 3; ++collab) {
         for (int i = -7; i < 21; ++i) {
@@ -151,7 +155,6 @@ private:
         if (!s)
             echoue(s.echec().message());
     }
-    Statut ajoute_rv(const Rv &r);
 
     Fabrique m_fabrique;
     QString m_erreur;
@@ -176,33 +179,34 @@ void Ecrivain::collaborateurs()
     verifie(Echange(magasin).ecrit(k_numuser, QStringLiteral("0001 Sophie Martin")));
 }
 
-// Appends an appointment to its staff member's file, as the appointment window does.
-Statut Ecrivain::ajoute_rv(const Rv &r)
-{
-    FichierEnreg f(m_fabrique);
-    if (Statut s = f.ouvre(nom_fichier_collab(QStringLiteral("qo_r"), r.collab), fiche_rv::longueur); !s)
-        return s;
-    Resultat<Ajout> a = f.reserve(fiche_rv::rv_nombre);
-    if (!a)
-        return a.echec();
-    const QTime debut = QTime::fromString(r.debut, QStringLiteral("hh'H'mm"));
-    const QTime fin = QTime::fromString(r.fin, QStringLiteral("hh'H'mm"));
-    Enreg e = fiche_rv::vierge();
-    e.setTexte(fiche_rv::rv_cle, r.jour.toString(QStringLiteral("yyMMdd")) + u':' + r.debut + u':' + r.fin);
-    e.setTexte(fiche_rv::rv_texte, r.texte);
-    e.setEntier(fiche_rv::rv_duree, debut.secsTo(fin) / 60);
-    e.setEntier(fiche_rv::rv_couleur, r.couleur);
-    e.setEntier(fiche_rv::rv_cadre, r.cadre);
-    return a->ecrit(e);
-}
-
+// Books every appointment through the appointment window's own save, each staff
+// member's file opened once.
 void Ecrivain::rendez_vous(const QDate &jour)
 {
+    std::array<FichierEnreg, 3> fichiers{FichierEnreg(m_fabrique), FichierEnreg(m_fabrique), FichierEnreg(m_fabrique)};
+    for (int collab = 1; collab <= 3 && m_erreur.isEmpty(); ++collab)
+        verifie(
+            fichiers[size_t(collab - 1)].ouvre(nom_fichier_collab(QStringLiteral("qo_r"), collab), fiche_rv::longueur));
     const QList<Rv> a_la_main = semaine_a_la_main(jour);
-    for (const QList<Rv> &liste : {a_la_main, semaines_autour(jour, a_la_main)})
-        for (const Rv &r : liste)
-            if (m_erreur.isEmpty())
-                verifie(ajoute_rv(r));
+    for (const QList<Rv> &liste : {a_la_main, semaines_autour(jour, a_la_main)}) {
+        for (const Rv &r : liste) {
+            if (!m_erreur.isEmpty())
+                return;
+            const QTime debut = QTime::fromString(r.debut, QStringLiteral("hh'H'mm"));
+            const QTime fin = QTime::fromString(r.fin, QStringLiteral("hh'H'mm"));
+            rv_fichier::Saisie saisie;
+            saisie.jour = r.jour;
+            saisie.heure_debut = r.debut.left(2);
+            saisie.minute_debut = r.debut.right(2);
+            saisie.heure_fin = r.fin.left(2);
+            saisie.minute_fin = r.fin.right(2);
+            saisie.texte = r.texte;
+            saisie.couleur = r.couleur;
+            saisie.cadre = r.cadre;
+            saisie.duree = QString::number(debut.secsTo(fin) / 60);
+            verifie(rv_fichier::sauve(fichiers[size_t(r.collab - 1)], 0, saisie, k_duree_standard, {}).statut());
+        }
+    }
 }
 
 // Sophie Martin's note of the week of `jour`.
