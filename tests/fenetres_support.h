@@ -32,16 +32,20 @@ inline std::shared_ptr<Messages> capture_messages(ContexteLivre &ctx)
     return m;
 }
 
-// The centre of the cell of `jour` in the month a calendar shows (its first cell
-// with that number after the header row), in its table's viewport.
+// The centre of the cell of `jour` in the month a calendar shows (not among the
+// last days of the month before), in its table's viewport.
 inline QPoint cellule_calendrier(QCalendarWidget *calendrier, int jour)
 {
     auto *vue = calendrier->findChild<QTableView *>();
     const QAbstractItemModel *m = vue->model();
+    bool mois = false; // the shown month starts at its 1, after the last days of the month before
     for (int r = 1; r < m->rowCount(); ++r)
-        for (int c = 0; c < m->columnCount(); ++c)
-            if (m->index(r, c).data().toInt() == jour)
+        for (int c = 0; c < m->columnCount(); ++c) {
+            const int n = m->index(r, c).data().toInt();
+            mois = mois || n == 1;
+            if (mois && n == jour)
                 return vue->visualRect(m->index(r, c)).center();
+        }
     return {};
 }
 

@@ -4,9 +4,12 @@
 #include <QCalendarWidget>
 #include <QClipboard>
 #include <QLabel>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTableView>
+#include <QToolButton>
 #include <functional>
 
 #include "fenetres_support.h"
@@ -149,6 +152,12 @@ private slots:
             QApplication::clipboard()->setMimeData(mime);
             champ->paste();
             QCOMPARE(champ->toPlainText(), QStringLiteral("b|c    d1  2"));
+            // Ctrl+A selects the whole text, which what is typed next replaces.
+            QTest::keyClick(champ, Qt::Key_A, Qt::ControlModifier);
+            QCOMPARE(champ->toPlainText(), QStringLiteral("b|c    d1  2"));
+            QCOMPARE(champ->textCursor().selectedText(), QStringLiteral("b|c    d1  2"));
+            QTest::keyClicks(champ, QStringLiteral("z"));
+            QCOMPARE(champ->toPlainText(), QStringLiteral("z"));
             champ->setPlainText(QStringLiteral("  x y  "));
             clic(w, "btc(2)");
         });
@@ -263,6 +272,72 @@ private slots:
         ContexteLivre ctx;
         const date_97::Reponse r = date_97::ouvre(ctx, nullptr);
         QCOMPARE(r, repond ? std::optional<QDate>(QDate(2015, 3, 12)) : std::nullopt);
+    }
+
+    // The day follows the page turned by the header's arrows, its year or its
+    // month menu: the same day number, the month's last day when it is shorter;
+    // the label names it and Valider answers it.
+    void date_page_data()
+    {
+        QTest::addColumn<QDate>("depart"); // the day clicked first; none: today as opened
+        QTest::addColumn<QStringList>("gestes");
+        QTest::addColumn<QDate>("attendu");
+        const QDate aujourdhui = QDate::currentDate();
+        QTest::newRow("sans clic, deux mois")
+            << QDate() << QStringList{"suivant", "suivant"} << aujourdhui.addMonths(2);
+        QTest::newRow("31 janvier, février") << QDate(2026, 1, 31) << QStringList{"suivant"} << QDate(2026, 2, 28);
+        QTest::newRow("31 janvier, février bissextile")
+            << QDate(2028, 1, 31) << QStringList{"suivant"} << QDate(2028, 2, 29);
+        QTest::newRow("31 mars, février") << QDate(2026, 3, 31) << QStringList{"precedent"} << QDate(2026, 2, 28);
+        QTest::newRow("décembre, deux mois")
+            << QDate(2025, 12, 15) << QStringList{"suivant", "suivant"} << QDate(2026, 2, 15);
+        QTest::newRow("année suivante") << QDate(2026, 1, 31) << QStringList{"annee"} << QDate(2027, 1, 31);
+        QTest::newRow("29 février, année suivante") << QDate(2028, 2, 29) << QStringList{"annee"} << QDate(2029, 2, 28);
+        QTest::newRow("menu des mois") << QDate(2026, 1, 31) << QStringList{"avril"} << QDate(2026, 4, 30);
+    }
+    void date_page()
+    {
+        QFETCH(QDate, depart);
+        QFETCH(QStringList, gestes);
+        QFETCH(QDate, attendu);
+        sur_modale([&](QWidget *w) {
+            auto *calendrier = enfant<QCalendarWidget>(w, "MonthView1");
+            auto *jour = enfant<QLabel>(w, "Label1");
+            if (depart.isValid()) {
+                calendrier->setCurrentPage(depart.year(), depart.month());
+                QTest::mouseClick(cases(calendrier), Qt::LeftButton, {}, cellule_calendrier(calendrier, depart.day()));
+                QCOMPARE(calendrier->selectedDate(), depart);
+            }
+            for (const QString &g : std::as_const(gestes)) {
+                if (g == QLatin1String("suivant") || g == QLatin1String("precedent")) {
+                    QTest::mouseClick(enfant<QWidget>(w, g == QLatin1String("suivant") ? "qt_calendar_nextmonth"
+                                                                                       : "qt_calendar_prevmonth"),
+                                      Qt::LeftButton);
+                } else if (g == QLatin1String("annee")) {
+                    QTest::mouseClick(enfant<QWidget>(w, "qt_calendar_yearbutton"), Qt::LeftButton);
+                    auto *annee = enfant<QSpinBox>(w, "qt_calendar_yearedit");
+                    QVERIFY(annee->isVisible());
+                    QTest::keyClick(annee, Qt::Key_Up);
+                    QTest::keyClick(annee, Qt::Key_Return);
+                } else {
+                    auto *mois = enfant<QToolButton>(w, "qt_calendar_monthbutton");
+                    const QList<QAction *> actions = mois->menu()->actions();
+                    const auto a = std::find_if(actions.begin(), actions.end(),
+                                                [&g](QAction *x) { return x->text().toLower() == g; });
+                    QVERIFY(a != actions.end());
+                    (*a)->trigger();
+                }
+            }
+            QCOMPARE(calendrier->yearShown(), attendu.year());
+            QCOMPARE(calendrier->monthShown(), attendu.month());
+            QCOMPARE(calendrier->selectedDate(), attendu);
+            QCOMPARE(jour->text(), ecran::date_longue(attendu));
+            if (attendu == QDate(2026, 2, 28))
+                QCOMPARE(jour->text(), QStringLiteral("Samedi 28 février 2026"));
+            clic(w, "btc(2)");
+        });
+        ContexteLivre ctx;
+        QCOMPARE(date_97::ouvre(ctx, nullptr), std::optional<QDate>(attendu));
     }
 
     // ch_coul ------------------------------------------------------------

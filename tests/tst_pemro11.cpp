@@ -2,6 +2,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableWidget>
+#include <QToolTip>
 #include <QtTest>
 
 #include "book/core/pemro11_journee.h"
@@ -11,6 +12,7 @@
 #include "entry/detarv.h"
 #include "fenetres_support.h"
 #include "livre_support.h"
+#include "shared/core/texte.h"
 #include "shared/kit/cliquable.h"
 #include "shared/kit/ecran.h"
 #include "shared/kit/evenements.h"
@@ -37,6 +39,21 @@ QPoint px(int x, int y)
 QPoint centre(const planning::zone &z)
 {
     return px((z.x1 + z.x2) / 2, (z.y1 + z.y2) / 2);
+}
+
+// The bounding box of the dark red ink of the staff names in `zone` (pixels of
+// the surface's picture); the orange of the frames is left out.
+QRect encre_nom(const QImage &im, const QRect &zone)
+{
+    QRect r;
+    const QRect z = zone.intersected(im.rect());
+    for (int y = z.top(); y <= z.bottom(); ++y)
+        for (int x = z.left(); x <= z.right(); ++x) {
+            const QColor c = im.pixelColor(x, y);
+            if (qAbs(c.green() - c.blue()) <= 8 && c.red() - c.green() >= 40)
+                r |= QRect(x, y, 1, 1);
+        }
+    return r;
 }
 
 void survole(QWidget *w, QPoint pos)
@@ -375,6 +392,79 @@ private slots:
         QCOMPARE(p.sorties, 1);
         QVERIFY(!p.ctx.fichiers.rv_tableau.ouvert()); // every file closed
         QVERIFY(!p.ctx.fichiers.rv.ouvert());
+    }
+
+    // Every staff name fits its frame: smaller, down to 8 points, then cut with an
+    // ellipsis; the frame's tool tip holds the whole name. Names that fit keep
+    // their full size.
+    void noms_data()
+    {
+        QTest::addColumn<int>("nb");
+        QTest::addColumn<QString>("nom"); // after each first name
+        QTest::addColumn<bool>("plein");  // every name at its full size
+        QTest::newRow("5 courts") << 5 << "" << true;
+        QTest::newRow("5 longs") << 5 << " Delacroix-Beaumont de la Tour" << false;
+        QTest::newRow("12 longs") << 12 << " Delacroix-Beaumont" << false;
+        QTest::newRow("20 longs") << 20 << " Delacroix-Beaumont" << false;
+        QTest::newRow("20 courts") << 20 << "" << false;
+    }
+    void noms()
+    {
+        QFETCH(int, nb);
+        QFETCH(QString, nom);
+        QFETCH(bool, plein);
+        const QStringList prenoms = {"Marie-Christine", "Léa",    "Jean-Baptiste", "Inès", "Maximilien",       "Zoé",
+                                     "Anne-Sophie",     "Hugo",   "Gwendoline",    "Noé",  "Marie-Antoinette", "Luc",
+                                     "Charlotte",       "Éloïse", "Barthélemy",    "Jade", "Clémentine",       "Yves",
+                                     "Marguerite",      "Tom"};
+        set_pointeur(Qt::ArrowCursor);
+        DossierTravail d;
+        prepare_agenda(d);
+        QByteArray liste;
+        for (int i = 1; i <= nb; ++i)
+            liste +=
+                texte::encode(QStringLiteral("%1 : %2%3\r\n").arg(i, 2, 10, QChar(u'0')).arg(prenoms.at(i - 1), nom));
+        d.ecrit(QStringLiteral("lien_pladox.txt"), liste);
+        ContexteLivre ctx;
+        charge_contexte(ctx, 1, k_jour);
+        QCOMPARE(ctx.nb_collab, nb);
+        pemro11 w(ctx);
+        w.chargement();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+
+        const QImage &im = w.p1->image();
+        const QFont plein_corps = ecran::police(QStringLiteral("Arial"), 16);
+        for (int i = 1; i <= nb; ++i) {
+            const QString entier = prenoms.at(i - 1) + nom;
+            QWidget *cadre = w.cadnom(i);
+            QCOMPARE(cadre->toolTip(), entier);
+            // The name's ink, within its frame's border.
+            const QRect encre = encre_nom(im, cadre->geometry());
+            QVERIFY2(!encre.isEmpty(), qPrintable(entier));
+            QVERIFY2(cadre->geometry().adjusted(3, 3, -3, -3).contains(encre), qPrintable(entier));
+            // Nothing of it beyond the frame, in the whole band of the names.
+            const QRect bande(cadre->x() - ecran::px(100), 0, ecran::px(w.geo().larg_col), ecran::px(1000));
+            QCOMPARE(encre_nom(im, bande), encre);
+            const int largeur_pleine = QFontMetrics(plein_corps).boundingRect(entier).width();
+            if (plein) {
+                QVERIFY(qAbs(encre.width() - largeur_pleine) <= 2);
+                QVERIFY(qAbs(encre.center().x() - cadre->geometry().center().x()) <= 2);
+            } else {
+                // Readable: the capitals of 8 points at least.
+                QVERIFY2(encre.height() >= 7, qPrintable(entier));
+            }
+        }
+
+        // The frame shows its tool tip under the pointer.
+        const QPoint sur_nom = w.cadnom(nb)->geometry().center();
+        QHelpEvent bulle(QEvent::ToolTip, sur_nom, w.p1->mapToGlobal(sur_nom));
+        QApplication::sendEvent(w.p1, &bulle);
+        QTRY_COMPARE(QToolTip::text(), w.cadnom(nb)->toolTip());
+        const QPoint ailleurs = px(5000, 5000);
+        QHelpEvent rien(QEvent::ToolTip, ailleurs, w.p1->mapToGlobal(ailleurs));
+        QApplication::sendEvent(w.p1, &rien);
+        QTRY_VERIFY(QToolTip::text().isEmpty());
     }
 
     // The staff chooser answers the staff line of the name clicked, nothing after

@@ -1,5 +1,6 @@
 #include <QFontMetrics>
 #include <QPainter>
+#include <algorithm>
 
 #include "book/pemro11_dessin.h"
 
@@ -14,11 +15,13 @@ class crayon
 {
 public:
     explicit crayon(QImage &im) : m_p(&im) {}
-    void police(double points)
+    void police(double points) { police(ecran::police(k_arial, points)); }
+    void police(const QFont &f)
     {
-        m_police = ecran::police(k_arial, points);
+        m_police = f;
         m_p.setFont(m_police);
     }
+    const QFont &police() const { return m_police; }
     void couleur(const QColor &c) { m_p.setPen(c); }
     int largeur(const QString &s) const { return ecran::twips(QFontMetrics(m_police).horizontalAdvance(s)); }
     int hauteur() const { return ecran::twips(QFontMetrics(m_police).height()); }
@@ -44,6 +47,29 @@ private:
     QPainter m_p;
     QFont m_police;
 };
+
+// A staff name in its frame: at 16 points when it fits, else one pixel smaller
+// at a time down to 8 points, then cut with an ellipsis at that size. Printed
+// centred in the column and on the middle of the full-size line.
+void ecrit_nom(crayon &c, const planning::geometrie &G, int i, const QString &nom)
+{
+    constexpr int marge = 30; // inside the frame's border, each side
+    const int place = G.larg_col - 200 - 2 * (marge + 45);
+    const QFont plein = ecran::police(k_arial, 16);
+    const int plus_petite = ecran::police(k_arial, 8).pixelSize();
+    c.police(plein);
+    const int haut_plein = c.hauteur();
+    QString montre = nom;
+    for (int taille = plein.pixelSize() - 1; c.largeur(nom) > place && taille >= plus_petite; --taille) {
+        QFont f = plein;
+        f.setPixelSize(taille);
+        c.police(f);
+    }
+    if (c.largeur(nom) > place)
+        montre = QFontMetrics(c.police()).elidedText(nom, Qt::ElideRight, ecran::px(std::max(place, 0)));
+    const int haut = planning::y0 - 700 + (haut_plein - c.hauteur()) / 2;
+    c.ecrit(G.droite(i) - G.larg_col / 2 - c.largeur(montre) / 2, haut, montre);
+}
 } // namespace
 
 DessinPlanning dessine_planning(surface_planning &p1, const planning::geometrie &G,
@@ -79,12 +105,12 @@ DessinPlanning dessine_planning(surface_planning &p1, const planning::geometrie 
         auto *cadre = new forme_arrondie(&p1, ecran::couleur(0x0080FF), 3);
         cadre->setObjectName(QStringLiteral("cadnom(%1)").arg(i));
         cadre->setGeometry(ecran::geo(G.gauche(i) + 100, 200, G.larg_col - 200, 600));
+        cadre->setToolTip(nom);
         cadre->show();
         d.cadres.append(cadre);
 
-        c.police(16);
         c.couleur(ecran::couleur(0x000080));
-        c.ecrit(G.droite(i) - G.larg_col / 2 - c.largeur(nom) / 2, planning::y0 - 700, nom);
+        ecrit_nom(c, G, i, nom);
 
         c.police(7);
         const QList<RendezVous> &colonne = i < colonnes.size() ? colonnes.at(i) : QList<RendezVous>();

@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 #include <algorithm>
 
 #include "shared/kit/ecran.h"
@@ -26,6 +27,24 @@ QColor surface_planning::couleur_en(int x, int y) const
     const qreal dpr = m_image.devicePixelRatio();
     const QPoint p(int(x / 15.0 * dpr), int(y / 15.0 * dpr));
     return m_image.valid(p) ? QColor(m_image.pixel(p)) : QColor(Qt::white);
+}
+
+bool surface_planning::event(QEvent *e)
+{
+    if (e->type() != QEvent::ToolTip)
+        return QWidget::event(e);
+    const auto *h = static_cast<QHelpEvent *>(e);
+    const QList<QWidget *> formes = findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    for (auto it = formes.rbegin(); it != formes.rend(); ++it) { // the front one first
+        const QWidget *f = *it;
+        if (f->isVisible() && !f->toolTip().isEmpty() && f->geometry().contains(h->pos())) {
+            QToolTip::showText(h->globalPos(), f->toolTip(), this, f->geometry());
+            return true;
+        }
+    }
+    QToolTip::hideText();
+    e->ignore();
+    return true;
 }
 
 void surface_planning::paintEvent(QPaintEvent *)

@@ -5,7 +5,8 @@
 #include <QWidget>
 
 // A drawing surface whose drawing persists: the board draws into its picture,
-// which every repaint shows. Positions are reported in twips.
+// which every repaint shows. Positions are reported in twips. The shapes laid
+// over it let the mouse through to it but keep their tool tips.
 class surface_planning : public QWidget
 {
     Q_OBJECT
@@ -22,6 +23,7 @@ signals:
     void presse(int x, int y);
 
 protected:
+    bool event(QEvent *e) override;
     void paintEvent(QPaintEvent *) override;
     void mouseMoveEvent(QMouseEvent *e) override;
     void mousePressEvent(QMouseEvent *e) override;

@@ -62,6 +62,7 @@ date_97::date_97(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWi
     connect(m_calendrier, &QCalendarWidget::clicked, this, &date_97::montre_jour);
     connect(m_calendrier, &QCalendarWidget::selectionChanged, this,
             [this] { montre_jour(m_calendrier->selectedDate()); });
+    connect(m_calendrier, &QCalendarWidget::currentPageChanged, this, &date_97::suit_page);
     connect(m_calendrier, &QCalendarWidget::activated, this, [this](QDate jour) {
         montre_jour(jour);
         valide();
@@ -84,6 +85,17 @@ bool date_97::eventFilter(QObject *objet, QEvent *e)
 void date_97::montre_jour(QDate jour)
 {
     m_jour->setText(ecran::date_longue(jour));
+}
+
+// The month or the year turned by the header: the same day of the month on the
+// new page (its last day when the month is shorter), so that the label and
+// Valider never name a day of a page no longer shown.
+void date_97::suit_page(int annee, int mois)
+{
+    const QDate jour = m_calendrier->selectedDate();
+    if (jour.year() == annee && jour.month() == mois)
+        return; // the page followed the selection: a click on a day of another month
+    m_calendrier->setSelectedDate(jour.addMonths((annee - jour.year()) * 12 + mois - jour.month()));
 }
 
 void date_97::valide()

@@ -1,7 +1,7 @@
 #pragma once
-// The date picker: a month calendar that always opens on today. Valider or a
-// double click on a day answers that day; Annuler answers nothing. Nothing else
-// closes it.
+// The date picker: a month calendar that always opens on today. The chosen day
+// follows the page turned: Valider answers the day shown under the calendar, a
+// double click the day clicked; Annuler answers nothing. Nothing else closes it.
 #include <QDate>
 #include <QDialog>
 #include <functional>
@@ -31,6 +31,7 @@ protected:
 
 private:
     void montre_jour(QDate jour);
+    void suit_page(int annee, int mois);
     void valide();
     void annule();
 

@@ -35,9 +35,12 @@ public:
 
 protected:
     // A key that types a control character: Enter, Escape, Tab and Ctrl with a
-    // letter (whatever text the platform attaches to it).
+    // letter (whatever text the platform attaches to it), but for Ctrl+A, which
+    // selects the field's text as in any other field.
     static bool controle(const QKeyEvent *e)
     {
+        if (e->matches(QKeySequence::SelectAll))
+            return false;
         if ((e->modifiers() & Qt::ControlModifier) && e->key() >= Qt::Key_A && e->key() <= Qt::Key_Z)
             return true;
         const QString t = e->text();
