@@ -260,8 +260,8 @@ private slots:
         pannes->ecriture_en_echec = ecriture;
         pannes->lecture_seule = lecture_seule;
         bool gestionnaire = false;
-        fenetres::remplace<verifsmss>(
-            ctx, [&gestionnaire](ContexteLivre &, QWidget *, const QString &) { gestionnaire = true; });
+        fenetres::remplace<verifsmss>(ctx, [&gestionnaire](ContexteLivre &, QWidget *, const QString &,
+                                                           const QString &) { gestionnaire = true; });
         prepare_rv(ctx, 9);
         detarv w(ctx);
         w.show();

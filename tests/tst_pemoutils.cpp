@@ -217,6 +217,7 @@ private slots:
             QCOMPARE(w.Combo3->currentText(), QStringLiteral("Le jour même"));
             QCOMPARE(w.Text1->text(), QStringLiteral("0"));
             QCOMPARE(w.Label7->text(), QStringLiteral("000"));
+            QVERIFY(w.avis_sms->isHidden());
 
             w.Check1->setChecked(true);
             w.Combo3->setCurrentIndex(1);
@@ -249,6 +250,56 @@ private slots:
         w.Text1->setText(QStringLiteral("abc"));
         clic(w.command1);
         QCOMPARE(enreg(1100), QByteArray("0   -    0          "));
+    }
+
+    // Reminder settings that would not be kept cannot be typed: without the
+    // SMS folder, or when they cannot be read, the SMS controls are greyed and
+    // one line says why. The weekday offsets, parameters of the book, and the
+    // help page stay; "Fin" saves the rest and writes nothing in the folder.
+    void smsIndisponible_data()
+    {
+        QTest::addColumn<bool>("dossier");
+        QTest::addColumn<QString>("avis");
+        QTest::newRow("no SMS folder") << false
+                                       << QStringLiteral("Le dossier SMS «\u00A0%1\u00A0» ne peut pas être ouvert.");
+        QTest::newRow("settings unreadable") << true << QStringLiteral("Les réglages SMS ne peuvent pas être lus.");
+    }
+    void smsIndisponible()
+    {
+        QFETCH(bool, dossier);
+        QFETCH(QString, avis);
+        DossierTravail d;
+        auto pannes = std::make_shared<Pannes>();
+        pannes->motif = sms::k_reglages;
+        ContexteLivre ctx(fabrique_defaillante(pannes));
+        const auto messages = capture_messages(ctx);
+        if (dossier)
+            QDir().mkpath(dossier_sms());
+        QCOMPARE(ouvre_sms(ctx), dossier);
+        const QByteArray reglages = d.lit(QStringLiteral("trelvo/") + sms::k_reglages);
+        pannes->lecture_en_panne = true;
+        pemoutils w(ctx);
+        pannes->lecture_en_panne = false;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QCOMPARE(w.avis_sms->text(), avis.arg(dossier_sms()));
+        QVERIFY(w.avis_sms->isVisible());
+        for (QWidget *c : std::initializer_list<QWidget *>{w.Check1, w.Combo3, w.Text1, w.Text2})
+            QVERIFY2(!c->isEnabled(), qPrintable(c->objectName()));
+        QVERIFY(w.g1->isEnabled());
+        QVERIFY(w.Image2->isEnabled());
+        clic(w.Check1);
+        QVERIFY(!w.Check1->isChecked());
+        saisit_decalage(w, 1, QStringLiteral("-1"), true);
+        w.Combo1[0]->setCurrentIndex(8);
+        clic(w.command1);
+        QVERIFY(!w.isVisible());
+        QCOMPARE(valeur_brute(d, "PEMRO:HEURE"), rempli("08:12:19:020"));
+        QCOMPARE(valeur_brute(d, "DCA:JOUR:PLA"), rempli("0 -10 0 0 0 0 "));
+        QCOMPARE(d.existe(QStringLiteral("trelvo")), dossier);
+        QCOMPARE(d.lit(QStringLiteral("trelvo/") + sms::k_reglages), reglages);
+        // The salon was told only that the settings cannot be read.
+        QCOMPARE(messages->textes.size(), dossier ? 1 : 0);
     }
 
     void annulationDUnRendezVous()

@@ -19,7 +19,11 @@ class QTableWidget;
 #include "entry/core/prestations.h"
 #include "shared/core/resultat.h"
 
+class AncienRappel;
 class ContexteLivre;
+namespace rv_fichier {
+struct Saisie;
+}
 
 // The clock face: the face picture with the two hands drawn over it.
 class cadran : public QWidget
@@ -140,6 +144,17 @@ private:
     void clic_Image2();
     void pose_couleur(qint32 c);
     void sortie();
+
+    // The reminder of a save (detarv_rappel.cpp). Before the appointment is
+    // written, the messages of its former key that the SMS manager will not
+    // show are cancelled: on a failure the salon chooses to save all the same
+    // or not (the failure answered then). When the appointment cannot be
+    // written they are put back. Once it is written, its reminder is queued
+    // and the SMS manager opens, showing the former key's messages marked when
+    // `gestionnaire`.
+    Statut annule_ancien_rappel(AncienRappel &ancien, bool gestionnaire);
+    void remet_ancien_rappel(AncienRappel &ancien);
+    void rappel(const rv_fichier::Saisie &s, AncienRappel &ancien, bool gestionnaire);
 
     ContexteLivre &ctx;
     bool m_ouvrable = true; // false when the appointment to show cannot be read

@@ -10,12 +10,12 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 
+#include "entry/core/ancien_rappel.h"
 #include "entry/core/carte_rv.h"
 #include "entry/core/sauve_rv.h"
 #include "entry/core/sms.h"
 #include "entry/core/temps_rv.h"
 #include "entry/detarv.h"
-#include "entry/verifsmss.h"
 #include "shared/core/contexte.h"
 #include "shared/core/enreg.h"
 #include "shared/core/texte.h"
@@ -120,24 +120,20 @@ Statut detarv::sauve_rv()
     // The mobile number without the blanks around it: the key and the queue
     // line hold the same number, the one the SMS manager looks for.
     s.mobile = texte::trim_blancs(Text2->text());
+    // The reminder queued under the key read, when this save stores another.
+    AncienRappel ancien(m_cle_sms_rv, rv_fichier::cle_saisie(s));
+    const bool gestionnaire = ancien.a_suivre() && ancien.gestionnaire_prevu(ctx);
+    if (Statut a = annule_ancien_rappel(ancien, gestionnaire); !a)
+        return a;
     const Resultat<rv_fichier::Sauvegarde> r =
         rv_fichier::sauve(ctx.fichiers.rv, ctx.num_rv, s, ctx.duree_rv, ctx.pause);
-    if (!r)
+    if (!r) {
+        remet_ancien_rappel(ancien);
         return r.statut();
+    }
     ctx.num_rv = r->num;
     ctx.cle_sms = r->cle_sms;
-
-    // The reminder, when reminders are on; the SMS manager then shows the
-    // messages of this mobile number. The appointment stands even when its
-    // reminder cannot be queued: the salon is told so.
-    if (ctx.sms_ok && !ctx.cle_sms.isEmpty()) {
-        const Resultat<bool> file =
-            sms::met_en_file(ctx, {s.jour, s.heure_debut, s.minute_debut, s.mobile, ctx.cle_sms});
-        if (!file)
-            mini_97::echec(ctx, this, file.echec());
-        else if (*file)
-            fenetres::ouvre<verifsmss>(ctx, this, ctx.cle_sms.left(10));
-    }
+    rappel(s, ancien, gestionnaire);
     return {};
 }
 

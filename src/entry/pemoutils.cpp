@@ -240,6 +240,9 @@ void pemoutils::cree_sms()
                                          "l'icône Internet, puis installez et paramètrez Trelvo."),
                           f);
     aide(Label2[8]);
+    avis_sms = etiquette(this, QStringLiteral("avis_sms"), 7740, 6990, 6885, 285, {}, ecran::police(k_arial, 9.75),
+                         Qt::AlignLeft | Qt::AlignVCenter, 0x0000C0);
+    avis_sms->hide();
 }
 
 void pemoutils::cree_boutons()

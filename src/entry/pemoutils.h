@@ -64,6 +64,9 @@ public:
     QPlainTextEdit *Text2;
     QPushButton *Image2, *Image3, *command1;
     QListWidget *List1;
+    // The line that says why the reminder settings cannot be changed, hidden
+    // while they can.
+    QLabel *avis_sms;
 
     // The chosen clock style and the hands' colours, as the texts PEMRO:HORL
     // stores them.
@@ -83,6 +86,7 @@ private:
     void cree_boutons();
     void chargement();
     void charge_sms();
+    void grise_sms(const QString &avis);
     Statut sauve();
 
     void clic_palette(QLabel *palette, QPoint pos);

@@ -14,6 +14,7 @@
 #include "entry/core/reglages.h"
 #include "entry/core/sms.h"
 #include "entry/pemoutils.h"
+#include "shared/core/chemins.h"
 #include "shared/core/contexte.h"
 #include "shared/core/enreg.h"
 #include "shared/core/texte.h"
@@ -86,9 +87,14 @@ void pemoutils::chargement()
     Combo1[1]->setCurrentIndex(reglages::heure_de(v, 4, 12));
     Combo2->setEditText(texte::car(v, 10, 12));
 
-    // 8. Reminder settings and template.
+    // 8. Reminder settings and template. Settings that would not be saved
+    // cannot be typed.
     if (ctx.sms_ok)
         charge_sms();
+    if (!ctx.sms_ok)
+        grise_sms(QStringLiteral("Le dossier SMS «\u00A0%1\u00A0» ne peut pas être ouvert.").arg(dossier_sms()));
+    else if (!m_lu.sms)
+        grise_sms(QStringLiteral("Les réglages SMS ne peuvent pas être lus."));
 
     // 9. Clock style and hand colours.
     m_coul_heures = QString::number(aiguilh->couleur());
@@ -124,6 +130,17 @@ void pemoutils::charge_sms()
         Text2->setPlainText(modele);
         m_charge = false;
     }
+}
+
+void pemoutils::grise_sms(const QString &avis)
+{
+    // The weekday offsets are parameters of the book, saved all the same, and
+    // the help page says how to install the module.
+    for (QWidget *w : std::initializer_list<QWidget *>{Check1, Label2[10], Combo3, Label2[6], Text1, Label2[7], Label7,
+                                                       Label2[5], Label2[9], Label6, Text2})
+        w->setEnabled(false);
+    avis_sms->setText(avis);
+    avis_sms->show();
 }
 
 void pemoutils::sel_horloge()

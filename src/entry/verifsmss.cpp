@@ -65,14 +65,15 @@ QLabel *aide(QWidget *parent, const QString &nom, QRect r, const QString &texte)
 
 } // namespace
 
-void verifsmss::ouvre(ContexteLivre &ctx, QWidget *parent, const QString &numero)
+void verifsmss::ouvre(ContexteLivre &ctx, QWidget *parent, const QString &numero, const QString &cle_ancienne)
 {
-    verifsmss w(ctx, numero, parent);
+    verifsmss w(ctx, numero, cle_ancienne, parent);
     w.exec();
 }
 
-verifsmss::verifsmss(ContexteLivre &contexte, const QString &numero, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), ctx(contexte), m_numero(numero)
+verifsmss::verifsmss(ContexteLivre &contexte, const QString &numero, const QString &cle_ancienne, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), ctx(contexte), m_numero(numero),
+      m_cle_ancienne(cle_ancienne)
 {
     using ecran::geo;
     setObjectName(QStringLiteral("verifsmss"));
@@ -170,7 +171,9 @@ void verifsmss::chargement()
     }
 
     // Several messages at the same minute: the first keeps its tick, the others
-    // are marked for cancellation.
+    // are marked for cancellation. The messages of the appointment's former key
+    // are marked, and are not the first of their minute: a new reminder at the
+    // same minute keeps its tick.
     QSet<std::pair<QString, QString>> vus;
     m_lignes.clear();
     for (int r = 1; r <= n; ++r) {
@@ -181,8 +184,10 @@ void verifsmss::chargement()
         ecrit(r, col_message, texte::car(m.ligne, 100, 249));
         ecrit(r, col_numero, QString::number(m.k));
         m_lignes.push_back({m.k, false});
-        pose_marque(r, vus.contains(moment));
-        vus.insert(moment);
+        const bool ancien = !m_cle_ancienne.isEmpty() && texte::car(m.ligne, 50, 69) == m_cle_ancienne;
+        pose_marque(r, ancien || vus.contains(moment));
+        if (!ancien)
+            vus.insert(moment);
     }
     g1->setUpdatesEnabled(true);
 }

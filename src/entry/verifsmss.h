@@ -1,8 +1,9 @@
 #pragma once
 // The SMS manager: the queued messages of one mobile number (the first 10
 // characters of the reminder key), with a mark each (keep or cancel), the messages
-// sent at the same minute as an earlier one marked for cancellation; a double
-// click flips a mark or edits a message, "Fin" cancels the marked messages.
+// sent at the same minute as an earlier one marked for cancellation, and so the
+// messages of an appointment's former key; a double click flips a mark or edits
+// a message, "Fin" cancels the marked messages.
 #include <QDialog>
 #include <functional>
 #include <vector>
@@ -18,12 +19,14 @@ class verifsmss : public QDialog
 {
     Q_OBJECT
 public:
-    verifsmss(ContexteLivre &ctx, const QString &numero, QWidget *parent = nullptr);
+    verifsmss(ContexteLivre &ctx, const QString &numero, const QString &cle_ancienne = {}, QWidget *parent = nullptr);
 
-    // Shows the SMS manager modally on the messages of a mobile number.
+    // Shows the SMS manager modally on the messages of a mobile number; those
+    // queued under `cle_ancienne`, the key an appointment had before it was
+    // moved, come marked for cancellation (none when it is empty).
     using Reponse = void;
-    using Ouvreur = std::function<void(ContexteLivre &, QWidget *, const QString &)>;
-    static void ouvre(ContexteLivre &ctx, QWidget *parent, const QString &numero);
+    using Ouvreur = std::function<void(ContexteLivre &, QWidget *, const QString &, const QString &)>;
+    static void ouvre(ContexteLivre &ctx, QWidget *parent, const QString &numero, const QString &cle_ancienne);
 
     // Grid columns.
     static constexpr int col_marque = 0;
@@ -64,6 +67,7 @@ private:
 
     ContexteLivre &ctx;
     QString m_numero;
+    QString m_cle_ancienne;
     // Row r (from 1) shows message m_lignes[r - 1]: its number k and its mark.
     struct Ligne {
         qint64 k = 0;

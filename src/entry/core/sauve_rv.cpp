@@ -31,6 +31,13 @@ QString cle_sms(const QString &mobile, const QDate &jour, const QString &heure, 
            + temps_rv::texte_cle(minute);
 }
 
+QString cle_saisie(const Saisie &s)
+{
+    if (texte::trim_blancs(s.mobile).isEmpty())
+        return {};
+    return cle_sms(s.mobile, s.jour, s.heure_debut, s.minute_debut);
+}
+
 Resultat<QString> ecrit(FichierEnreg &f, int num, const Saisie &s, int duree_rv)
 {
     const Resultat<Enreg> lu = f.lit(num + 1);
@@ -46,11 +53,9 @@ Resultat<QString> ecrit(FichierEnreg &f, int num, const Saisie &s, int duree_rv)
     e.setTexte(rv_cle_sms, {});
     e.setEntier(rv_client, s.client);
 
-    QString cle;
-    if (!texte::trim_blancs(s.mobile).isEmpty()) {
-        cle = cle_sms(s.mobile, s.jour, s.heure_debut, s.minute_debut);
+    const QString cle = cle_saisie(s);
+    if (!cle.isEmpty())
         e.setTexte(rv_cle_sms, cle);
-    }
     if (Statut st = f.ecrit(num + 1, e); !st)
         return st.echec();
     return cle;

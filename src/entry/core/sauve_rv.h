@@ -23,6 +23,10 @@ struct Saisie {
     QString mobile;    // the mobile number as typed
 };
 
+// The SMS key a save stores for what was typed: cle_sms() of its mobile number,
+// day and start; empty when no number was given.
+QString cle_saisie(const Saisie &s);
+
 // Reads appointment `num`, overwrites the fields that the window saves and writes
 // it back; the other fields keep what the record held. Returns the SMS key stored
 // with it, empty when no mobile number was given.

@@ -112,20 +112,16 @@ Statut annule_sms(ContexteLivre &ctx, const QString &cle)
         return {};
     if (Statut s = sms::ouvre_fichiers(ctx); !s)
         return s;
-    FichierEnreg &f = ctx.fichiers.sms_file;
-    const Resultat<qint64> n = nombre_entrees(f, nb_sms);
-    if (!n)
-        return n.statut();
-    Parcours p(f, 2, *n + 1);
-    while (p.suivant()) {
-        if (p.texte(ligne_cle) != cle)
-            continue;
-        Enreg e = p.enreg();
-        e.setTexte(texte_sms, QStringLiteral("**"));
-        if (Statut s = f.ecrit(p.numero(), e); !s)
+    const Resultat<QList<sms::Message>> l = sms::messages_de_cle(ctx.fichiers, cle);
+    if (!l)
+        return l.statut();
+    // One message at a time: those cancelled before a failure stay cancelled,
+    // each one fewer to go out for a deleted appointment.
+    sms::Annulation a;
+    for (const sms::Message &m : *l)
+        if (Statut s = a.annule(ctx.fichiers.sms_file, {m.k}, sms::Annulation::Par::rendez_vous); !s)
             return s;
-    }
-    return p.statut();
+    return {};
 }
 
 namespace sms {
@@ -144,6 +140,14 @@ Resultat<QString> lit_modele(Magasin &m)
     if (Statut s = m.sms_init.lit_bloc(reglages::k_enreg_param_sms + 1, reglages::k_nb_pieces, b); !s)
         return s.echec();
     return enreg_texte(b);
+}
+
+Resultat<reglages::ParamSms> param_sms(Magasin &m)
+{
+    const Resultat<QString> param = lit_param(m);
+    if (!param)
+        return param.echec();
+    return reglages::lit_param_sms(*param);
 }
 
 Moment moment_envoi(const QDate &jour_rv, int heure, int minute, const reglages::ParamSms &p,
@@ -191,21 +195,23 @@ QString ligne_rappel(const Rappel &r, const reglages::ParamSms &p, const QString
 
 Resultat<bool> met_en_file(ContexteLivre &ctx, const Rappel &r)
 {
-    const Resultat<QString> param = lit_param(ctx.fichiers);
-    if (!param)
-        return param.echec();
-    const reglages::ParamSms p = reglages::lit_param_sms(*param);
-    if (!p.actif)
+    const Resultat<reglages::ParamSms> p = param_sms(ctx.fichiers);
+    if (!p)
+        return p.echec();
+    if (!p->actif)
         return false;
     const Resultat<QString> modele = lit_modele(ctx.fichiers);
     if (!modele)
         return modele.echec();
-    if (Statut s = ajoute_sms(ctx, ligne_rappel(r, p, *modele, ctx.jours_decal)); !s)
+    if (Statut s = ajoute_sms(ctx, ligne_rappel(r, *p, *modele, ctx.jours_decal)); !s)
         return s.echec();
     return true;
 }
 
-Resultat<QList<Message>> messages_du_numero(Magasin &m, const QString &numero)
+namespace {
+// The messages of the open queue whose line the test accepts, in queue order.
+template <class Test>
+Resultat<QList<Message>> messages(Magasin &m, Test test)
 {
     const Resultat<qint64> n = nombre_entrees(m.sms_file, nb_sms);
     if (!n)
@@ -213,13 +219,26 @@ Resultat<QList<Message>> messages_du_numero(Magasin &m, const QString &numero)
     QList<Message> l;
     Parcours p(m.sms_file, 2, *n + 1);
     while (p.suivant()) {
-        if (p.texte(ligne_numero) == numero)
+        if (test(p))
             l.append({p.numero() - 1, p.texte(texte_sms)});
     }
     if (!p.statut())
         return p.statut().echec();
-    std::stable_sort(l.begin(), l.end(), [](const Message &a, const Message &b) { return a.ligne < b.ligne; });
     return l;
+}
+} // namespace
+
+Resultat<QList<Message>> messages_du_numero(Magasin &m, const QString &numero)
+{
+    Resultat<QList<Message>> l = messages(m, [&numero](const Parcours &p) { return p.texte(ligne_numero) == numero; });
+    if (l)
+        std::stable_sort(l->begin(), l->end(), [](const Message &a, const Message &b) { return a.ligne < b.ligne; });
+    return l;
+}
+
+Resultat<QList<Message>> messages_de_cle(Magasin &m, const QString &cle)
+{
+    return messages(m, [&cle](const Parcours &p) { return p.texte(ligne_cle) == cle; });
 }
 
 Resultat<QString> lit_ligne(Magasin &m, qint64 k)
@@ -252,10 +271,12 @@ Statut change_message(FichierEnreg &f, qint64 k, Change change, std::optional<En
     return s;
 }
 
-// A message as the SMS manager cancels it.
-void annule(Enreg &e)
+// A message cancelled: "**" in its line, and state 3 when the SMS manager
+// cancels it.
+void marque_annule(Enreg &e, Annulation::Par par)
 {
-    e.setEntier(etat_sms, 3);
+    if (par == Annulation::Par::gestionnaire)
+        e.setEntier(etat_sms, 3);
     e.setTexte(texte_sms, QStringLiteral("**"));
 }
 } // namespace
@@ -272,22 +293,39 @@ Statut annule_message(Magasin &m, qint64 k)
 
 Statut annule_messages(Magasin &m, const QList<qint64> &ks)
 {
-    FichierEnreg &f = m.sms_file;
-    std::vector<std::pair<qint64, Enreg>> faits; // the messages cancelled, as they were
+    return Annulation().annule(m.sms_file, ks, Annulation::Par::gestionnaire);
+}
+
+Statut Annulation::annule(FichierEnreg &f, const QList<qint64> &ks, Par par)
+{
+    const size_t avant = m_faits.size();
     Statut s;
     for (qint64 k : ks) {
-        std::optional<Enreg> avant;
-        s = change_message(f, k, annule, &avant);
+        std::optional<Enreg> lu;
+        s = change_message(
+            f, k, [par](Enreg &e) { marque_annule(e, par); }, &lu);
         if (!s)
             break;
-        if (avant)
-            faits.emplace_back(k, std::move(*avant));
+        if (lu)
+            m_faits.emplace_back(k, std::move(*lu));
     }
     if (!s) {
         // The failure answered is the one that stopped the cancellations.
-        for (const auto &[k, avant] : faits)
-            [[maybe_unused]] const Statut remis = f.ecrit(k + 1, avant);
+        for (size_t i = avant; i < m_faits.size(); ++i)
+            [[maybe_unused]] const Statut remis = f.ecrit(m_faits[i].first + 1, m_faits[i].second);
+        m_faits.resize(avant);
     }
+    return s;
+}
+
+Statut Annulation::remet(FichierEnreg &f)
+{
+    Statut s;
+    // Every message is put back that can be, the first failure answered.
+    for (const auto &[k, lu] : m_faits)
+        if (Statut e = f.ecrit(k + 1, lu); !e && s)
+            s = e;
+    m_faits.clear();
     return s;
 }
 

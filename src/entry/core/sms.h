@@ -6,11 +6,15 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <utility>
+#include <vector>
 
 #include "entry/core/reglages.h"
+#include "shared/core/enreg.h"
 #include "shared/core/resultat.h"
 
 class ContexteLivre;
+class FichierEnreg;
 class Magasin;
 
 // Opens the queue and the settings file, initialises the settings file when its
@@ -44,6 +48,8 @@ inline constexpr int k_longueur_ligne = 500;  // the message line being built
 // joined in order, blanks included: 200 characters), from the open settings file.
 Resultat<QString> lit_param(Magasin &m);
 Resultat<QString> lit_modele(Magasin &m);
+// The reminder settings record, read.
+Resultat<reglages::ParamSms> param_sms(Magasin &m);
 
 // The send moment of a reminder.
 struct Moment {
@@ -84,6 +90,9 @@ struct Message {
 // The messages of the open queue addressed to `numero` (characters 20-29 of the
 // line), in ascending order of their whole line, equal lines in queue order.
 Resultat<QList<Message>> messages_du_numero(Magasin &m, const QString &numero);
+// The messages of the open queue queued under the reminder key `cle`
+// (characters 50-69 of the line), in queue order.
+Resultat<QList<Message>> messages_de_cle(Magasin &m, const QString &cle);
 // Characters 100-249 of message k := `texte`, padded or cut to 150.
 Statut modifie_message(Magasin &m, qint64 k, const QString &texte);
 // Message k cancelled by the SMS manager: "**" and state 3.
@@ -91,6 +100,25 @@ Statut annule_message(Magasin &m, qint64 k);
 // Messages ks cancelled as annule_message does, all or none: when a write
 // fails, the messages cancelled before it are put back as they were.
 Statut annule_messages(Magasin &m, const QList<qint64> &ks);
+
+// Messages of the open queue cancelled together, each kept as it was so that
+// they can all be put back.
+class Annulation
+{
+public:
+    // How a message is cancelled: "**" in its line, the rest as it was (the
+    // cancellation of an appointment's reminder), or also state 3 (the SMS
+    // manager's).
+    enum class Par { rendez_vous, gestionnaire };
+    // Cancels messages ks, all or none: when a write fails, those this call
+    // cancelled are put back and the failure answered.
+    Statut annule(FichierEnreg &f, const QList<qint64> &ks, Par par);
+    // Puts back every message cancelled so far.
+    Statut remet(FichierEnreg &f);
+
+private:
+    std::vector<std::pair<qint64, Enreg>> m_faits; // the messages cancelled, as they were
+};
 // Message k's line; empty when the queue holds no such message.
 Resultat<QString> lit_ligne(Magasin &m, qint64 k);
 

@@ -1,0 +1,73 @@
+#include "entry/core/ancien_rappel.h"
+
+#include <QDate>
+#include <QDir>
+
+#include "shared/core/chemins.h"
+#include "shared/core/contexte.h"
+#include "shared/core/texte.h"
+
+AncienRappel::AncienRappel(const QString &lue, const QString &nouvelle) : m_cle(lue)
+{
+    // A blank key is that of an appointment that had no reminder.
+    m_a_suivre = !texte::trim_blancs(lue).isEmpty() && lue != nouvelle;
+    if (!nouvelle.isEmpty())
+        m_numero = nouvelle.left(10);
+}
+
+bool AncienRappel::gestionnaire_prevu(ContexteLivre &ctx) const
+{
+    if (!ctx.sms_ok || m_numero.isEmpty())
+        return false;
+    // Settings that cannot be read queue nothing: the old messages are then
+    // cancelled at the save.
+    return sms::param_sms(ctx.fichiers).valeur_ou({}).actif;
+}
+
+Statut AncienRappel::annule(ContexteLivre &ctx, bool gestionnaire)
+{
+    if (!m_a_suivre || !QDir(dossier_sms()).exists())
+        return {};
+    if (Statut s = sms::ouvre_fichiers(ctx); !s)
+        return s;
+    const Resultat<QList<sms::Message>> l = sms::messages_de_cle(ctx.fichiers, m_cle);
+    if (!l)
+        return l.statut();
+    QList<qint64> ks;
+    for (const sms::Message &m : *l)
+        if (!gestionnaire || texte::car(m.ligne, 20, 29) != m_numero)
+            ks << m.k;
+    return m_annulation.annule(ctx.fichiers.sms_file, ks, sms::Annulation::Par::rendez_vous);
+}
+
+Statut AncienRappel::remet(ContexteLivre &ctx)
+{
+    return m_annulation.remet(ctx.fichiers.sms_file);
+}
+
+QString AncienRappel::rappel() const
+{
+    // The key holds the number, the day "yymmdd" and the start "hhmm".
+    const QDate jour = QDate::fromString(QStringLiteral("20") + texte::car(m_cle, 11, 16), QStringLiteral("yyyyMMdd"));
+    if (!jour.isValid())
+        return QStringLiteral("Le rappel SMS de ce rendez-vous");
+    return QStringLiteral("Le rappel SMS du rendez-vous du %1 à %2:%3")
+        .arg(jour.toString(QStringLiteral("dd/MM/yyyy")), texte::car(m_cle, 17, 18), texte::car(m_cle, 19, 20));
+}
+
+QString AncienRappel::question_enregistrer(const Echec &e) const
+{
+    return non_annule(e) + QStringLiteral("\n\nEnregistrer le rendez-vous quand même\u00A0?");
+}
+
+QString AncienRappel::non_annule(const Echec &e) const
+{
+    return e.message() + QStringLiteral("\n\n") + rappel()
+           + QStringLiteral(", déjà en file, ne peut pas être annulé\u00A0: il partira quand même.");
+}
+
+QString AncienRappel::non_remis(const Echec &e) const
+{
+    return e.message() + QStringLiteral("\n\n") + rappel()
+           + QStringLiteral(" a été annulé et ne peut pas être remis en file\u00A0: il ne partira pas.");
+}

@@ -1,0 +1,53 @@
+#pragma once
+// The reminder an appointment had when a save gives it another SMS key (its
+// day, start or mobile number changed) or none (its number erased): the
+// messages queued under the old key must not go out as they are. When the SMS
+// manager opens for the new reminder, it lists the old messages of that number
+// marked for cancellation and the salon may keep them; every other old message
+// is cancelled at the save, before the appointment is written, so that a
+// failure leaves the appointment and its reminder as they were.
+#include <QString>
+
+#include "entry/core/sms.h"
+#include "shared/core/resultat.h"
+
+class ContexteLivre;
+
+class AncienRappel
+{
+public:
+    // `lue`: the reminder key the appointment was read with (blanks for none);
+    // `nouvelle`: the key the save stores (empty for none).
+    AncienRappel(const QString &lue, const QString &nouvelle);
+
+    // Whether messages may stand under another key than the one saved.
+    bool a_suivre() const { return m_a_suivre; }
+    // The old key, whose messages the SMS manager shows marked.
+    const QString &cle() const { return m_cle; }
+
+    // Whether the SMS manager is to open for the new reminder: the SMS files
+    // open, a number given, reminders on.
+    bool gestionnaire_prevu(ContexteLivre &ctx) const;
+
+    // Cancels the old messages, except, when the manager opens for the new
+    // reminder (`gestionnaire`), those of its number, which it shows. Without
+    // the SMS folder there is no queue and nothing to cancel.
+    Statut annule(ContexteLivre &ctx, bool gestionnaire);
+    // The appointment could not be written: the messages cancelled are put back.
+    Statut remet(ContexteLivre &ctx);
+
+    // What the salon is told when the old messages cannot be cancelled: before
+    // the save, with the question whether to save all the same; after it.
+    QString question_enregistrer(const Echec &e) const;
+    QString non_annule(const Echec &e) const;
+    // When the messages cancelled cannot be put back.
+    QString non_remis(const Echec &e) const;
+
+private:
+    QString rappel() const;
+
+    QString m_cle;
+    QString m_numero; // the number the new reminder is sent to, as its key holds it
+    bool m_a_suivre = false;
+    sms::Annulation m_annulation;
+};

@@ -1,0 +1,416 @@
+#include <QtTest>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "book/pemro11.h"
+#include "entry/core/sms.h"
+#include "entry/detarv.h"
+#include "entry/verifsmss.h"
+#include "livre_support.h"
+#include "rendez_vous_support.h"
+#include "shared/kit/date_97.h"
+#include "shared/kit/ecran.h"
+#include "shared/kit/evenements.h"
+
+// The reminder of an appointment whose day, start or mobile number a save
+// changes: the message queued under its former key does not go out as it was.
+// The appointment window is opened on a reminder booked without a client, from
+// the day or from the staff board; the queue file is read byte for byte.
+namespace {
+
+const QDate k_jour(2015, 12, 14); // a Monday
+const QString k_cle = QStringLiteral("06112233441512141030");
+const QString k_modele = QStringLiteral("Rappel RDV le #DAT# a #HEU#");
+
+QString file()
+{
+    return QStringLiteral("trelvo/") + sms::k_file;
+}
+
+QString refus(const QString &fichier, const QString &raison)
+{
+    return QStringLiteral("Le fichier «\u00A0%1\u00A0» ne peut pas être écrit\u00A0: %2.").arg(fichier, raison);
+}
+
+const QString k_non_annule = QStringLiteral("\n\nLe rappel SMS du rendez-vous du 14/12/2015 à 10:30, déjà en file, "
+                                            "ne peut pas être annulé\u00A0: il partira quand même.");
+const QString k_quitte = QStringLiteral("\n\nQuitter sans enregistrer\u00A0?");
+
+// A queued message as it stands once cancelled: "**", its state as given.
+QByteArray annule(qint32 etat)
+{
+    Enreg e(fiche_sms::longueur);
+    e.setTexte(fiche_sms::texte_sms, QStringLiteral("**"));
+    e.setEntier(fiche_sms::etat_sms, etat);
+    e.setOctets(fiche_sms::fin_ligne.offset, QByteArray("\r\n", 2));
+    return e.octets();
+}
+
+// The salon's book: three staff members; staff member 1 has, on Monday 14
+// December 2015, "Mme Durand" from 10:30 to 11:30, booked without a client with
+// the mobile number 0611223344. With the SMS folder, reminders the day before,
+// 120 minutes ahead (on or off), and the queue holds message 1, its reminder;
+// message 2, the reminder of the same number's appointment of the 15th at
+// 11:00; message 3, another number's. `decal`: the weekday offsets.
+void prepare(DossierTravail &d, ContexteLivre &ctx, bool dossier, bool rappels, const QString &decal = {})
+{
+    set_pointeur(Qt::ArrowCursor);
+    prepare_agenda(d);
+    if (!decal.isEmpty())
+        ecrit_parametre(k_jour_pla, decal);
+    Enreg tete(fiche_rv::longueur);
+    tete.setEntier(fiche_rv::rv_nombre, 1);
+    Enreg rv = fiche_rv::vierge();
+    rv.setTexte(fiche_rv::rv_cle, QStringLiteral("151214:10H30:11H30"));
+    rv.setTexte(fiche_rv::rv_texte, QStringLiteral("Mme Durand"));
+    rv.setEntier(fiche_rv::rv_duree, 60);
+    rv.setEntier(fiche_rv::rv_cadre, 1);
+    rv.setEntier(fiche_rv::rv_couleur, 0xC0FFC0);
+    rv.setTexte(fiche_rv::rv_cle_sms, k_cle);
+    d.ecrit(QStringLiteral("qo_r0001.wdo"), tete.octets() + rv.octets());
+    charge_contexte(ctx, 1, k_jour);
+    ctx.num_rv = 1;
+    if (!dossier) {
+        QVERIFY(!ouvre_sms(ctx));
+        return;
+    }
+    QDir().mkpath(d.chemin(QStringLiteral("trelvo")));
+    QVERIFY(ouvre_sms(ctx));
+    const reglages::ParamSms p = reglages::lit_param_sms(reglages::valeur_param_sms(true, 1, QStringLiteral("120")));
+    std::array<QString, 1 + reglages::k_nb_pieces> r;
+    r[0] = reglages::valeur_param_sms(rappels, 1, QStringLiteral("120"));
+    const auto pieces = reglages::pieces_modele(k_modele);
+    std::copy(pieces.begin(), pieces.end(), r.begin() + 1);
+    for (int i = 0; i < int(r.size()); ++i) {
+        Enreg e(fiche_init20::longueur);
+        e.setTexte(fiche_init20::i20_texte, r[size_t(i)]);
+        QVERIFY(ctx.fichiers.sms_init.ecrit(reglages::k_enreg_param_sms + i, e).ok());
+    }
+    const QString modele = k_modele.leftJustified(200);
+    for (const sms::Rappel &m :
+         {sms::Rappel{k_jour, QStringLiteral("10"), QStringLiteral("30"), QStringLiteral("0611223344"), k_cle},
+          sms::Rappel{k_jour.addDays(1), QStringLiteral("11"), QStringLiteral("00"), QStringLiteral("0611223344"),
+                      QStringLiteral("06112233441512151100")},
+          sms::Rappel{k_jour, QStringLiteral("10"), QStringLiteral("30"), QStringLiteral("0655555555"),
+                      QStringLiteral("06555555551512141030")}})
+        QVERIFY(ajoute_sms(ctx, sms::ligne_rappel(m, p, modele, decal)).ok());
+}
+
+// The modal windows as the salon answers them: the appointment window (its
+// mobile number as it opened kept, the change made, then Valider) and the SMS
+// manager (its rows kept as "k" and "x" for a cross or "v" for a tick, then Fin).
+struct Modales {
+    std::function<void(detarv &)> change;
+    QString mobile;
+    QString lignes = QStringLiteral("-"); // the manager did not open
+    bool valide = false;
+    QTimer t;
+
+    Modales()
+    {
+        QObject::connect(&t, &QTimer::timeout, &t, [this] {
+            QWidget *m = QApplication::activeModalWidget();
+            if (auto *v = qobject_cast<verifsmss *>(m)) {
+                QStringList l;
+                for (int r = 1; r < v->lignes() && !v->cellule(r, verifsmss::col_numero).isEmpty(); ++r)
+                    l << v->cellule(r, verifsmss::col_numero) + (v->croix(r) ? u'x' : u'v');
+                lignes = l.join(u' ');
+                QTest::mouseClick(v->Image1, Qt::LeftButton);
+            } else if (auto *w = qobject_cast<detarv *>(m); w && !valide) {
+                valide = true;
+                mobile = w->Text2->text();
+                if (change)
+                    change(*w);
+                // Clicked once this watch has returned: a timer does not fire
+                // again while its own timeout runs, and the manager opens
+                // inside the click.
+                QTimer::singleShot(0, w->bt_valid, [b = w->bt_valid] { QTest::mouseClick(b, Qt::LeftButton); });
+            }
+        });
+        t.start(10);
+    }
+};
+
+QPoint px(int x, int y)
+{
+    return {ecran::px(x), ecran::px(y)};
+}
+
+enum class Changement { aucun, debut, jour, mobile, sans_mobile, planning };
+
+} // namespace
+
+class TestAncienRappel : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void suitLeRendezVous_data()
+    {
+        QTest::addColumn<Changement>("changement");
+        QTest::addColumn<bool>("dossier");
+        QTest::addColumn<bool>("rappels");
+        QTest::addColumn<QString>("decal");
+        QTest::addColumn<QString>("cle");    // the reminder key saved
+        QTest::addColumn<QString>("lignes"); // the manager's rows, "-" when it did not open
+        QTest::addColumn<int>("etat1");      // message 1: -1 as it was, else cancelled with that state
+        QTest::addColumn<int>("etat4");      // the new message: -2 none, -1 queued, 3 cancelled
+        const QString sans = QString(20, u' ');
+        // The same key: nothing changes; the new message, at the minute of
+        // message 1, is marked by the manager's own rule.
+        QTest::newRow("no change") << Changement::aucun << true << true << "" << k_cle << "1v 4x 2v" << -1 << 3;
+        // The number keeps its manager: message 1 comes marked, the salon's Fin cancels it.
+        QTest::newRow("start moved") << Changement::debut << true << true << ""
+                                     << "06112233441512141045"
+                                     << "1x 4v 2v" << 3 << -1;
+        QTest::newRow("day moved") << Changement::jour << true << true << ""
+                                   << "06112233441512151030"
+                                   << "1x 4v 2v" << 3 << -1;
+        // Message 1 and the new one go at the same minute: the former key's
+        // message is not the first of its minute, the new one keeps its tick.
+        QTest::newRow("day moved, same send minute") << Changement::jour << true << true << "1 "
+                                                     << "06112233441512151030"
+                                                     << "1x 4v 2v" << 3 << -1;
+        // The manager lists the new number only: message 1 is cancelled at the save.
+        QTest::newRow("mobile changed") << Changement::mobile << true << true << ""
+                                        << "06998877661512141030"
+                                        << "4v" << 0 << -1;
+        QTest::newRow("mobile erased") << Changement::sans_mobile << true << true << "" << sans << "-" << 0 << -2;
+        QTest::newRow("reminders off") << Changement::debut << true << false << ""
+                                       << "06112233441512141045"
+                                       << "-" << 0 << -2;
+        // No SMS folder: no queue, so no message to go out; nothing said.
+        QTest::newRow("no SMS folder") << Changement::debut << false << true << ""
+                                       << "06112233441512141045"
+                                       << "-" << -1 << -2;
+        // Moved on the board to staff member 2 at 14:30, then validated.
+        QTest::newRow("from the board") << Changement::planning << true << true << ""
+                                        << "06112233441512141430"
+                                        << "1x 4v 2v" << 3 << -1;
+    }
+    void suitLeRendezVous()
+    {
+        QFETCH(Changement, changement);
+        QFETCH(bool, dossier);
+        QFETCH(bool, rappels);
+        QFETCH(QString, decal);
+        QFETCH(QString, cle);
+        QFETCH(int, etat1);
+        QFETCH(int, etat4);
+        DossierTravail d;
+        ContexteLivre ctx;
+        const auto messages = capture_messages(ctx);
+        prepare(d, ctx, dossier, rappels, decal);
+        const QByteArray avant = d.lit(file());
+
+        Modales m;
+        switch (changement) {
+        case Changement::aucun:
+        case Changement::planning:
+            break;
+        case Changement::debut:
+            m.change = [](detarv &w) { QTest::mouseClick(w.sminu[9], Qt::LeftButton); }; // 45 minutes
+            break;
+        case Changement::jour:
+            fenetres::remplace<date_97>(ctx,
+                                        [](ContexteLivre &, QWidget *) { return std::optional(k_jour.addDays(1)); });
+            m.change = [](detarv &w) { QTest::mouseClick(w.bt_corr, Qt::LeftButton); };
+            break;
+        case Changement::mobile:
+            m.change = [](detarv &w) {
+                w.Text2->selectAll();
+                QTest::keyClicks(w.Text2, QStringLiteral("0699887766"));
+            };
+            break;
+        case Changement::sans_mobile:
+            m.change = [](detarv &w) {
+                w.Text2->selectAll();
+                QTest::keyClick(w.Text2, Qt::Key_Backspace);
+            };
+            break;
+        }
+        QString fichier = QStringLiteral("qo_r0001.wdo");
+        if (changement == Changement::planning) {
+            pemro11 b(ctx);
+            b.chargement();
+            b.show();
+            QTest::mouseClick(b.bt_trans, Qt::LeftButton);
+            const planning::zone &z = b.zone_rv().at(0);
+            QTest::mouseClick(b.p1, Qt::LeftButton, {}, px((z.x1 + z.x2) / 2, (z.y1 + z.y2) / 2));
+            QTest::mouseClick(b.p1, Qt::LeftButton, {}, px(100 + 5000 + 2500, 1000 + 7 * 667 + 100)); // 14:30
+            fichier = QStringLiteral("qo_r0002.wdo");
+        } else {
+            fenetres::ouvre<detarv>(ctx, nullptr);
+        }
+        QVERIFY(m.valide);
+        QCOMPARE(m.mobile, QStringLiteral("0611223344"));
+        QTEST(m.lignes, "lignes");
+        QCOMPARE(messages->textes, QStringList());
+        QCOMPARE(d.lit(fichier).mid(512 + fiche_rv::rv_cle_sms.offset, 20), cle.toLatin1());
+
+        if (!dossier) {
+            QVERIFY(!d.existe(QStringLiteral("trelvo")));
+            return;
+        }
+        const QByteArray f = d.lit(file());
+        const int n = etat4 == -2 ? 3 : 4;
+        QCOMPARE(f.size(), (n + 1) * 512);
+        QCOMPARE(entier_le(f, fiche_sms::nb_sms.offset), n);
+        QCOMPARE(f.mid(512, 512), etat1 < 0 ? avant.mid(512, 512) : annule(etat1));
+        QCOMPARE(f.mid(1024, 1024), avant.mid(1024, 1024)); // messages 2 and 3
+        if (etat4 == 3)
+            QCOMPARE(f.mid(4 * 512, 512), annule(3));
+        else if (etat4 == -1)
+            QCOMPARE(f.mid(4 * 512 + 49, 20), cle.toLatin1());
+    }
+
+    // The former key's messages cannot be cancelled (a queue that cannot be
+    // written): before anything is written the salon is told that the
+    // reminder will still go out and chooses to save all the same, or not,
+    // and then whether to leave without saving. Whatever the choice, no
+    // half state: the queue keeps every byte, and the appointment is either
+    // saved or as it was.
+    void annulationImpossible_data()
+    {
+        QTest::addColumn<QList<int>>("reponses");
+        QTest::addColumn<bool>("enregistre");
+        QTest::addColumn<bool>("ferme");
+        QTest::newRow("saved all the same") << QList<int>{k_valider} << true << true;
+        QTest::newRow("kept open") << QList<int>{k_annuler, k_annuler} << false << false;
+        QTest::newRow("left without saving") << QList<int>{k_annuler, k_valider} << false << true;
+    }
+    void annulationImpossible()
+    {
+        QFETCH(QList<int>, reponses);
+        QFETCH(bool, enregistre);
+        QFETCH(bool, ferme);
+        DossierTravail d;
+        auto pannes = std::make_shared<Pannes>();
+        pannes->motif = sms::k_file;
+        ContexteLivre ctx(fabrique_defaillante(pannes));
+        prepare(d, ctx, true, true);
+        QList<mini_97::Reponse> suite;
+        for (int r : reponses)
+            suite << mini_97::Reponse{r, {}};
+        const auto messages = repond_dans_l_ordre(ctx, suite);
+        const QByteArray file_avant = d.lit(file());
+        const QByteArray rv_avant = d.lit(QStringLiteral("qo_r0001.wdo"));
+        pannes->lecture_seule = true;
+
+        detarv w(ctx);
+        w.show();
+        w.Text2->selectAll();
+        QTest::keyClick(w.Text2, Qt::Key_Backspace);
+        QTest::mouseClick(w.bt_valid, Qt::LeftButton);
+
+        const QString echec = refus(d.chemin(file()), QStringLiteral("Permission denied"));
+        QStringList attendus{echec + k_non_annule + QStringLiteral("\n\nEnregistrer le rendez-vous quand même\u00A0?")};
+        if (!enregistre)
+            attendus << echec + k_quitte;
+        QCOMPARE(messages->textes, attendus);
+        QCOMPARE(w.isVisible(), !ferme);
+        QCOMPARE(d.lit(file()), file_avant);
+        const QByteArray rv = d.lit(QStringLiteral("qo_r0001.wdo"));
+        if (enregistre) {
+            QCOMPARE(rv.mid(512 + fiche_rv::rv_cle_sms.offset, 20), QByteArray(20, ' '));
+        } else {
+            QCOMPARE(rv, rv_avant);
+            QCOMPARE(w.Text2->text(), QString()); // what was typed stays
+        }
+    }
+
+    // The appointment cannot be written after its former key's message was
+    // cancelled: the message is put back, and the queue keeps every byte; when
+    // it cannot be put back either, the salon is told that this reminder will
+    // not go out (the appointment keeps its key: nothing goes out wrongly).
+    void ecritureEnEchec_data()
+    {
+        QTest::addColumn<bool>("remise");
+        QTest::newRow("message put back") << true;
+        QTest::newRow("message not put back") << false;
+    }
+    void ecritureEnEchec()
+    {
+        QFETCH(bool, remise);
+        DossierTravail d;
+        auto pannes_rv = std::make_shared<Pannes>();
+        pannes_rv->motif = QStringLiteral("qo_r0001");
+        auto pannes_sms = std::make_shared<Pannes>();
+        pannes_sms->motif = sms::k_file;
+        const Fabrique rv = fabrique_defaillante(pannes_rv);
+        const Fabrique sms = fabrique_defaillante(pannes_sms);
+        ContexteLivre ctx([rv, sms](const QString &chemin) {
+            return chemin.contains(QStringLiteral("qo_r0001")) ? rv(chemin) : sms(chemin);
+        });
+        prepare(d, ctx, true, true);
+        // The message that this reminder will not go out, then Annuler: the
+        // window stays open.
+        QList<mini_97::Reponse> suite{{k_annuler, {}}};
+        if (!remise)
+            suite.prepend({k_valider, {}});
+        const auto messages = repond_dans_l_ordre(ctx, suite);
+        const QByteArray file_avant = d.lit(file());
+        const QByteArray rv_avant = d.lit(QStringLiteral("qo_r0001.wdo"));
+        pannes_rv->ecriture_en_echec = 1;
+        if (!remise)
+            pannes_sms->ecriture_en_echec = 2; // the cancellation is written, not its undoing
+
+        detarv w(ctx);
+        w.show();
+        w.Text2->selectAll();
+        QTest::keyClick(w.Text2, Qt::Key_Backspace);
+        QTest::mouseClick(w.bt_valid, Qt::LeftButton);
+
+        QVERIFY(w.isVisible());
+        QCOMPARE(d.lit(QStringLiteral("qo_r0001.wdo")), rv_avant);
+        QStringList attendus;
+        if (!remise)
+            attendus << refus(d.chemin(file()), QStringLiteral("No space left on device"))
+                            + QStringLiteral("\n\nLe rappel SMS du rendez-vous du 14/12/2015 à 10:30 a été annulé et "
+                                             "ne peut pas être remis en file\u00A0: il ne partira pas.");
+        attendus << refus(QStringLiteral("qo_r0001.wdo"), QStringLiteral("No space left on device")) + k_quitte;
+        QCOMPARE(messages->textes, attendus);
+        const QByteArray f = d.lit(file());
+        if (remise) {
+            QCOMPARE(f, file_avant);
+        } else {
+            QCOMPARE(f.mid(512, 512), annule(0));
+            QCOMPARE(f.mid(1024), file_avant.mid(1024));
+        }
+    }
+
+    // The manager was to show the former key's message, but the new reminder
+    // cannot be queued: the salon is told, and the former message is cancelled
+    // at the save all the same.
+    void rappelNonMisEnFile()
+    {
+        DossierTravail d;
+        auto pannes = std::make_shared<Pannes>();
+        pannes->motif = sms::k_file;
+        ContexteLivre ctx(fabrique_defaillante(pannes));
+        prepare(d, ctx, true, true);
+        const auto messages = capture_messages(ctx);
+        const QByteArray avant = d.lit(file());
+        pannes->ecriture_en_echec = 1; // the queue's count
+        Modales m;
+        m.change = [](detarv &w) { QTest::mouseClick(w.sminu[9], Qt::LeftButton); };
+        fenetres::ouvre<detarv>(ctx, nullptr);
+        QVERIFY(m.valide);
+        QCOMPARE(m.lignes, QStringLiteral("-"));
+        QCOMPARE(messages->textes, QStringList{refus(d.chemin(file()), QStringLiteral("No space left on device"))});
+        QCOMPARE(d.lit(QStringLiteral("qo_r0001.wdo")).mid(512 + fiche_rv::rv_cle_sms.offset, 20),
+                 QByteArray("06112233441512141045"));
+        const QByteArray f = d.lit(file());
+        QCOMPARE(f.size(), avant.size());
+        QCOMPARE(f.left(512), avant.left(512));
+        QCOMPARE(f.mid(512, 512), annule(0));
+        QCOMPARE(f.mid(1024), avant.mid(1024));
+    }
+};
+
+QTEST_MAIN(TestAncienRappel)
+#include "tst_ancien_rappel.moc"
