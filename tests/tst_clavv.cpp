@@ -140,7 +140,7 @@ private slots:
         ContexteLivre ctx;
         prepare_rv(ctx, 9);
         QStringList ouvertures; // mode and text of each opening
-        fenetres::remplace<clavv>(ctx, [&ouvertures](ContexteLivre &, QWidget *, int mode, const QString &texte) {
+        fenetres::remplace<clavv>(ctx, [&ouvertures](ContexteLivre &, QWidget *, int mode, const QString &texte, int) {
             ouvertures << QString::number(mode) + u' ' + texte;
             return texte.mid(texte.indexOf(u'|') + 1) + QStringLiteral("a");
         });

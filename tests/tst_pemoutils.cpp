@@ -359,7 +359,10 @@ private slots:
             QVERIFY(ctx.parametres().ecrit(QStringLiteral("TRELVO:AIDE"), site).ok());
         pemoutils w(ctx);
         QList<QUrl> ouvertes;
-        w.ouvre_adresse = [&ouvertes](const QUrl &u) { ouvertes << u; };
+        w.ouvre_adresse = [&ouvertes](const QUrl &u) {
+            ouvertes << u;
+            return true;
+        };
         const QByteArray avant = d.lit(QStringLiteral("WPEMR_IA.WDO"));
         clic(w.Image2);
         QCOMPARE(ouvertes.size(), 1);
