@@ -495,12 +495,12 @@ private slots:
                                       : QString::fromUtf8(nom)
                                             + QStringLiteral(" «\u00A0%1\u00A0» n'est pas valable").arg(tape.trimmed());
             return faute + QStringLiteral("\u00A0: tapez ") + QString::fromUtf8(accepte)
-                   + QStringLiteral(".\n\nLe rendez-vous n'est pas enregistré.");
+                   + QStringLiteral(".\n\nRien n'est enregistré.");
         };
         const char *debut = "L'heure de début";
-        const char *heure = "un nombre entier de 0 à 23";
-        const char *minute = "un nombre entier de 0 à 59";
-        const char *fin = "un nombre entier de 0 à 99 (24 pour minuit, 25 pour 1 heure du matin...)";
+        const char *heure = "un nombre de 0 à 23";
+        const char *minute = "un nombre de 0 à 59";
+        const char *fin = "un nombre de 0 à 99";
 
         QTest::newRow("heure d'un chiffre") << 1 << "9"
                                             << "151214:09H00:10H00";

@@ -394,8 +394,8 @@ private slots:
         QCOMPARE(valeur_brute(d, "TRELVO:AIDE"), site.isNull() ? QByteArray() : rempli(site.toLatin1()));
     }
 
-    // No browser could open the help page: the salon is told so, with the
-    // page's address to open it elsewhere.
+    // No browser could open the help page: the salon is told so, the page's
+    // address standing in the box's field to be copied and opened elsewhere.
     void pageDAideInaccessible()
     {
         DossierTravail d;
@@ -407,7 +407,7 @@ private slots:
         clic(w.Image2);
         QCOMPARE(messages->textes,
                  QStringList{QStringLiteral("La page d'aide ne peut pas être ouverte\u00A0: aucun navigateur n'a pu "
-                                            "être lancé.\n\nVous pouvez l'ouvrir à cette adresse\u00A0:\n"
+                                            "être lancé. Son adresse\u00A0:|"
                                             "https://www.pladox.fr/Trelvo/aide_cai_00001.htm")});
         QVERIFY(w.isVisible());
     }

@@ -94,12 +94,13 @@ QUrl pemoutils::adresse_aide()
 
 void pemoutils::ouvre_aide()
 {
+    // The address stands in the message box's field, where it can be copied.
     const QUrl adresse = adresse_aide();
     if (!ouvre_adresse(adresse))
-        (void)mini_97::question(ctx, this, 0,
-                                QStringLiteral("La page d'aide ne peut pas être ouverte\u00A0: aucun navigateur n'a "
-                                               "pu être lancé.\n\nVous pouvez l'ouvrir à cette adresse\u00A0:\n")
-                                    + adresse.toString());
+        (void)mini_97::saisie(ctx, this,
+                              QStringLiteral("La page d'aide ne peut pas être ouverte\u00A0: aucun navigateur n'a pu "
+                                             "être lancé. Son adresse\u00A0:"),
+                              adresse.toString());
 }
 
 pemoutils::pemoutils(ContexteLivre &contexte, QWidget *parent)

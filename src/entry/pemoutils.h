@@ -36,8 +36,8 @@ public:
     // The help page of the SMS-sending module, on the site the parameter
     // TRELVO:AIDE names, or on the maker's.
     QUrl adresse_aide();
-    // Opens the help page; when it cannot be opened, the salon is told its
-    // address, to open it elsewhere.
+    // Opens the help page; when it cannot be opened, the salon is told so and
+    // given its address, to open it elsewhere.
     void ouvre_aide();
 
     // Shows the chosen face's frame and the hands' colours.

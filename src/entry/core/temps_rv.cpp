@@ -74,10 +74,10 @@ std::optional<QString> refus_heures(const QString &heure_debut, const QString &m
         const char *accepte;
     };
     const Temps temps[4] = {
-        {heure_debut, "L'heure de début", 23, "un nombre entier de 0 à 23"},
-        {minute_debut, "La minute de début", 59, "un nombre entier de 0 à 59"},
-        {heure_fin, "L'heure de fin", 99, "un nombre entier de 0 à 99 (24 pour minuit, 25 pour 1 heure du matin...)"},
-        {minute_fin, "La minute de fin", 59, "un nombre entier de 0 à 59"},
+        {heure_debut, "L'heure de début", 23, "un nombre de 0 à 23"},
+        {minute_debut, "La minute de début", 59, "un nombre de 0 à 59"},
+        {heure_fin, "L'heure de fin", 99, "un nombre de 0 à 99"},
+        {minute_fin, "La minute de fin", 59, "un nombre de 0 à 59"},
     };
     for (const Temps &t : temps) {
         const QString net = texte::trim_blancs(t.texte);
@@ -87,7 +87,7 @@ std::optional<QString> refus_heures(const QString &heure_debut, const QString &m
         const QString faute = net.isEmpty() ? nom + QStringLiteral(" est vide")
                                             : nom + QStringLiteral(" «\u00A0%1\u00A0» n'est pas valable").arg(net);
         return faute + QStringLiteral("\u00A0: tapez ") + QString::fromUtf8(t.accepte)
-               + QStringLiteral(".\n\nLe rendez-vous n'est pas enregistré.");
+               + QStringLiteral(".\n\nRien n'est enregistré.");
     }
     return std::nullopt;
 }
