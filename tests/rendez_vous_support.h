@@ -33,7 +33,7 @@ inline std::shared_ptr<Messages> repond_dans_l_ordre(ContexteLivre &ctx, QList<m
 {
     auto m = std::make_shared<Messages>();
     auto reste = std::make_shared<QList<mini_97::Reponse>>(std::move(suite));
-    fenetres::remplace<mini_97>(ctx, [m, reste](ContexteLivre &, QWidget *, int, const QString &texte) {
+    fenetres::remplace<mini_97>(ctx, [m, reste](ContexteLivre &, QWidget *, int, const QString &texte, int) {
         m->textes << texte;
         return reste->isEmpty() ? mini_97::Reponse{m->bouton, m->saisie} : reste->takeFirst();
     });
