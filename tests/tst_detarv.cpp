@@ -540,15 +540,10 @@ private slots:
         const auto messages = capture_messages(ctx);
         prepare_rv(ctx, 9);
         detarv w(ctx);
-        w.show();
-        QApplication::setActiveWindow(&w);
-        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QVERIFY(montre_active(w));
         QTest::keyClicks(w.Text1, QStringLiteral("Coupe"));
         QComboBox *c = std::array{w.Combo1, w.Combo2, w.Combo3, w.Combo4}[size_t(liste - 1)];
-        c->setFocus();
-        c->lineEdit()->selectAll();
-        QTest::keyClick(c, Qt::Key_Backspace);
-        QTest::keyClicks(c, tape);
+        tape_liste(c, tape);
         w.Text1->setFocus();
         clic(w.bt_valid);
 
@@ -577,9 +572,7 @@ private slots:
         const auto messages = capture_messages(ctx);
         prepare_rv(ctx, 9);
         detarv w(ctx);
-        w.show();
-        QApplication::setActiveWindow(&w);
-        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QVERIFY(montre_active(w));
         w.Text1->setFocus();
         QTest::keyClicks(w.Text1, QString(398, u'a'));
         QTest::keyClick(w.Text1, Qt::Key_Return); // 400

@@ -420,22 +420,15 @@ private slots:
         QVERIFY(ctx.fichiers.sms_init.ecrit(reglages::k_enreg_param_sms, rappels).ok());
         prepare_rv(ctx, 9);
         detarv w(ctx);
-        w.show();
-        QApplication::setActiveWindow(&w);
-        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QVERIFY(montre_active(w));
         choisit_client(QStringLiteral("Durand"));
         clic(w.Image1);
         clic_cellule(w.g1, 2, 0); // Couleur, 45 minutes
         QTest::mousePress(w.Picture1, Qt::LeftButton, {}, icc::case_palette(2, 3).center());
         const qint32 couleur = w.couleur();
         QCOMPARE(w.Text1->toPlainText(), QStringLiteral("Durand Marie\nCouleur"));
-        const auto tape_debut = [&w](const QString &t) {
-            w.Combo1->setFocus();
-            w.Combo1->lineEdit()->selectAll();
-            QTest::keyClicks(w.Combo1, t);
-            w.Text1->setFocus();
-        };
-        tape_debut(QStringLiteral("25"));
+        tape_liste(w.Combo1, QStringLiteral("25"));
+        w.Text1->setFocus();
         clic(w.bt_valid);
         QCOMPARE(messages->textes.size(), 1);
         QVERIFY(messages->textes.first().startsWith(QStringLiteral("L'heure de début «\u00A025\u00A0»")));
@@ -449,7 +442,8 @@ private slots:
         QCOMPARE(d.lit(QStringLiteral("trelvo/wmesanev.wdo")), QByteArray());
         QVERIFY(!d.existe(carte_rv::k_nom));
 
-        tape_debut(QStringLiteral("10"));
+        tape_liste(w.Combo1, QStringLiteral("10"));
+        w.Text1->setFocus();
         quand(QStringLiteral("verifsmss"),
               [](QWidget *m) { clic(m->findChild<QPushButton *>(QStringLiteral("Image1"))); });
         clic(w.bt_valid);

@@ -454,10 +454,7 @@ private slots:
         int retours = 0;
         w.au_retour = [&retours] { ++retours; };
         w.show();
-        w.Combo2->setFocus();
-        w.Combo2->lineEdit()->selectAll();
-        QTest::keyClick(w.Combo2, Qt::Key_Backspace);
-        QTest::keyClicks(w.Combo2, tape);
+        tape_liste(w.Combo2, tape);
         QCOMPARE(w.Combo2->currentText(), montre);
         clic(w.command1);
         if (!stocke.isEmpty()) {
