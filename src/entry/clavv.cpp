@@ -207,8 +207,8 @@ void clavv::touche(int k)
         return;
     const QChar ch = couches()[size_t(clav_couche)].at(k);
     if (ch != QLatin1Char('|')) {
-        if (texte::longueur_stockee(clav_texte) + texte::longueur_stockee(QStringView(&ch, 1)) > m_limite)
-            return; // the box it types into is full
+        if (texte::longueur_stockee(clav_texte) >= m_limite)
+            return; // the box it types into is full: no key types a line break
         clav_texte.insert(clav_curseur, ch);
         ++clav_curseur;
         if (clav_une_fois == 1) {
