@@ -19,14 +19,16 @@ struct Messages {
     QStringList textes;
     int bouton = mini_97::reponse_valider;
     QString saisie; // the text answered in the input layout
+    int limite = 0; // what the input layout's field took, last time
 };
 
 // From now on, the message box of `ctx` shows nothing and answers as `m` says.
 inline std::shared_ptr<Messages> capture_messages(ContexteLivre &ctx)
 {
     auto m = std::make_shared<Messages>();
-    fenetres::remplace<mini_97>(ctx, [m](ContexteLivre &, QWidget *, int, const QString &texte) {
+    fenetres::remplace<mini_97>(ctx, [m](ContexteLivre &, QWidget *, int, const QString &texte, int limite) {
         m->textes << texte;
+        m->limite = limite;
         return mini_97::Reponse{m->bouton, m->saisie};
     });
     return m;

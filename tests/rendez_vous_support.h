@@ -1,6 +1,9 @@
 #pragma once
 // Fixtures of the appointment entry tests: a book context on one staff member's
 // day, and a message box that answers a given sequence.
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QtTest>
 #include <memory>
 
@@ -33,11 +36,28 @@ inline std::shared_ptr<Messages> repond_dans_l_ordre(ContexteLivre &ctx, QList<m
 {
     auto m = std::make_shared<Messages>();
     auto reste = std::make_shared<QList<mini_97::Reponse>>(std::move(suite));
-    fenetres::remplace<mini_97>(ctx, [m, reste](ContexteLivre &, QWidget *, int, const QString &texte) {
+    fenetres::remplace<mini_97>(ctx, [m, reste](ContexteLivre &, QWidget *, int, const QString &texte, int) {
         m->textes << texte;
         return reste->isEmpty() ? mini_97::Reponse{m->bouton, m->saisie} : reste->takeFirst();
     });
     return m;
+}
+
+// Shows the window and makes it the active one; false when it never became so.
+inline bool montre_active(QWidget &w)
+{
+    w.show();
+    QApplication::setActiveWindow(&w);
+    return QTest::qWaitForWindowActive(&w);
+}
+
+// Types `t` over the text of an editable list, as the salon would.
+inline void tape_liste(QComboBox *c, const QString &t)
+{
+    c->setFocus();
+    c->lineEdit()->selectAll();
+    QTest::keyClick(c, Qt::Key_Backspace);
+    QTest::keyClicks(c, t);
 }
 
 inline constexpr int k_valider = mini_97::reponse_valider;

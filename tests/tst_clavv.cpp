@@ -131,6 +131,34 @@ private slots:
         QVERIFY(w2.isHidden());
     }
 
+    // The keyboard types no more than the box it types into takes, on its keys
+    // and on a physical keyboard; a longer starting text shows whole and can be
+    // shortened.
+    void limite()
+    {
+        clavv w(129, QStringLiteral("Invite|ab"), 3);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        tape(w, {maj, 15, 16});
+        QCOMPARE(w.Text1->text(), QStringLiteral("abA"));
+        QTest::keyClicks(w.Text1, QStringLiteral("x"));
+        QCOMPARE(w.Text1->text(), QStringLiteral("abA"));
+        tape(w, {gauche, arriere, 17});
+        QCOMPARE(w.Text1->text(), QStringLiteral("aeA"));
+
+        clavv l(129, QStringLiteral("Invite|abcde"), 3);
+        l.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&l));
+        QCOMPARE(l.Text1->text(), QStringLiteral("abcde"));
+        tape(l, {15});
+        QTest::keyClicks(l.Text1, QStringLiteral("x"));
+        QCOMPARE(l.Text1->text(), QStringLiteral("abcde"));
+        QTest::keyClick(l.Text1, Qt::Key_Backspace);
+        QCOMPARE(l.Text1->text(), QStringLiteral("abcd"));
+        tape(l, {arriere, arriere, valide});
+        QCOMPARE(l.reponse(), QStringLiteral("ab"));
+    }
+
     // In touch mode the appointment window's boxes are typed on the keyboard:
     // the text on the letters, the mobile number on the digits; a click outside
     // touch mode only places the caret.
@@ -139,11 +167,12 @@ private slots:
         DossierTravail d;
         ContexteLivre ctx;
         prepare_rv(ctx, 9);
-        QStringList ouvertures; // mode and text of each opening
-        fenetres::remplace<clavv>(ctx, [&ouvertures](ContexteLivre &, QWidget *, int mode, const QString &texte) {
-            ouvertures << QString::number(mode) + u' ' + texte;
-            return texte.mid(texte.indexOf(u'|') + 1) + QStringLiteral("a");
-        });
+        QStringList ouvertures; // mode, limit and text of each opening
+        fenetres::remplace<clavv>(
+            ctx, [&ouvertures](ContexteLivre &, QWidget *, int mode, const QString &texte, int limite) {
+                ouvertures << QString::number(mode) + u' ' + QString::number(limite) + u' ' + texte;
+                return texte.mid(texte.indexOf(u'|') + 1) + QStringLiteral("a");
+            });
         ctx.mode_tactile = 0;
         detarv w(ctx);
         w.show();
@@ -159,8 +188,8 @@ private slots:
         w.Text2->setText(QStringLiteral(" 06 "));
         QTest::mouseClick(w.Text2, Qt::LeftButton);
         QCOMPARE(w.Text2->text(), QStringLiteral("06a"));
-        QCOMPARE(ouvertures, QStringList({QStringLiteral("129 Détail du rendez vous ?|Coupe"),
-                                          QStringLiteral("1129 N° de portable valide ?|06")}));
+        QCOMPARE(ouvertures, QStringList({QStringLiteral("129 402 Détail du rendez vous ?|Coupe"),
+                                          QStringLiteral("1129 15 N° de portable valide ?|06")}));
     }
 };
 

@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +15,7 @@
 #include "entry/detarv.h"
 #include "rendez_vous_support.h"
 #include "shared/core/enreg.h"
+#include "shared/core/texte.h"
 #include "shared/kit/date_97.h"
 #include "shared/kit/ecran.h"
 #include "shared/kit/icc.h"
@@ -475,6 +477,160 @@ private slots:
         const QByteArray f = d.lit(k_fichier);
         QCOMPARE(f.mid(512, 20), QByteArray("151214:09H00:09H20  "));
         QCOMPARE(entier_le(f, 512 + 434), 20);
+    }
+
+    // A time typed into one of the four lists, then Valider: one digit is padded,
+    // an end hour past midnight stands, and a time the key cannot hold is
+    // refused with a message that names it; nothing is then written and the
+    // window stays on what was typed.
+    void heuresTapees_data()
+    {
+        QTest::addColumn<int>("liste"); // 1 start hour, 2 start minute, 3 end hour, 4 end minute
+        QTest::addColumn<QString>("tape");
+        QTest::addColumn<QString>("attendu"); // the stored key, or the message
+
+        const auto refus = [](const char *nom, const QString &tape, const char *accepte) {
+            const QString faute = tape.trimmed().isEmpty()
+                                      ? QString::fromUtf8(nom) + QStringLiteral(" est vide")
+                                      : QString::fromUtf8(nom)
+                                            + QStringLiteral(" «\u00A0%1\u00A0» n'est pas valable").arg(tape.trimmed());
+            return faute + QStringLiteral("\u00A0: tapez ") + QString::fromUtf8(accepte)
+                   + QStringLiteral(".\n\nRien n'est enregistré.");
+        };
+        const char *debut = "L'heure de début";
+        const char *heure = "un nombre de 0 à 23";
+        const char *minute = "un nombre de 0 à 59";
+        const char *fin = "un nombre de 0 à 99";
+
+        QTest::newRow("heure d'un chiffre") << 1 << "9"
+                                            << "151214:09H00:10H00";
+        QTest::newRow("heure entre blancs") << 1 << " 7 "
+                                            << "151214:07H00:10H00";
+        QTest::newRow("23 h, fin recalculee apres minuit") << 1 << "23"
+                                                           << "151214:23H00:24H00";
+        QTest::newRow("heure 24") << 1 << "24" << refus(debut, "24", heure);
+        QTest::newRow("heure 25") << 1 << "25" << refus(debut, "25", heure);
+        QTest::newRow("heure en lettres") << 1 << "xx" << refus(debut, "xx", heure);
+        QTest::newRow("heure vide") << 1 << "" << refus(debut, "", heure);
+        QTest::newRow("heure negative") << 1 << "-1" << refus(debut, "-1", heure);
+        QTest::newRow("heure de trois chiffres") << 1 << "009" << refus(debut, "009", heure);
+        QTest::newRow("minute d'un chiffre") << 2 << "5"
+                                             << "151214:09H05:10H00";
+        QTest::newRow("minute 59") << 2 << "59"
+                                   << "151214:09H59:10H00";
+        QTest::newRow("minute 60") << 2 << "60" << refus("La minute de début", "60", minute);
+        QTest::newRow("minute 99") << 2 << "99" << refus("La minute de début", "99", minute);
+        QTest::newRow("minute en lettres") << 2 << "ab" << refus("La minute de début", "ab", minute);
+        QTest::newRow("fin apres minuit") << 3 << "25"
+                                          << "151214:09H00:25H00";
+        QTest::newRow("fin de trois chiffres") << 3 << "100" << refus("L'heure de fin", "100", fin);
+        QTest::newRow("fin en lettres") << 3 << "x" << refus("L'heure de fin", "x", fin);
+        QTest::newRow("fin vide") << 3 << "" << refus("L'heure de fin", "", fin);
+        QTest::newRow("minute de fin d'un chiffre") << 4 << "7"
+                                                    << "151214:09H00:10H07";
+        QTest::newRow("minute de fin 60") << 4 << "60" << refus("La minute de fin", "60", minute);
+    }
+    void heuresTapees()
+    {
+        QFETCH(int, liste);
+        QFETCH(QString, tape);
+        QFETCH(QString, attendu);
+        DossierTravail d;
+        ContexteLivre ctx;
+        const auto messages = capture_messages(ctx);
+        prepare_rv(ctx, 9);
+        detarv w(ctx);
+        QVERIFY(montre_active(w));
+        QTest::keyClicks(w.Text1, QStringLiteral("Coupe"));
+        QComboBox *c = std::array{w.Combo1, w.Combo2, w.Combo3, w.Combo4}[size_t(liste - 1)];
+        tape_liste(c, tape);
+        w.Text1->setFocus();
+        clic(w.bt_valid);
+
+        if (attendu.startsWith(QLatin1String("151214"))) {
+            QVERIFY(messages->textes.isEmpty());
+            QVERIFY(!w.isVisible());
+            QCOMPARE(d.lit(k_fichier).mid(512, 20), attendu.toLatin1() + "  ");
+            return;
+        }
+        QCOMPARE(messages->textes, QStringList{attendu});
+        QVERIFY(w.isVisible());
+        QCOMPARE(c->currentText(), tape);
+        QCOMPARE(w.Text1->toPlainText(), QStringLiteral("Coupe"));
+        QCOMPARE(d.lit(k_fichier), QByteArray());
+        QVERIFY(!d.existe(carte_rv::k_nom));
+    }
+
+    // The text box takes what rv_texte keeps, 402 characters with a line break
+    // counting as the two it is stored as: typing past it adds nothing, a paste
+    // is cut at it, and what the box shows is what is saved. The mobile number
+    // stops at the 15 characters of the reminder line.
+    void texteLimite()
+    {
+        DossierTravail d;
+        ContexteLivre ctx;
+        const auto messages = capture_messages(ctx);
+        prepare_rv(ctx, 9);
+        detarv w(ctx);
+        QVERIFY(montre_active(w));
+        w.Text1->setFocus();
+        QTest::keyClicks(w.Text1, QString(398, u'a'));
+        QTest::keyClick(w.Text1, Qt::Key_Return); // 400
+        QTest::keyClicks(w.Text1, QStringLiteral("bcd"));
+        QCOMPARE(w.Text1->toPlainText(), QString(398, u'a') + QStringLiteral("\nbc"));
+        QTest::keyClick(w.Text1, Qt::Key_Return); // no room for a line break either
+        QTest::keyClick(w.Text1, Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(texte::longueur_stockee(w.Text1->toPlainText()) <= 402);
+        QTest::keyClick(w.Text1, Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(w.Text1->toPlainText(), QString(398, u'a') + QStringLiteral("\nbc"));
+
+        // A paste in the middle keeps what fits, the text around it stays.
+        QTest::keyClick(w.Text1, Qt::Key_Backspace);
+        QTest::keyClick(w.Text1, Qt::Key_Backspace);
+        QTest::keyClick(w.Text1, Qt::Key_Backspace); // 398
+        QTextCursor c = w.Text1->textCursor();
+        c.setPosition(10);
+        w.Text1->setTextCursor(c);
+        QApplication::clipboard()->setText(QStringLiteral("xyz"));
+        QTest::keyClick(w.Text1, Qt::Key_V, Qt::ControlModifier);
+        QApplication::clipboard()->setText(QStringLiteral("12\n"));
+        QTest::keyClick(w.Text1, Qt::Key_V, Qt::ControlModifier);
+        const QString vu = QString(10, u'a') + QStringLiteral("xyz1") + QString(388, u'a');
+        QCOMPARE(w.Text1->toPlainText(), vu);
+        QCOMPARE(w.Text1->textCursor().position(), 14);
+
+        w.Text2->setFocus();
+        QTest::keyClicks(w.Text2, QStringLiteral("06 12 34 56 78 99"));
+        QCOMPARE(w.Text2->text(), QStringLiteral("06 12 34 56 78 "));
+        clic(w.bt_valid);
+        QVERIFY(messages->textes.isEmpty());
+        QCOMPARE(d.lit(k_fichier).mid(512 + 20, 402), vu.toLatin1());
+    }
+
+    // A text the host program stored with bare line feeds takes more room in the
+    // box than in the record: it shows whole, takes nothing more, and is cut at
+    // 402 characters when saved.
+    void texteHoteLong()
+    {
+        DossierTravail d;
+        const QString hote = QString(392, u'h') + QString(10, u'\n');
+        Enreg tete(512);
+        tete.setEntier(fiche_rv::rv_nombre, 1);
+        Enreg e = existant(45);
+        e.setTexte(fiche_rv::rv_texte, QStringLiteral("x") + hote.left(401));
+        d.ecrit(k_fichier, tete.octets() + e.octets());
+        ContexteLivre ctx;
+        const auto messages = capture_messages(ctx);
+        prepare_rv(ctx, 9, 1);
+        detarv w(ctx);
+        w.show();
+        const QString montre = QStringLiteral("x") + QString(392, u'h') + QString(9, u'\n');
+        QCOMPARE(w.Text1->toPlainText(), montre);
+        w.Text1->moveCursor(QTextCursor::End);
+        QTest::keyClicks(w.Text1, QStringLiteral("z"));
+        QCOMPARE(w.Text1->toPlainText(), montre);
+        clic(w.bt_valid);
+        QCOMPARE(d.lit(k_fichier).mid(512 + 20, 402), QByteArray("x") + QByteArray(392, 'h') + "\r\n\r\n\r\n\r\n\r");
     }
 
     void palette()

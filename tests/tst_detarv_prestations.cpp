@@ -8,12 +8,16 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+#include "entry/core/carte_rv.h"
 #include "entry/core/prestations.h"
+#include "entry/core/reglages.h"
+#include "entry/core/sms.h"
 #include "entry/detarv.h"
 #include "rendez_vous_support.h"
 #include "shared/core/enreg.h"
 #include "shared/core/texte.h"
 #include "shared/kit/ecran.h"
+#include "shared/kit/icc.h"
 #include "testsupport.h"
 
 #include <functional>
@@ -397,6 +401,62 @@ private slots:
         clic(w.Image2);
         QCOMPARE(ctx.num_client, 2);
         QCOMPARE(w.Text2->text(), QStringLiteral("0699887766"));
+    }
+
+    // A start hour the key cannot hold is refused at Valider: no record, no
+    // reminder, no card; the window keeps the client, the service, the text, the
+    // mobile number and the colour, and saves them all once the hour is mended.
+    void heureRefuseeGardeLaSaisie()
+    {
+        DossierTravail d;
+        ContexteLivre ctx;
+        const auto messages = capture_messages(ctx);
+        trois_clients(d);
+        ecrit_services(d, ctx, 5, cinq_services());
+        QDir().mkpath(d.chemin(QStringLiteral("trelvo")));
+        QVERIFY(ouvre_sms(ctx));
+        Enreg rappels(fiche_init20::longueur); // reminders on, the same day, an hour before
+        rappels.setTexte(fiche_init20::i20_texte, reglages::valeur_param_sms(true, 0, QStringLiteral("60")));
+        QVERIFY(ctx.fichiers.sms_init.ecrit(reglages::k_enreg_param_sms, rappels).ok());
+        prepare_rv(ctx, 9);
+        detarv w(ctx);
+        QVERIFY(montre_active(w));
+        choisit_client(QStringLiteral("Durand"));
+        clic(w.Image1);
+        clic_cellule(w.g1, 2, 0); // Couleur, 45 minutes
+        QTest::mousePress(w.Picture1, Qt::LeftButton, {}, icc::case_palette(2, 3).center());
+        const qint32 couleur = w.couleur();
+        QCOMPARE(w.Text1->toPlainText(), QStringLiteral("Durand Marie\nCouleur"));
+        tape_liste(w.Combo1, QStringLiteral("25"));
+        w.Text1->setFocus();
+        clic(w.bt_valid);
+        QCOMPARE(messages->textes.size(), 1);
+        QVERIFY(messages->textes.first().startsWith(QStringLiteral("L'heure de début «\u00A025\u00A0»")));
+        QVERIFY(w.isVisible());
+        QCOMPARE(w.client(), 2);
+        QCOMPARE(w.Text1->toPlainText(), QStringLiteral("Durand Marie\nCouleur"));
+        QCOMPARE(w.Text2->text(), QStringLiteral("0612345678"));
+        QCOMPARE(w.duree->text(), QStringLiteral("45"));
+        QCOMPARE(w.couleur(), couleur);
+        QCOMPARE(d.lit(QStringLiteral("qo_r0003.wdo")), QByteArray());
+        QCOMPARE(d.lit(QStringLiteral("trelvo/wmesanev.wdo")), QByteArray());
+        QVERIFY(!d.existe(carte_rv::k_nom));
+
+        tape_liste(w.Combo1, QStringLiteral("10"));
+        w.Text1->setFocus();
+        quand(QStringLiteral("verifsmss"),
+              [](QWidget *m) { clic(m->findChild<QPushButton *>(QStringLiteral("Image1"))); });
+        clic(w.bt_valid);
+        QVERIFY(!w.isVisible());
+        QCOMPARE(messages->textes.size(), 1);
+        const Enreg rv(fiche_rv::longueur, d.lit(QStringLiteral("qo_r0003.wdo")).mid(fiche_rv::longueur));
+        QCOMPARE(rv.texte(fiche_rv::rv_cle), QStringLiteral("151214:10H00:10H45  "));
+        QCOMPARE(rv.entier(fiche_rv::rv_client), 2);
+        QCOMPARE(rv.entier(fiche_rv::rv_couleur), couleur);
+        QCOMPARE(rv.entier(fiche_rv::rv_duree), 45);
+        QCOMPARE(texte::trim_blancs(rv.texte(fiche_rv::rv_texte)), QStringLiteral("Durand Marie\r\nCouleur"));
+        QCOMPARE(d.lit(QStringLiteral("trelvo/wmesanev.wdo")).size(), 2 * 512);
+        QVERIFY(d.existe(carte_rv::k_nom));
     }
 
     void regles_data()

@@ -173,6 +173,17 @@ private slots:
         // Valider on blanks answers an empty text.
         sur_modale([](QWidget *w) { clic(w, "btc(2)"); });
         QCOMPARE(mini_97::saisie(ctx, nullptr, QStringLiteral("Nom ?"), QStringLiteral("    ")), QString());
+        // The field takes no more than the caller's limit, typed or pasted.
+        sur_modale([](QWidget *w) {
+            auto *champ = enfant<QPlainTextEdit>(w, "Text1");
+            QTest::keyClicks(champ, QStringLiteral("xy"));
+            QApplication::clipboard()->setText(QStringLiteral("123"));
+            champ->paste();
+            QCOMPARE(champ->toPlainText(), QStringLiteral("abcx"));
+            clic(w, "btc(2)");
+        });
+        QCOMPARE(mini_97::saisie(ctx, nullptr, QStringLiteral("Nom ?"), QStringLiteral("abc"), 4),
+                 QStringLiteral("abcx"));
     }
 
     void image_du_dossier()

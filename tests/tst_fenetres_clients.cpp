@@ -251,6 +251,15 @@ private slots:
         QVERIFY(nom->hasFocus());
         QCOMPARE(w.categorie(), 1);
         QCOMPARE(enfant<QComboBox>(&w, QStringLiteral("Combo11"))->currentText(), QStringLiteral("hhhhhhhhhhhhhhh"));
+        // Typing stops where the fields do: the title at its 15 characters; the
+        // host's 35-character name takes nothing more.
+        auto *titre = enfant<QComboBox>(&w, QStringLiteral("Combo11"));
+        titre->lineEdit()->end(false);
+        QTest::keyClicks(titre, QStringLiteral("x"));
+        QCOMPARE(titre->currentText(), QString(15, u'h'));
+        nom->end(false);
+        QTest::keyClicks(nom, QStringLiteral("x"));
+        QCOMPARE(nom->text(), nom35);
         clic(&w, QStringLiteral("sexe(2)"));
         QCOMPARE(enfant<QComboBox>(&w, QStringLiteral("Combo11"))->currentText(), QStringLiteral("Monsieur"));
         auto *naiss = enfant<QLineEdit>(&w, QStringLiteral("Text5"));

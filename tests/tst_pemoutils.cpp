@@ -140,6 +140,27 @@ private slots:
         QVERIFY(!w2.close()); // a window-manager close does nothing
     }
 
+    // A weekday's offset keeps two characters: typing stops there.
+    void decalageTape()
+    {
+        DossierTravail d;
+        ContexteLivre ctx;
+        const auto messages = capture_messages(ctx);
+        pemoutils w(ctx);
+        w.show();
+        QString vu;
+        quand_modal("QInputDialog", [&vu](QWidget *m) {
+            auto *champ = m->findChild<QLineEdit *>();
+            champ->selectAll();
+            QTest::keyClicks(champ, QStringLiteral("-10"));
+            vu = champ->text();
+            static_cast<QInputDialog *>(m)->accept();
+        });
+        double_clic(w.g1->viewport(), w.g1->visualItemRect(w.g1->item(1, 4)).center());
+        QCOMPARE(vu, QStringLiteral("-1"));
+        QCOMPARE(w.g1->item(1, 4)->text(), QStringLiteral("-1"));
+    }
+
     void valeurHeure_data()
     {
         QTest::addColumn<QStringList>("heures");
@@ -410,14 +431,96 @@ private slots:
             QVERIFY(ctx.parametres().ecrit(QStringLiteral("TRELVO:AIDE"), site).ok());
         pemoutils w(ctx);
         QList<QUrl> ouvertes;
-        w.ouvre_adresse = [&ouvertes](const QUrl &u) { ouvertes << u; };
+        w.ouvre_adresse = [&ouvertes](const QUrl &u) {
+            ouvertes << u;
+            return true;
+        };
         const QByteArray avant = d.lit(QStringLiteral("WPEMR_IA.WDO"));
         clic(w.Image2);
         QCOMPARE(ouvertes.size(), 1);
         QTEST(ouvertes.first().toString(), "adresse");
+        QVERIFY(messages->textes.isEmpty());
         QCOMPARE(d.lit(QStringLiteral("WPEMR_IA.WDO")), avant);
         clic(w.command1);
         QCOMPARE(valeur_brute(d, "TRELVO:AIDE"), site.isNull() ? QByteArray() : rempli(site.toLatin1()));
+    }
+
+    // No browser could open the help page: the salon is told so, the page's
+    // address standing in the box's field to be copied and opened elsewhere.
+    void pageDAideInaccessible()
+    {
+        DossierTravail d;
+        ContexteLivre ctx;
+        const auto messages = capture_messages(ctx);
+        pemoutils w(ctx);
+        w.show();
+        w.ouvre_adresse = [](const QUrl &) { return false; };
+        clic(w.Image2);
+        QCOMPARE(messages->textes,
+                 QStringList{QStringLiteral("La page d'aide ne peut pas être ouverte\u00A0: aucun navigateur n'a pu "
+                                            "être lancé. Son adresse\u00A0:|"
+                                            "https://www.pladox.fr/Trelvo/aide_cai_00001.htm")});
+        QVERIFY(w.isVisible());
+    }
+
+    // The standard length is a whole number of minutes from 1 to 800, typed in
+    // at most the three characters it is stored in: anything else is refused at
+    // "Fin" with a message, the window staying on what was typed and nothing
+    // stored.
+    void dureeStandard_data()
+    {
+        QTest::addColumn<QString>("tape");
+        QTest::addColumn<QString>("montre");
+        QTest::addColumn<QByteArray>("stocke"); // empty: refused
+        QTest::newRow("800") << "800"
+                             << "800" << QByteArray("07:12:19:800");
+        QTest::newRow("1") << "1"
+                           << "1" << QByteArray("07:12:19:1  ");
+        QTest::newRow("blanc devant") << " 45"
+                                      << " 45" << QByteArray("07:12:19: 45");
+        QTest::newRow("coupee a la saisie") << "1000"
+                                            << "100" << QByteArray("07:12:19:100");
+        QTest::newRow("lettres") << "abc"
+                                 << "abc" << QByteArray();
+        QTest::newRow("vide") << ""
+                              << "" << QByteArray();
+        QTest::newRow("zero") << "0"
+                              << "0" << QByteArray();
+        QTest::newRow("801") << "801"
+                             << "801" << QByteArray();
+        QTest::newRow("decimale") << "2.5"
+                                  << "2.5" << QByteArray();
+        QTest::newRow("negative") << "-5"
+                                  << "-5" << QByteArray();
+    }
+    void dureeStandard()
+    {
+        QFETCH(QString, tape);
+        QFETCH(QString, montre);
+        QFETCH(QByteArray, stocke);
+        DossierTravail d;
+        ContexteLivre ctx;
+        const auto messages = capture_messages(ctx);
+        pemoutils w(ctx);
+        int retours = 0;
+        w.au_retour = [&retours] { ++retours; };
+        w.show();
+        tape_liste(w.Combo2, tape);
+        QCOMPARE(w.Combo2->currentText(), montre);
+        clic(w.command1);
+        if (!stocke.isEmpty()) {
+            QVERIFY(messages->textes.isEmpty());
+            QVERIFY(!w.isVisible());
+            QCOMPARE(valeur_brute(d, "PEMRO:HEURE"), rempli(stocke));
+            return;
+        }
+        QCOMPARE(messages->textes, QStringList{QStringLiteral("Le temps standard pour un rendez-vous doit être un "
+                                                              "nombre entier de minutes, de 1 à 800.")});
+        QVERIFY(w.isVisible());
+        QCOMPARE(retours, 0);
+        QCOMPARE(w.Combo2->currentText(), montre);
+        QCOMPARE(valeur_brute(d, "PEMRO:HEURE"), rempli("07:12:19:020"));
+        QCOMPARE(valeur_brute(d, "PEMRO:HORL"), QByteArray()); // nothing else stored either
     }
 
     // In a folder that cannot be written, the default hours are shown and the

@@ -189,6 +189,7 @@ private slots:
             QCOMPARE(n.Text1->palette().color(QPalette::Text), ecran::couleur(ecran::coul_texte_fenetre));
             QCOMPARE(l.ctx.num_note, 2);
             n.Text1->setPlainText(QString(410, u'x'));
+            QCOMPARE(n.Text1->toPlainText(), QString(402, u'x')); // the box shows what is saved
             QTest::mouseClick(n.bt_ok, Qt::LeftButton);
             QCOMPARE(n.reponse(), QString(402, u'x')); // as stored, cut
         }

@@ -168,6 +168,7 @@ private slots:
         messages->saisie = QString(160, u'z');
         double_clic(w, 1, 3);
         QCOMPARE(messages->textes.last(), QStringLiteral("Modification du message ?|Texte"));
+        QCOMPARE(messages->limite, 150); // what the line keeps of a message
         QCOMPARE(w.cellule(1, 3), QString(160, u'z'));
         QByteArray attendu = avant;
         attendu.replace(512 + 99, 150, QByteArray(150, 'z'));

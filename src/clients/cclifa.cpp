@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
-#include <QValidator>
 #include <optional>
 
 #include "clients/core/ges_cli.h"
@@ -19,6 +18,7 @@
 #include "shared/kit/controles.h"
 #include "shared/kit/ecran.h"
 #include "shared/kit/icc.h"
+#include "shared/kit/limite_saisie.h"
 #include "shared/kit/mini_97.h"
 
 using namespace fiche_client;
@@ -57,25 +57,6 @@ const QString k_arial = QStringLiteral("Arial");
 const QString k_sans_serif = QStringLiteral("MS Sans Serif");
 const QStringList k_titres{QStringLiteral("Monsieur"), QStringLiteral("Madame"), QStringLiteral("Melle")};
 
-// Typing stops at `limite` characters, but a longer text stored by the host
-// program is shown whole and may still be shortened.
-class LimiteSaisie : public QValidator
-{
-public:
-    LimiteSaisie(QLineEdit *champ, int limite) : QValidator(champ), m_limite(limite)
-    {
-        connect(champ, &QLineEdit::textChanged, this, [this](const QString &t) { m_avant = int(t.size()); });
-    }
-    State validate(QString &s, int &) const override
-    {
-        return s.size() > m_limite && s.size() > m_avant ? Invalid : Acceptable;
-    }
-
-private:
-    int m_limite;
-    int m_avant = 0; // the length of the text before the change
-};
-
 QLabel *legende(QWidget *parent, const QString &nom, const QString &texte, int top)
 {
     QLabel *l = controles::etiquette(parent, nom, 510, top, 1725, 420, texte, ecran::police(k_sans_serif, 10),
@@ -91,7 +72,7 @@ QLineEdit *champ(QWidget *parent, const QString &nom, int top, int largeur, int 
     t->setObjectName(nom);
     t->setGeometry(ecran::geo(2340, top, largeur, 420));
     t->setFont(ecran::police(k_sans_serif, 12));
-    t->setValidator(new LimiteSaisie(t, limite));
+    limite_saisie::pose(t, limite);
     return t;
 }
 
@@ -158,6 +139,7 @@ cclifa::cclifa(ContexteLivre &contexte, QWidget *parent)
     Combo11->setEditable(true);
     Combo11->setInsertPolicy(QComboBox::NoInsert);
     Combo11->addItems(k_titres);
+    limite_saisie::pose(Combo11, cli_titre.largeur);
 
     legende(this, QStringLiteral("Label2"), QStringLiteral(" Nom Prénom"), 2700);
     Text1 = champ(this, QStringLiteral("Text1"), 2700, 5000, 30);
@@ -213,12 +195,13 @@ cclifa::cclifa(ContexteLivre &contexte, QWidget *parent)
         return;
     m_ouvrable = true;
     const Enreg &e = *client;
-    Text1->setText(net(e, cli_nom));
-    Text2->setText(net(e, cli_adr1));
-    Text3->setText(net(e, cli_adr2));
-    Text4->setText(net(e, cli_ville));
-    Text7->setText(net(e, cli_tel));
-    Text5->setText(net(e, cli_naiss));
+    // The host program's longer texts show whole.
+    limite_saisie::montre(Text1, net(e, cli_nom));
+    limite_saisie::montre(Text2, net(e, cli_adr1));
+    limite_saisie::montre(Text3, net(e, cli_adr2));
+    limite_saisie::montre(Text4, net(e, cli_ville));
+    limite_saisie::montre(Text7, net(e, cli_tel));
+    limite_saisie::montre(Text5, net(e, cli_naiss));
     const QString titre = net(e, cli_titre);
     Combo11->setCurrentText(titre.isEmpty() ? QStringLiteral("Madame") : titre);
     const int categ = e.entier(cli_categ);

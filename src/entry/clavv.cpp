@@ -7,9 +7,11 @@
 #include <QMouseEvent>
 
 #include "entry/clavv_image.h"
+#include "shared/core/texte.h"
 #include "shared/kit/cadre.h"
 #include "shared/kit/controles.h"
 #include "shared/kit/ecran.h"
+#include "shared/kit/limite_saisie.h"
 
 namespace {
 constexpr qint32 k_fond_saisie = 0xC0FFFF;
@@ -93,14 +95,15 @@ QRect clavv::place_touche(int k)
     return {};
 }
 
-clavv::Reponse clavv::ouvre(ContexteLivre &, QWidget *parent, int mode, const QString &texte)
+clavv::Reponse clavv::ouvre(ContexteLivre &, QWidget *parent, int mode, const QString &texte, int limite)
 {
-    clavv w(mode, texte, parent);
+    clavv w(mode, texte, limite, parent);
     w.exec();
     return w.m_reponse;
 }
 
-clavv::clavv(int mode, const QString &invite, QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+clavv::clavv(int mode, const QString &invite, int limite, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_limite(limite)
 {
     using controles::pose_fond;
     setObjectName(QStringLiteral("clavv"));
@@ -125,6 +128,7 @@ clavv::clavv(int mode, const QString &invite, QWidget *parent) : QDialog(parent,
     Text1->setFont(ecran::police(QStringLiteral("Tahoma"), 20.25));
     pose_fond(Text1, QPalette::Base, k_fond_saisie);
     Text1->installEventFilter(this);
+    limite_saisie::pose(Text1, m_limite);
     // Typing on a physical keyboard keeps the keyboard's text and caret in step.
     connect(Text1, &QLineEdit::textEdited, this, [this](const QString &t) { clav_texte = t; });
     connect(Text1, &QLineEdit::cursorPositionChanged, this, [this](int, int n) { clav_curseur = n; });
@@ -193,7 +197,7 @@ void clavv::montre_texte()
 {
     const QSignalBlocker b(Text1);
     Text1->deselect();
-    Text1->setText(clav_texte);
+    limite_saisie::montre(Text1, clav_texte);
     Text1->setCursorPosition(clav_curseur);
 }
 
@@ -203,6 +207,8 @@ void clavv::touche(int k)
         return;
     const QChar ch = couches()[size_t(clav_couche)].at(k);
     if (ch != QLatin1Char('|')) {
+        if (texte::longueur_stockee(clav_texte) >= m_limite)
+            return; // the box it types into is full: no key types a line break
         clav_texte.insert(clav_curseur, ch);
         ++clav_curseur;
         if (clav_une_fois == 1) {

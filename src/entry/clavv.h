@@ -4,13 +4,16 @@
 // lock, caret keys, clear, validate and cancel.
 //
 // The caller gives a mode (1129 opens on the digits layer, any other value on
-// the letters) and a text (the prompt, "|" and the text to edit); the keyboard
-// answers the edited text after the validate key or Enter, the starting text
-// after the cancel key or Escape.
+// the letters), a text (the prompt, "|" and the text to edit) and what the box
+// it types into takes (characters as stored, texte::longueur_stockee): a key
+// that would type past it types nothing. The keyboard answers the edited text
+// after the validate key or Enter, the starting text after the cancel key or
+// Escape.
 #include <QDialog>
 #include <QRect>
 #include <array>
 #include <functional>
+#include <limits>
 
 class ContexteLivre;
 class QLabel;
@@ -21,11 +24,12 @@ class clavv : public QDialog
 {
     Q_OBJECT
 public:
-    clavv(int mode, const QString &texte, QWidget *parent = nullptr);
+    static constexpr int sans_limite = std::numeric_limits<int>::max();
+    clavv(int mode, const QString &texte, int limite = sans_limite, QWidget *parent = nullptr);
 
     using Reponse = QString;
-    using Ouvreur = std::function<Reponse(ContexteLivre &, QWidget *, int, const QString &)>;
-    static Reponse ouvre(ContexteLivre &ctx, QWidget *parent, int mode, const QString &texte);
+    using Ouvreur = std::function<Reponse(ContexteLivre &, QWidget *, int, const QString &, int)>;
+    static Reponse ouvre(ContexteLivre &ctx, QWidget *parent, int mode, const QString &texte, int limite);
 
     static constexpr int nb_touches = 58;
     static constexpr int mode_chiffres = 1129;
@@ -64,6 +68,7 @@ private:
     void montre_texte();
     void termine(const QString &reponse);
 
+    int m_limite;
     QString clav_texte;
     int clav_curseur = 0;
     int clav_couche = 0;

@@ -23,6 +23,7 @@
 #include "shared/kit/controles.h"
 #include "shared/kit/ecran.h"
 #include "shared/kit/icc.h"
+#include "shared/kit/limite_saisie.h"
 #include "shared/kit/mini_97.h"
 
 namespace {
@@ -138,6 +139,7 @@ void detarv::cree_controles()
     Text1->setGeometry(geo(2700, 1590, 4275, 2235));
     Text1->setTabChangesFocus(true); // Tab goes on to the next field, as in every box
     Text1->viewport()->installEventFilter(this);
+    limite_saisie::pose(Text1, k_limite_texte);
 
     Check1 = new QCheckBox(QStringLiteral("Encadrement"), this);
     Check1->setObjectName(QStringLiteral("Check1"));
@@ -177,6 +179,7 @@ void detarv::cree_controles()
     Text2->setAlignment(Qt::AlignCenter);
     pose_fond(Text2, QPalette::Base, k_fond_saisie);
     Text2->installEventFilter(this);
+    limite_saisie::pose(Text2, k_limite_mobile);
 
     g1 = grille(this, QStringLiteral("g1"), geo(510, 5730, 6495, 5025), 501, 6, 11.25);
     connect(g1, &QTableWidget::cellClicked, this, &detarv::clic_g1);
@@ -319,7 +322,7 @@ void detarv::charge_rv()
         return;
     }
     const RendezVous rv = RendezVous::depuis(*lu, ctx.num_rv);
-    Text1->setPlainText(rv_fichier::texte_affiche(rv.texte));
+    limite_saisie::montre(Text1, rv_fichier::texte_affiche(rv.texte));
     ecrit_liste(Combo1, rv.heure_debut());
     m_apres_midi = texte::valeur(Combo1->currentText()) >= 12;
     ecrit_liste(Combo2, rv.minute_debut());

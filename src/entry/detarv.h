@@ -17,6 +17,7 @@ class QPushButton;
 class QTableWidget;
 
 #include "entry/core/prestations.h"
+#include "shared/core/enreg.h"
 #include "shared/core/resultat.h"
 
 class AncienRappel;
@@ -61,6 +62,10 @@ public:
     using Reponse = void;
     using Ouvreur = std::function<void(ContexteLivre &, QWidget *)>;
     static void ouvre(ContexteLivre &ctx, QWidget *parent);
+    // What the text and the mobile number boxes take: the appointment's text
+    // field, and the mobile number's place in the reminder line.
+    static constexpr int k_limite_texte = fiche_rv::rv_texte.largeur;
+    static constexpr int k_limite_mobile = fiche_sms::ligne_mobile.largeur;
     // False when the appointment to show could not be read (the salon was told).
     bool ouvrable() const { return m_ouvrable; }
 
@@ -72,6 +77,9 @@ public:
     Statut sauve_rv();
     void calcul_fin();
     void calcul_duree();
+    // Whether the four time texts can be saved; the salon is told which one
+    // cannot, and what it takes.
+    bool heures_acceptees();
     // The clock.
     void charge_horloge();
     void ajuste_heure();

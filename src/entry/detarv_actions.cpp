@@ -139,8 +139,8 @@ Statut detarv::sauve_rv()
 
 void detarv::clic_valid()
 {
-    if (m_occupe)
-        return;
+    if (m_occupe || !heures_acceptees())
+        return; // an impossible time: nothing is written, the window stays as typed
     m_occupe = true;
     if (temps_rv::fin_a_recalculer(Combo1->currentText(), Combo2->currentText(), Combo3->currentText(),
                                    Combo4->currentText(), duree->text(), ctx.duree_rv))

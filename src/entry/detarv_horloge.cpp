@@ -15,6 +15,7 @@
 #include "shared/core/texte.h"
 #include "shared/kit/ecran.h"
 #include "shared/kit/icc.h"
+#include "shared/kit/mini_97.h"
 
 namespace {
 // The picture of a half-day button: the text on a white ground, the letters an
@@ -181,6 +182,15 @@ void detarv::calcul_fin()
         duree->setText(f.duree);
     ecrit_liste(Combo3, f.heure);
     ecrit_liste(Combo4, f.minute);
+}
+
+bool detarv::heures_acceptees()
+{
+    const std::optional<QString> refus = temps_rv::refus_heures(Combo1->currentText(), Combo2->currentText(),
+                                                                Combo3->currentText(), Combo4->currentText());
+    if (refus)
+        (void)mini_97::question(ctx, this, 0, *refus);
+    return !refus;
 }
 
 void detarv::calcul_duree()

@@ -19,6 +19,7 @@
 #include "shared/kit/controles.h"
 #include "shared/kit/ecran.h"
 #include "shared/kit/icc.h"
+#include "shared/kit/limite_saisie.h"
 #include "shared/kit/mini_97.h"
 
 using controles::etiquette;
@@ -91,6 +92,17 @@ QUrl pemoutils::adresse_aide()
     return reglages::adresse_aide(site.valeur_ou({}));
 }
 
+void pemoutils::ouvre_aide()
+{
+    // The address stands in the message box's field, where it can be copied.
+    const QUrl adresse = adresse_aide();
+    if (!ouvre_adresse(adresse))
+        (void)mini_97::saisie(ctx, this,
+                              QStringLiteral("La page d'aide ne peut pas être ouverte\u00A0: aucun navigateur n'a pu "
+                                             "être lancé. Son adresse\u00A0:"),
+                              adresse.toString());
+}
+
 pemoutils::pemoutils(ContexteLivre &contexte, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), ctx(contexte)
 {
@@ -98,7 +110,7 @@ pemoutils::pemoutils(ContexteLivre &contexte, QWidget *parent)
     setFont(ecran::police(k_arial, 12));
     controles::fond_opaque(this, 0xFFFFFF);
     setFixedSize(ecran::px(k_zone_largeur), ecran::px(k_zone_hauteur));
-    ouvre_adresse = [](const QUrl &u) { QDesktopServices::openUrl(u); };
+    ouvre_adresse = [](const QUrl &u) { return QDesktopServices::openUrl(u); };
 
     // The red frame of the SMS part lies behind everything.
     Shape1 = new forme(this, QStringLiteral("Shape1"), 7530, 270, 7305, 8535, 0x0000FF);
@@ -138,6 +150,7 @@ void pemoutils::cree_heures()
     Label2[4] = etiquette(this, QStringLiteral("Label2(4)"), 390, 4320, 4065, 375,
                           QStringLiteral("Temps standard pour un rendez-vous"), f);
     Combo2 = liste(this, QStringLiteral("Combo2"), 4500, 4260, 1845, true);
+    limite_saisie::pose(Combo2, reglages::k_largeur_duree);
 }
 
 void pemoutils::cree_horloge()
@@ -215,6 +228,7 @@ void pemoutils::cree_sms()
     Text1->setGeometry(ecran::geo(11940, 3210, 1125, 405));
     Text1->setAlignment(Qt::AlignCenter);
     pose_fond(Text1, QPalette::Base, k_fond_saisie);
+    limite_saisie::pose(Text1, reglages::k_largeur_minutes);
 
     Label2[7] = etiquette(this, QStringLiteral("Label2(7)"), 7770, 3870, 6885, 405,
                           QStringLiteral("Tapez le message en intégrant les codes :"), f);
@@ -233,6 +247,7 @@ void pemoutils::cree_sms()
     Text2->setObjectName(QStringLiteral("Text2"));
     Text2->setGeometry(ecran::geo(7740, 5790, 6885, 1185));
     Text2->setTabChangesFocus(true);
+    limite_saisie::pose(Text2, reglages::k_max_modele);
     connect(Text2, &QPlainTextEdit::textChanged, this, &pemoutils::modele_change);
 
     Label2[8] = etiquette(this, QStringLiteral("Label2(8)"), 7800, 7290, 4875, 1245,
@@ -249,7 +264,7 @@ void pemoutils::cree_boutons()
 {
     Image2 = bouton_image(this, QStringLiteral("Image2"), icc::lib().btc(150), QStringLiteral("Internet"), 13560, 7500,
                           1095, 1095);
-    connect(Image2, &QPushButton::clicked, this, [this] { ouvre_adresse(adresse_aide()); });
+    connect(Image2, &QPushButton::clicked, this, &pemoutils::ouvre_aide);
 
     List1 = new QListWidget(this);
     List1->setObjectName(QStringLiteral("List1"));

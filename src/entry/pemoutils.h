@@ -36,6 +36,9 @@ public:
     // The help page of the SMS-sending module, on the site the parameter
     // TRELVO:AIDE names, or on the maker's.
     QUrl adresse_aide();
+    // Opens the help page; when it cannot be opened, the salon is told so and
+    // given its address, to open it elsewhere.
+    void ouvre_aide();
 
     // Shows the chosen face's frame and the hands' colours.
     void sel_horloge();
@@ -47,8 +50,9 @@ public:
     // Run by "Fin" after saving, before the window closes: the main window comes
     // back (its whole load sequence runs again).
     std::function<void()> au_retour;
-    // Opens an address in the web browser (tests put a stand-in here).
-    std::function<void(const QUrl &)> ouvre_adresse;
+    // Opens an address in the web browser; false when no browser could open it
+    // (tests put a stand-in here).
+    std::function<bool(const QUrl &)> ouvre_adresse;
 
     QLabel *Label1, *Label3, *Label6, *Label7;
     std::array<QLabel *, 14> Label2{};
@@ -98,8 +102,6 @@ private:
     QString m_style;
     QString m_coul_heures;
     QString m_coul_minutes;
-    bool m_charge = false; // the template box is being filled by the program
-    QString m_modele;      // the template box's last accepted text
     bool m_occupe = false; // "Fin" is saving
     bool m_fin = false;    // closing through "Fin"
     // What was read when the window opened; a value that could not be read is

@@ -22,6 +22,7 @@
 #include "shared/kit/controles.h"
 #include "shared/kit/ecran.h"
 #include "shared/kit/icc.h"
+#include "shared/kit/limite_saisie.h"
 #include "shared/kit/mini_97.h"
 
 namespace {
@@ -125,11 +126,8 @@ void pemoutils::charge_sms()
     Text1->setText(QString::number(p.minutes));
 
     const QString modele = reglages::vers_boite(texte::trim_blancs(lu_modele.valeur_ou({})));
-    if (modele != Text2->toPlainText()) {
-        m_charge = true; // a stored template is shown whole
-        Text2->setPlainText(modele);
-        m_charge = false;
-    }
+    if (modele != Text2->toPlainText())
+        limite_saisie::montre(Text2, modele); // a stored template is shown whole
 }
 
 void pemoutils::grise_sms(const QString &avis)
@@ -191,33 +189,20 @@ void pemoutils::saisit_decalage(int colonne)
 {
     g1->setCurrentCell(1, colonne);
     QTableWidgetItem *cel = g1->item(1, colonne);
-    bool ok = false;
-    const QString r = QInputDialog::getText(
-        this, QStringLiteral("Pladox"),
-        QStringLiteral("Entrez le nb de jours de décalage en plus ou en moins pour 'lenvoi du sms"), QLineEdit::Normal,
-        cel->text(), &ok);
-    cel->setText(QString::number(ok ? texte::valeur_entier(r) : 0));
+    QInputDialog boite(this);
+    boite.setWindowTitle(QStringLiteral("Pladox"));
+    boite.setLabelText(QStringLiteral("Entrez le nb de jours de décalage en plus ou en moins pour 'lenvoi du sms"));
+    boite.setTextValue(cel->text());
+    // The offset keeps two characters: no more can be typed.
+    if (auto *champ = boite.findChild<QLineEdit *>())
+        limite_saisie::pose(champ, reglages::k_largeur_decalage);
+    const bool ok = boite.exec() == QDialog::Accepted;
+    cel->setText(QString::number(ok ? texte::valeur_entier(boite.textValue()) : 0));
 }
 
 void pemoutils::modele_change()
 {
-    QString t = Text2->toPlainText();
-    if (!m_charge && reglages::longueur_modele(t) > reglages::k_max_modele) {
-        // The box takes at most 150 characters: what was just typed or pasted
-        // (left of the caret) is cut to fit.
-        int pos = Text2->textCursor().position();
-        while (reglages::longueur_modele(t) > reglages::k_max_modele && pos > 0)
-            t.remove(--pos, 1);
-        while (reglages::longueur_modele(t) > reglages::k_max_modele)
-            t.chop(1);
-        m_charge = true;
-        Text2->setPlainText(t);
-        QTextCursor c = Text2->textCursor();
-        c.setPosition(std::min<int>(pos, int(t.size())));
-        Text2->setTextCursor(c);
-        m_charge = false;
-    }
-    Label7->setText(QString::number(reglages::longueur_modele(t)));
+    Label7->setText(QString::number(texte::longueur_stockee(Text2->toPlainText())));
 }
 
 void pemoutils::liste_rv()
@@ -291,6 +276,13 @@ void pemoutils::fin()
 {
     if (m_occupe)
         return; // a second click while the save lets events run
+    // A standard length the book cannot use is refused, the window kept as typed.
+    if (m_lu.heure) {
+        if (const std::optional<QString> refus = reglages::refus_duree(Combo2->currentText())) {
+            (void)mini_97::question(ctx, this, 0, *refus);
+            return;
+        }
+    }
     m_occupe = true;
     if (Statut s = sauve(); !s && !mini_97::quitte_sans_enregistrer(ctx, this, s.echec())) {
         m_occupe = false;

@@ -15,6 +15,7 @@
 #include "shared/core/texte.h"
 #include "shared/kit/ecran.h"
 #include "shared/kit/icc.h"
+#include "shared/kit/limite_saisie.h"
 #include "shared/kit/mini_97.h"
 
 namespace {
@@ -83,6 +84,7 @@ saisnote::saisnote(ContexteLivre &contexte, const QString &cle_note, QPoint posi
     Text1->setFont(ecran::police(QStringLiteral("MS Sans Serif"), 12));
     Text1->setTabChangesFocus(true);
     Text1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    limite_saisie::pose(Text1, fiche_rv::rv_texte.largeur);
 
     bt_annul = bouton_image(this, QStringLiteral("bt_annul"), image_corbeille(), QStringLiteral("Effacer"), 4800, 2670,
                             675, 615);
@@ -125,7 +127,7 @@ void saisnote::charge()
         const Resultat<note_semaine::trouvee> t = note_semaine::cherche(ctx.fichiers.notes, m_cle);
         if (t && t->index > 0) {
             m_lu = m_ecrit = t->enreg.texte(fiche_rv::rv_texte);
-            Text1->setPlainText(rv_fichier::texte_affiche(m_ecrit));
+            limite_saisie::montre(Text1, rv_fichier::texte_affiche(m_ecrit));
             pose_couleurs(t->enreg.entier(fiche_rv::rv_couleur), t->enreg.entier(fiche_rv::rv_cadre));
             ctx.num_note = t->index;
         }
@@ -204,7 +206,7 @@ void saisnote::clic_annul()
     ctx.laisse_evenements();
     // The note could not be emptied: the box shows it again as it stands.
     if (!sauve())
-        Text1->setPlainText(avant);
+        limite_saisie::montre(Text1, avant);
 }
 
 void saisnote::paintEvent(QPaintEvent *e)

@@ -250,8 +250,8 @@ void verifsmss::double_clic(int r, int c)
     // it is written or Annuler leaves it as it was.
     QString propose = texte::trim_droite(texte::car(*ligne, 100, 249));
     for (;;) {
-        const std::optional<QString> nouveau =
-            mini_97::saisie(ctx, this, QStringLiteral("Modification du message ?"), propose);
+        const std::optional<QString> nouveau = mini_97::saisie(ctx, this, QStringLiteral("Modification du message ?"),
+                                                               propose, fiche_sms::ligne_message.largeur);
         if (!nouveau || nouveau->isEmpty())
             return;
         const Statut s = sms::modifie_message(ctx.fichiers, k, *nouveau);

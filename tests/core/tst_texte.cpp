@@ -60,6 +60,37 @@ private slots:
         QCOMPARE(z.entier(ChampEntier{0}), -2);
     }
 
+    // What a box's text takes as stored, and what a cut at `place` removes left
+    // of `fin`: a line break is two characters, a character the code page cannot
+    // hold one, never split.
+    void longueurStockee_data()
+    {
+        QTest::addColumn<QString>("t");
+        QTest::addColumn<int>("longueur");
+        QTest::addColumn<int>("fin");
+        QTest::addColumn<int>("place");
+        QTest::addColumn<int>("retires");
+        QTest::newRow("code page") << QStringLiteral("été€") << 4 << 4 << 2 << 2;
+        QTest::newRow("assez de place") << QStringLiteral("abc") << 3 << 3 << 3 << 0;
+        QTest::newRow("saut de ligne") << QStringLiteral("a\nb") << 4 << 3 << 3 << 1;
+        QTest::newRow("saut de ligne coupe") << QStringLiteral("a\nb") << 4 << 2 << 2 << 1;
+        QTest::newRow("hors du plan de base") << QStringLiteral("a😀b") << 3 << 3 << 1 << 3;
+        QTest::newRow("jamais a moitie") << QStringLiteral("a😀b") << 3 << 3 << 2 << 2;
+        QTest::newRow("au milieu") << QStringLiteral("abcdef") << 6 << 4 << 4 << 2;
+        QTest::newRow("pas assez a gauche") << QStringLiteral("abcdef") << 6 << 1 << 2 << 1;
+    }
+    void longueurStockee()
+    {
+        QFETCH(QString, t);
+        QFETCH(int, longueur);
+        QCOMPARE(texte::longueur_stockee(t), longueur);
+        QCOMPARE(texte::longueur_stockee(t),
+                 int(texte::encode(QString(t).replace(u'\n', QStringLiteral("\r\n"))).size()));
+        QFETCH(int, fin);
+        QFETCH(int, place);
+        QTEST(int(texte::a_retirer(t, fin, place)), "retires");
+    }
+
     // The trimmed bytes of a field are the bytes of its trimmed text, whatever
     // mix of blanks, NUL bytes and other bytes it holds, of every length.
     void octets_nets()

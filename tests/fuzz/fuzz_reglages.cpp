@@ -63,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // The settings window: its fields from the stored values, and back.
     const reglages::ParamSms p = reglages::lit_param_sms(*param);
     const QString boite = reglages::vers_boite(*modele);
-    EXIGE(reglages::longueur_modele(boite) >= boite.size());
+    EXIGE(texte::longueur_stockee(boite) == texte::encode(reglages::vers_fichier(boite)).size());
     const auto pieces = reglages::pieces_modele(reglages::vers_fichier(boite));
     for (const QString &piece : pieces)
         EXIGE(piece.size() == longueur);

@@ -55,7 +55,7 @@ public:
     explicit Livre(const QDate &jour, Fabrique fabrique = {}) : w(std::move(fabrique))
     {
         ContexteLivre &c = ctx();
-        fenetres::remplace<mini_97>(c, [](ContexteLivre &, QWidget *, int, const QString &texte) {
+        fenetres::remplace<mini_97>(c, [](ContexteLivre &, QWidget *, int, const QString &texte, int) {
             messages() << texte;
             return mini_97::Reponse{mini_97::reponse_valider, {}};
         });
@@ -210,7 +210,7 @@ QImage message_du_livre(const std::function<void(ContexteLivre &)> &action, Fabr
 {
     Livre l(SalonDemo::jour(), std::move(fabrique));
     QImage image;
-    fenetres::remplace<mini_97>(l.ctx(), [&image](ContexteLivre &, QWidget *, int mode, const QString &texte) {
+    fenetres::remplace<mini_97>(l.ctx(), [&image](ContexteLivre &, QWidget *, int mode, const QString &texte, int) {
         image = message(mode, texte);
         return mini_97::Reponse{mini_97::reponse_valider, {}};
     });

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "entry/core/temps_rv.h"
 #include "shared/core/enreg.h"
 #include "shared/core/parametres.h"
 #include "shared/core/parcours.h"
@@ -24,7 +25,17 @@ QString valeur_heure(const std::array<QString, 3> &heures, const QString &duree)
             h = defauts[j];
         v += texte::deux_chiffres(h) + u':';
     }
-    return v + texte::cadre_texte(duree.left(3), 3);
+    return v + texte::cadre_texte(duree.left(k_largeur_duree), k_largeur_duree);
+}
+
+std::optional<QString> refus_duree(const QString &duree)
+{
+    static const QRegularExpression minutes(QStringLiteral("^[0-9]{1,3}$"));
+    const QString t = texte::trim_blancs(duree);
+    if (minutes.match(t).hasMatch() && t.toInt() >= 1 && t.toInt() <= temps_rv::k_duree_max)
+        return std::nullopt;
+    return QStringLiteral("Le temps standard pour un rendez-vous doit être un nombre entier de minutes, de 1 à %1.")
+        .arg(temps_rv::k_duree_max);
 }
 
 int heure_de(const QString &valeur, int a, int defaut)
@@ -60,7 +71,8 @@ QString valeur_decalage(const std::array<QString, 7> &cellules)
 {
     QString v(34, QLatin1Char(' '));
     for (int i = 0; i < 7; ++i)
-        v.replace(2 * i, 2, (QString::number(texte::valeur_entier(cellules[size_t(i)])) + u' ').left(2));
+        v.replace(2 * i, k_largeur_decalage,
+                  (QString::number(texte::valeur_entier(cellules[size_t(i)])) + u' ').left(k_largeur_decalage));
     return v;
 }
 
@@ -78,7 +90,8 @@ QString valeur_param_sms(bool actif, int choix, const QString &minutes)
     QString v(20, QLatin1Char(' '));
     v.replace(0, 2, actif ? QStringLiteral("1 ") : QStringLiteral("0 "));
     v[4] = choix < 0 ? QLatin1Char('-') : QString::number(choix).at(0);
-    v.replace(9, 11, texte::cadre_texte(QString::number(texte::valeur_entier(minutes)), 11));
+    v.replace(9, k_largeur_minutes,
+              texte::cadre_texte(QString::number(texte::valeur_entier(minutes)), k_largeur_minutes));
     return v;
 }
 
@@ -91,11 +104,6 @@ std::array<QString, k_nb_pieces> pieces_modele(const QString &modele)
         t = t.mid(20);
     }
     return pieces;
-}
-
-int longueur_modele(const QString &texte_boite)
-{
-    return int(texte_boite.size() + texte_boite.count(QLatin1Char('\n')));
 }
 
 QString vers_fichier(const QString &texte_boite)

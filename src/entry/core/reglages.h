@@ -18,12 +18,21 @@ namespace reglages {
 
 // Default day hours: open at 07, afternoon page from 12, close at 19, 20 minutes.
 inline const QString k_heure_defaut = QStringLiteral("07:12:19:020");
+// What the stored settings keep of the typed ones: the standard length
+// (characters 10-12 of PEMRO:HEURE), a weekday's send-day offset (two characters
+// of DCA:JOUR:PLA) and the reminder's lead time (characters 10-20 of record 1100).
+inline constexpr int k_largeur_duree = 3;
+inline constexpr int k_largeur_decalage = 2;
+inline constexpr int k_largeur_minutes = 11;
 
 // The value of PEMRO:HEURE from the texts of the three hour lists (opening,
 // afternoon page, closing) and of the standard length: each hour is the numeric
 // value of its text in two digits and ":" (07, 12 or 19 in turn when it lies
 // outside 0-23), then the first 3 characters of the length, padded with spaces.
 QString valeur_heure(const std::array<QString, 3> &heures, const QString &duree);
+// Nothing when the typed standard length is a whole number of minutes from 1 to
+// temps_rv::k_duree_max (blanks around it aside); else what to tell the salon.
+std::optional<QString> refus_duree(const QString &duree);
 // The hour in characters a..a+1 of a PEMRO:HEURE value, or `defaut` when it is
 // not an hour of the day.
 int heure_de(const QString &valeur, int a, int defaut);
@@ -57,9 +66,6 @@ inline constexpr int k_max_modele = 150; // what the template box takes
 
 // The ten 20-character pieces of a template, blanks trimmed first.
 std::array<QString, k_nb_pieces> pieces_modele(const QString &modele);
-// Characters of a template as the sending module counts them: a line break is
-// two (carriage return and line feed).
-int longueur_modele(const QString &texte_boite);
 // Line breaks of the box (\n) to those of the file (\r\n) and back.
 QString vers_fichier(const QString &texte_boite);
 QString vers_boite(const QString &texte_fichier);

@@ -63,6 +63,35 @@ QString texte_cle(const QString &t)
     return texte::deux_chiffres(std::clamp(texte::valeur_entier(t), 0, 99));
 }
 
+std::optional<QString> refus_heures(const QString &heure_debut, const QString &minute_debut, const QString &heure_fin,
+                                    const QString &minute_fin)
+{
+    static const QRegularExpression nombre(QRegularExpression::anchoredPattern(QStringLiteral("[0-9]{1,2}")));
+    struct Temps {
+        const QString &texte;
+        const char *nom; // as the message names it
+        int max;
+        const char *accepte;
+    };
+    const Temps temps[4] = {
+        {heure_debut, "L'heure de début", 23, "un nombre de 0 à 23"},
+        {minute_debut, "La minute de début", 59, "un nombre de 0 à 59"},
+        {heure_fin, "L'heure de fin", 99, "un nombre de 0 à 99"},
+        {minute_fin, "La minute de fin", 59, "un nombre de 0 à 59"},
+    };
+    for (const Temps &t : temps) {
+        const QString net = texte::trim_blancs(t.texte);
+        if (nombre.match(net).hasMatch() && net.toInt() <= t.max)
+            continue;
+        const QString nom = QString::fromUtf8(t.nom);
+        const QString faute = net.isEmpty() ? nom + QStringLiteral(" est vide")
+                                            : nom + QStringLiteral(" «\u00A0%1\u00A0» n'est pas valable").arg(net);
+        return faute + QStringLiteral("\u00A0: tapez ") + QString::fromUtf8(t.accepte)
+               + QStringLiteral(".\n\nRien n'est enregistré.");
+    }
+    return std::nullopt;
+}
+
 QString cle_rv(const QDate &jour, const QString &heure_debut, const QString &minute_debut, const QString &heure_fin,
                const QString &minute_fin)
 {

@@ -4,6 +4,7 @@
 // stand (two hour lists, two minute lists, the duration box).
 #include <QDate>
 #include <QString>
+#include <optional>
 
 namespace temps_rv {
 
@@ -36,6 +37,14 @@ bool fin_a_recalculer(const QString &heure_debut, const QString &minute_debut, c
 // A time text as it is stored in the appointment key: two digits as they stand,
 // anything else the two-digit text of its numeric value limited to 0..99.
 QString texte_cle(const QString &t);
+
+// Nothing when the key can take the four typed time texts, each a whole number
+// of one or two digits (blanks around it aside; one digit is padded): a start
+// hour from 0 to 23, minutes from 0 to 59, an end hour of any such number (past
+// midnight it counts on: 24, 25...). Else what to tell the salon about the first
+// one it cannot take.
+std::optional<QString> refus_heures(const QString &heure_debut, const QString &minute_debut, const QString &heure_fin,
+                                    const QString &minute_fin);
 
 // The 20-character appointment key: "yymmdd:HHHMM:HHHMM" and two blanks.
 QString cle_rv(const QDate &jour, const QString &heure_debut, const QString &minute_debut, const QString &heure_fin,

@@ -18,9 +18,6 @@ struct ChampEntier { // signed, little-endian, 2 or 4 bytes
     int offset;
     int taille = 4;
 };
-struct ChampReel { // 8-byte IEEE double, little-endian
-    int offset;
-};
 
 // A text field's characters as stored (NUL bytes read as blanks).
 inline QString enreg_texte(QByteArrayView octets)
@@ -74,14 +71,6 @@ public:
     void setTexte(ChampTexte c, const QString &v) { enreg_pose_texte(m_octets.data(), c, texte::encode(v)); }
     qint32 entier(ChampEntier c) const { return enreg_entier(m_octets.constData(), c); }
     void setEntier(ChampEntier c, qint32 v) { enreg_pose_entier(m_octets.data(), c, v); }
-    double reel(ChampReel c) const
-    {
-        return qFromLittleEndian<double>(reinterpret_cast<const uchar *>(m_octets.constData()) + c.offset);
-    }
-    void setReel(ChampReel c, double v)
-    {
-        qToLittleEndian<double>(v, reinterpret_cast<uchar *>(m_octets.data()) + c.offset);
-    }
     void setOctets(int offset, const QByteArray &b)
     {
         std::memcpy(m_octets.data() + offset, b.constData(), size_t(b.size()));

@@ -1,7 +1,9 @@
 #include "shared/core/texte.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 namespace texte {
 
@@ -232,6 +234,45 @@ long long arrondi(double v)
 QString cadre_texte(const QString &s, int n)
 {
     return s.left(n).leftJustified(n, u' ');
+}
+
+namespace {
+// What the character ending at i (exclusive) takes, and how many QChars it is.
+struct Car {
+    int octets;
+    qsizetype taille;
+};
+Car car_avant(QStringView s, qsizetype i)
+{
+    const QChar c = s.at(i - 1);
+    if (c.isLowSurrogate() && i >= 2 && s.at(i - 2).isHighSurrogate())
+        return {1, 2};
+    return {c == u'\n' ? 2 : 1, 1};
+}
+} // namespace
+
+int longueur_stockee(QStringView s)
+{
+    qsizetype n = 0;
+    for (qsizetype i = s.size(); i > 0;) {
+        const Car c = car_avant(s, i);
+        n += c.octets;
+        i -= c.taille;
+    }
+    return int(std::min<qsizetype>(n, std::numeric_limits<int>::max()));
+}
+
+qsizetype a_retirer(QStringView s, qsizetype fin, int place)
+{
+    fin = std::clamp<qsizetype>(fin, 0, s.size());
+    qsizetype exces = qsizetype(longueur_stockee(s)) - place;
+    qsizetype i = fin;
+    while (exces > 0 && i > 0) {
+        const Car c = car_avant(s, i);
+        exces -= c.octets;
+        i -= c.taille;
+    }
+    return fin - i;
 }
 
 } // namespace texte

@@ -53,4 +53,13 @@ long long arrondi(double v);
 // s padded with spaces or cut to exactly n characters.
 QString cadre_texte(const QString &s, int n);
 
+// The characters a box's text takes in a record: one byte per character (one
+// too for a character the code page cannot hold, as encode() writes it), two for
+// a line break, which the boxes store as carriage return and line feed.
+int longueur_stockee(QStringView s);
+// How many characters of s, ending at `fin`, to remove so that s takes at most
+// `place` characters as stored: the fewest that do, never half of a character
+// outside the basic plane; all of them when that is not enough.
+qsizetype a_retirer(QStringView s, qsizetype fin, int place);
+
 } // namespace texte

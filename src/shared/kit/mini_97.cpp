@@ -11,6 +11,7 @@
 #include "shared/kit/cadre.h"
 #include "shared/kit/ecran.h"
 #include "shared/kit/icc.h"
+#include "shared/kit/limite_saisie.h"
 #include "shared/kit/ouvertures.h"
 
 namespace {
@@ -95,7 +96,7 @@ QPushButton *bouton_image(QWidget *parent, const QString &nom, const QPixmap &fa
     return b;
 }
 
-mini_97::mini_97(int mode, const QString &texte, QWidget *parent)
+mini_97::mini_97(int mode, const QString &texte, QWidget *parent, int limite)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("mini_97"));
@@ -127,6 +128,7 @@ mini_97::mini_97(int mode, const QString &texte, QWidget *parent)
     m_saisie->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     m_saisie->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     m_saisie->setVisible(saisie);
+    limite_saisie::pose(m_saisie, limite);
 
     auto *annuler = bouton_image(this, QStringLiteral("btc(3)"), icc::lib().btc(3), QStringLiteral("Annuler"), 300,
                                  2670 + plus, 1095, 1095);
@@ -147,7 +149,7 @@ mini_97::mini_97(int mode, const QString &texte, QWidget *parent)
     const qsizetype barre = texte.indexOf(QLatin1Char('|'));
     if (barre >= 0) {
         m_message->setText(texte.left(barre));
-        m_saisie->setPlainText(texte.mid(barre + 1));
+        limite_saisie::montre(m_saisie, texte.mid(barre + 1));
     } else {
         m_message->setText(texte);
     }
@@ -157,22 +159,22 @@ mini_97::mini_97(int mode, const QString &texte, QWidget *parent)
     }
 }
 
-mini_97::Reponse mini_97::ouvre(ContexteLivre &, QWidget *parent, int mode, const QString &texte)
+mini_97::Reponse mini_97::ouvre(ContexteLivre &, QWidget *parent, int mode, const QString &texte, int limite)
 {
-    mini_97 boite(mode, texte, parent);
+    mini_97 boite(mode, texte, parent, limite);
     boite.exec();
     return boite.m_reponse;
 }
 
 int mini_97::question(ContexteLivre &ctx, QWidget *parent, int mode, const QString &texte)
 {
-    return fenetres::ouvre<mini_97>(ctx, parent, mode, texte).bouton;
+    return fenetres::ouvre<mini_97>(ctx, parent, mode, texte, int(sans_limite)).bouton;
 }
 
 std::optional<QString> mini_97::saisie(ContexteLivre &ctx, QWidget *parent, const QString &message,
-                                       const QString &defaut)
+                                       const QString &defaut, int limite)
 {
-    const Reponse r = fenetres::ouvre<mini_97>(ctx, parent, int(mode_saisie), message + u'|' + defaut);
+    const Reponse r = fenetres::ouvre<mini_97>(ctx, parent, int(mode_saisie), message + u'|' + defaut, limite);
     if (r.bouton != reponse_valider)
         return std::nullopt;
     return r.texte;

@@ -5,9 +5,11 @@
 // The caller gives a mode (129 = input layout, anything else = a message) and a
 // text (the message, optionally "|" and the default text of the field); the box
 // answers the button (6 = Valider, 7 = Annuler) and the field's text, blanks
-// trimmed. The box closes only through its two buttons.
+// trimmed. The field takes no more than the caller's limit (characters as
+// stored, texte::longueur_stockee). The box closes only through its two buttons.
 #include <QDialog>
 #include <functional>
+#include <limits>
 #include <optional>
 
 #include "shared/core/resultat.h"
@@ -22,21 +24,23 @@ class mini_97 : public QDialog
 {
     Q_OBJECT
 public:
-    mini_97(int mode, const QString &texte, QWidget *parent = nullptr);
+    static constexpr int sans_limite = std::numeric_limits<int>::max();
+    mini_97(int mode, const QString &texte, QWidget *parent = nullptr, int limite = sans_limite);
 
     struct Reponse {
         int bouton = reponse_annuler;
         QString texte;
     };
-    using Ouvreur = std::function<Reponse(ContexteLivre &, QWidget *, int, const QString &)>;
-    static Reponse ouvre(ContexteLivre &ctx, QWidget *parent, int mode, const QString &texte);
+    using Ouvreur = std::function<Reponse(ContexteLivre &, QWidget *, int, const QString &, int)>;
+    static Reponse ouvre(ContexteLivre &ctx, QWidget *parent, int mode, const QString &texte, int limite = sans_limite);
 
     // The box shown with `texte`; answers the button.
     static int question(ContexteLivre &ctx, QWidget *parent, int mode, const QString &texte);
-    // The input layout with `message` and the field's first text; answers the
-    // field's text after Valider, nothing after Annuler.
+    // The input layout with `message` and the field's first text, the field
+    // taking at most `limite` characters; answers the field's text after
+    // Valider, nothing after Annuler.
     static std::optional<QString> saisie(ContexteLivre &ctx, QWidget *parent, const QString &message,
-                                         const QString &defaut);
+                                         const QString &defaut, int limite = sans_limite);
     // A failed file operation told to the salon: every failed write, and a file
     // that cannot be read once for the life of the book.
     static void echec(ContexteLivre &ctx, QWidget *parent, const Echec &e);
