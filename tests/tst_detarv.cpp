@@ -408,9 +408,14 @@ private slots:
         QTest::keyClick(w.duree, Qt::Key_Return);
         QCOMPARE(w.duree->text(), QStringLiteral("20"));
         QCOMPARE(w.Combo3->currentText() + w.Combo4->currentText(), QStringLiteral("1120"));
-        // Leaving the box after typing 45.
+        // Leaving the box after typing 45: letters and a fifth digit are not
+        // taken where they are typed.
         w.duree->selectAll();
-        QTest::keyClicks(w.duree, QStringLiteral("45"));
+        QTest::keyClicks(w.duree, QStringLiteral("4a5-."));
+        QCOMPARE(w.duree->text(), QStringLiteral("45"));
+        QTest::keyClicks(w.duree, QStringLiteral("678"));
+        QCOMPARE(w.duree->text(), QStringLiteral("4567"));
+        w.duree->setText(QStringLiteral("45"));
         w.Text1->setFocus();
         QCOMPARE(w.Combo3->currentText() + w.Combo4->currentText(), QStringLiteral("1145"));
         // The lists go on from the time they show, whoever wrote it: the end

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QInputDialog>
 #include <QLabel>
@@ -242,7 +243,15 @@ private slots:
 
             w.Check1->setChecked(true);
             w.Combo3->setCurrentIndex(1);
-            w.Text1->setText(QStringLiteral("120"));
+            // The lead time is a whole number of minutes: letters typed or
+            // pasted are refused where they are typed.
+            w.Text1->selectAll();
+            QTest::keyClicks(w.Text1, QStringLiteral("1a2-0 "));
+            QCOMPARE(w.Text1->text(), QStringLiteral("120"));
+            w.Text1->selectAll();
+            QApplication::clipboard()->setText(QStringLiteral("45min"));
+            w.Text1->paste();
+            QCOMPARE(w.Text1->text(), QStringLiteral("120"));
             w.Text2->setPlainText(QStringLiteral("RDV #HEU#\nle #DAT#"));
             QCOMPARE(w.Label7->text(), QStringLiteral("19")); // the line break counts 2
             // The box takes 150 characters at most: a longer paste is cut.

@@ -209,6 +209,7 @@ void detarv::cree_controles()
     duree->setFont(ecran::police(k_arial, 15.75));
     duree->setAlignment(Qt::AlignCenter);
     pose_fond(duree, QPalette::Base, k_fond_saisie);
+    limite_saisie::pose_chiffres(duree, k_limite_duree);
     duree->installEventFilter(this);
     connect(duree, &QLineEdit::returnPressed, this, &detarv::calcul_fin);
 
@@ -290,7 +291,7 @@ void detarv::chargement()
     if (!ctx.date_courante.isValid()) // the key needs a day: today when none is set
         ctx.date_courante = QDateTime::currentDateTime();
     Label4->setText(ecran::date_longue(ctx.date_courante.date()));
-    duree->setText(QString::number(ctx.duree_rv));
+    ecrit_duree(QString::number(ctx.duree_rv));
     if (ctx.num_rv != 0)
         charge_rv();
     else
@@ -342,6 +343,6 @@ void detarv::charge_rv()
         Text2->setText(texte::trim_blancs(rv.cle_sms.left(10)));
     }
     m_cle_sms_rv = rv.cle_sms;
-    duree->setText(minutes);
+    ecrit_duree(minutes);
     pose_couleur(rv.couleur);
 }

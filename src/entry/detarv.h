@@ -66,6 +66,9 @@ public:
     // field, and the mobile number's place in the reminder line.
     static constexpr int k_limite_texte = fiche_rv::rv_texte.largeur;
     static constexpr int k_limite_mobile = fiche_sms::ligne_mobile.largeur;
+    // The duration box takes digits only, as many as the longest duration the
+    // lists can give (99:59 less 00:00, 5999 minutes).
+    static constexpr int k_limite_duree = 4;
     // False when the appointment to show could not be read (the salon was told).
     bool ouvrable() const { return m_ouvrable; }
 
@@ -77,6 +80,9 @@ public:
     Statut sauve_rv();
     void calcul_fin();
     void calcul_duree();
+    // Writes the duration box: what the window computes shows whole, only what
+    // is typed is held to the box's limit.
+    void ecrit_duree(const QString &minutes);
     // Whether the four time texts can be saved; the salon is told which one
     // cannot, and what it takes.
     bool heures_acceptees();

@@ -207,7 +207,7 @@ void detarv::clic_annull()
         return;
     Text1->clear();
     m_duree_a_remplacer = true;
-    duree->setText(QString::number(ctx.duree_rv));
+    ecrit_duree(QString::number(ctx.duree_rv));
     Text1->setFocus();
     ctx.laisse_evenements();
 }

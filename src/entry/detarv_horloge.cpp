@@ -15,6 +15,7 @@
 #include "shared/core/texte.h"
 #include "shared/kit/ecran.h"
 #include "shared/kit/icc.h"
+#include "shared/kit/limite_saisie.h"
 #include "shared/kit/mini_97.h"
 
 namespace {
@@ -179,7 +180,7 @@ void detarv::calcul_fin()
     const temps_rv::Fin f =
         temps_rv::calcul_fin(Combo1->currentText(), Combo2->currentText(), duree->text(), ctx.duree_rv);
     if (f.duree != duree->text())
-        duree->setText(f.duree);
+        ecrit_duree(f.duree);
     ecrit_liste(Combo3, f.heure);
     ecrit_liste(Combo4, f.minute);
 }
@@ -193,10 +194,15 @@ bool detarv::heures_acceptees()
     return !refus;
 }
 
+void detarv::ecrit_duree(const QString &minutes)
+{
+    limite_saisie::montre(duree, minutes);
+}
+
 void detarv::calcul_duree()
 {
-    duree->setText(temps_rv::calcul_duree(Combo1->currentText(), Combo2->currentText(), Combo3->currentText(),
-                                          Combo4->currentText()));
+    ecrit_duree(temps_rv::calcul_duree(Combo1->currentText(), Combo2->currentText(), Combo3->currentText(),
+                                       Combo4->currentText()));
 }
 
 void detarv::charge_horloge()

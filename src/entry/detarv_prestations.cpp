@@ -136,7 +136,7 @@ void detarv::clic_g1(int ligne)
     const prestations::Prestation &p = m_prestations.at(ligne);
     Text1->setPlainText(prestations::ajoute_texte(Text1->toPlainText(), p.nom));
     Text1->moveCursor(QTextCursor::End);
-    duree->setText(prestations::ajoute_minutes(duree->text(), prestations::texte_minutes(p.minutes)));
+    ecrit_duree(prestations::ajoute_minutes(duree->text(), prestations::texte_minutes(p.minutes)));
     calcul_fin();
 }
 
@@ -144,7 +144,7 @@ void detarv::clic_g2(int ligne, int colonne)
 {
     if (ligne < 0 || ligne >= 4 || colonne < 0 || colonne >= 4)
         return;
-    duree->setText(prestations::duree_cliquee(duree->text(), prestations::texte_duree(ligne * 4 + colonne)));
+    ecrit_duree(prestations::duree_cliquee(duree->text(), prestations::texte_duree(ligne * 4 + colonne)));
     calcul_fin();
 }
 

@@ -26,13 +26,17 @@ int place(int limite, int avant)
 class LimiteChamp : public QValidator
 {
 public:
-    LimiteChamp(QLineEdit *champ, int limite)
-        : QValidator(champ), m_limite(limite), m_avant(longueur_stockee(champ->text()))
+    LimiteChamp(QLineEdit *champ, int limite, bool chiffres)
+        : QValidator(champ), m_limite(limite), m_chiffres(chiffres), m_avant(longueur_stockee(champ->text()))
     {
     }
 
     State validate(QString &s, int &pos) const override
     {
+        // A box of a whole number refuses what is not a digit: the box keeps
+        // its text as it was before the key or the paste.
+        if (m_chiffres && !m_montre && std::any_of(s.cbegin(), s.cend(), [](QChar c) { return c < u'0' || c > u'9'; }))
+            return Invalid;
         const int p = place(m_limite, m_avant);
         if (!m_montre && longueur_stockee(s) > p) {
             const qsizetype k = texte::a_retirer(s, pos, p);
@@ -49,6 +53,7 @@ public:
 
 private:
     int m_limite;
+    bool m_chiffres;     // only digits may be typed
     mutable int m_avant; // the stored length of the box's text before the change
 };
 
@@ -116,7 +121,12 @@ namespace limite_saisie {
 
 void pose(QLineEdit *champ, int limite)
 {
-    champ->setValidator(new LimiteChamp(champ, limite));
+    champ->setValidator(new LimiteChamp(champ, limite, false));
+}
+
+void pose_chiffres(QLineEdit *champ, int limite)
+{
+    champ->setValidator(new LimiteChamp(champ, limite, true));
 }
 
 void pose(QComboBox *liste, int limite)

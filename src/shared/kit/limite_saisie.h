@@ -15,6 +15,8 @@ class QPlainTextEdit;
 namespace limite_saisie {
 
 void pose(QLineEdit *champ, int limite);
+// A box of a whole number: only digits can be typed or pasted.
+void pose_chiffres(QLineEdit *champ, int limite);
 // The box of an editable list.
 void pose(QComboBox *liste, int limite);
 void pose(QPlainTextEdit *zone, int limite);
