@@ -2,7 +2,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QtTest>
 
 #include "book/pemror.h"
@@ -81,18 +81,23 @@ void clic(QWidget *w)
     QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
 }
 
-void double_clic(QTableWidget *g, int ligne)
+void double_clic(QTableView *g, int ligne)
 {
     const QRect r = g->visualRect(g->model()->index(ligne, 0));
     QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, r.center());
     QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, r.center());
 }
 
+QString cellule(const pemror &w, int r, int c)
+{
+    return w.g1->model()->index(r, c).data().toString();
+}
+
 QStringList ligne(const pemror &w, int r)
 {
     QStringList l;
     for (int c = 0; c < 4; ++c)
-        l << w.g1->item(r, c)->text();
+        l << cellule(w, r, c);
     return l;
 }
 
@@ -110,11 +115,11 @@ private slots:
         QCOMPARE(w.size(), QSize(1024, 738));
         QVERIFY(w.cache_passes());
         QCOMPARE(w.oui[0]->pixmap().cacheKey(), icc::lib().oui(1).cacheKey());
-        QCOMPARE(w.g1->rowCount(), 200);
-        QCOMPARE(w.g1->horizontalHeaderItem(2)->text(), QStringLiteral("Rendez-vous"));
+        QCOMPARE(w.g1->model()->rowCount(), 200);
+        QCOMPARE(w.g1->model()->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Rendez-vous"));
         QCOMPARE(w.g1->columnWidth(2), 680);
         QVERIFY(w.g1->isColumnHidden(8));
-        QVERIFY(w.g1->item(0, 0)->text().isEmpty());
+        QVERIFY(cellule(w, 0, 0).isEmpty());
         clic(w.oui[0]);
         QVERIFY(!w.cache_passes());
         QCOMPARE(w.oui[0]->pixmap().cacheKey(), icc::lib().oui(0).cacheKey());

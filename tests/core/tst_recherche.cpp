@@ -37,8 +37,8 @@ void marque(int collab, int n, const QString &cle)
 QStringList resultats(const recherche &r)
 {
     QStringList l;
-    for (const QString &ligne : r.lignes())
-        l << QStringLiteral("%1/%2").arg(recherche::collab(ligne)).arg(recherche::numero(ligne));
+    for (const Trouve &t : r.trouves())
+        l << QStringLiteral("%1/%2").arg(t.collab).arg(t.numero);
     return l;
 }
 } // namespace
@@ -154,8 +154,8 @@ private slots:
 
         r.client = 0;
         r.cherche_tout(ctx);
-        QCOMPARE(r.lignes().size(), 6);
-        QVERIFY(std::is_sorted(r.lignes().begin(), r.lignes().end()));
+        QCOMPARE(r.trouves().size(), size_t(6));
+        QVERIFY(std::is_sorted(r.trouves().begin(), r.trouves().end(), recherche::avant));
     }
 
     // Damaged counts: a negative one reads as empty, one beyond the records
@@ -186,7 +186,7 @@ private slots:
         ContexteLivre ctx;
         recherche r;
         r.cherche_tout(ctx);
-        QVERIFY(r.lignes().isEmpty());
+        QVERIFY(r.trouves().empty());
         for (int u = 1; u <= 20; ++u)
             QCOMPARE(d.lit(nom_fichier_collab(QStringLiteral("qo_r"), u)).size(), 0);
         QVERIFY(!d.existe(QStringLiteral("qo_r0000.wdo")));

@@ -1,6 +1,9 @@
 #include "book/core/recherche.h"
 
+#include <QtEndian>
 #include <algorithm>
+#include <cstddef>
+#include <numeric>
 
 #include "shared/core/chemins.h"
 #include "shared/core/contexte.h"
@@ -25,6 +28,37 @@ bool date_ok(const char *jour, QByteArrayView borne)
             return j[i] > b[i];
     return borne.size() <= 6;
 }
+
+// The rank of each byte's character (a NUL byte read as a blank) in the order
+// in which texts compare, and the byte of each rank: ranks compare as the
+// characters do.
+struct Rangs {
+    std::array<quint8, 256> rang{};
+    std::array<unsigned char, 256> octet{};
+};
+
+const Rangs &rangs()
+{
+    static const Rangs r = [] {
+        auto car = [](int b) { return b == 0 ? char16_t(u' ') : texte::caractere(static_cast<unsigned char>(b)); };
+        std::array<int, 256> octets;
+        std::iota(octets.begin(), octets.end(), 0);
+        std::stable_sort(octets.begin(), octets.end(), [&car](int a, int b) { return car(a) < car(b); });
+        Rangs t;
+        int n = -1;
+        for (size_t i = 0; i < octets.size(); ++i) {
+            const int b = octets[i];
+            if (i == 0 || car(b) != car(octets[i - 1]))
+                t.octet[size_t(++n)] = static_cast<unsigned char>(b == 0 ? ' ' : b);
+            t.rang[size_t(b)] = quint8(n);
+        }
+        return t;
+    }();
+    return r;
+}
+
+// Records read between two calls of the scan's `pendant`.
+constexpr qint64 k_pas_pendant = 4096;
 
 // Appends the text on one line: every line break (carriage return and line
 // feed, or either alone) becomes one space.
@@ -61,6 +95,47 @@ bool recherche::garde(const QString &cle, const QString &texte_rv, int client_rv
            && MotifTexte(texte).dans(t.constData(), t.size());
 }
 
+Trouve recherche::trouve(QByteArrayView cle, int collab, int num)
+{
+    Trouve t{};
+    const Rangs &r = rangs();
+    for (size_t i = 0; i < t.cle.size(); ++i)
+        t.cle[i] = r.rang[qsizetype(i) < cle.size() ? static_cast<unsigned char>(cle[qsizetype(i)]) : ' '];
+    t.collab = quint8(collab);
+    t.numero = quint32(num);
+    return t;
+}
+
+QString recherche::debut_cle(const Trouve &t)
+{
+    const Rangs &r = rangs();
+    QString s(qsizetype(t.cle.size()), Qt::Uninitialized);
+    for (size_t i = 0; i < t.cle.size(); ++i)
+        s[qsizetype(i)] = QChar(texte::caractere(r.octet[t.cle[i]]));
+    return s;
+}
+
+bool recherche::avant(const Trouve &a, const Trouve &b)
+{
+    // The key's 13 ranks and the staff number are 14 bytes in a row, compared as
+    // two big-endian words (bytes 0-7 and 6-13), then the appointment number.
+    static_assert(offsetof(Trouve, collab) == 13 && sizeof(Trouve) == 20);
+    const auto *pa = reinterpret_cast<const unsigned char *>(&a);
+    const auto *pb = reinterpret_cast<const unsigned char *>(&b);
+    const quint64 a0 = qFromBigEndian<quint64>(pa), b0 = qFromBigEndian<quint64>(pb);
+    if (a0 != b0)
+        return a0 < b0;
+    const quint64 a1 = qFromBigEndian<quint64>(pa + 6), b1 = qFromBigEndian<quint64>(pb + 6);
+    if (a1 != b1)
+        return a1 < b1;
+    return a.numero < b.numero;
+}
+
+QString recherche::ligne_rech(const Trouve &t, const QString &texte_rv)
+{
+    return ligne_rech(debut_cle(t), t.collab, int(t.numero), texte_rv);
+}
+
 QString recherche::ligne_rech(const QString &cle, int collab, int num, const QString &texte_rv)
 {
     const QString t = texte::trim_blancs(texte_rv);
@@ -78,15 +153,6 @@ QString recherche::ligne_rech(const QString &cle, int collab, int num, const QSt
     return l;
 }
 
-const QStringList &recherche::lignes() const
-{
-    if (!m_trie) {
-        std::sort(m_lignes.begin(), m_lignes.end());
-        m_trie = true;
-    }
-    return m_lignes;
-}
-
 Resultat<qint64> recherche::parcourt(FichierEnreg &f, int collab)
 {
     const Resultat<Enreg> tete = f.lit(1);
@@ -97,15 +163,14 @@ Resultat<qint64> recherche::parcourt(FichierEnreg &f, int collab)
     const QByteArray borne = texte::encode(date_min);
     const MotifTexte motif(texte);
     Parcours p(f, 2, qint64(std::max(0, nombre)) + 1);
-    while (p.suivant()) {
-        // Bytes first; only a match is decoded.
+    for (qint64 lus = 1; p.suivant(); ++lus) {
+        if (pendant && lus % k_pas_pendant == 0)
+            pendant();
         const char *o = p.octets();
         if (!date_ok(o + rv_cle.offset, borne) || (client != 0 && p.entier(rv_client) != client)
             || !motif.dans(o + rv_texte.offset, rv_texte.largeur))
             continue;
-        const QString t = texte::decode_blancs(texte::octets_nets(p.octets(rv_texte)));
-        m_lignes.append(ligne_rech(p.texte(rv_cle), collab, int(p.numero() - 1), t));
-        m_trie = false;
+        m_trouves.push_back(trouve(p.octets(rv_cle), collab, int(p.numero() - 1)));
     }
     if (!p.statut())
         return p.statut().echec();
@@ -127,6 +192,7 @@ QList<Echec> recherche::cherche_tout(ContexteLivre &ctx)
         if (!s)
             echecs.append(s.echec());
     }
+    std::sort(m_trouves.begin(), m_trouves.end(), avant);
     return echecs;
 }
 
