@@ -25,8 +25,8 @@ using rapport::nombre;
 constexpr int k_max_resultats = 1000000; // the search whose peak memory is bounded
 constexpr int k_mo_demarrage = 60;
 constexpr int k_mo_recherche = 150;
-constexpr int k_mo_fenetre_pic = 100;   // the search window's peak above the book's memory before it
-constexpr int k_mo_fenetre_apres = 30;  // the memory left above it once the window has closed
+constexpr int k_mo_fenetre_pic = 100;  // the search window's peak above the book's memory before it
+constexpr int k_mo_fenetre_apres = 30; // the memory left above it once the window has closed
 constexpr int k_clients_croissance = 200;
 
 void dit(const QString &s)
@@ -73,7 +73,8 @@ bool lit_fenetre(const QByteArray &sortie, qsizetype nb_textes, FenetreRecherche
             (m.at(0) == "avant" ? f.avant : m.at(0) == "pic" ? f.pic : f.apres) = m.at(1).toLongLong();
     }
     return f.avant > 0 && f.pic > 0 && f.apres > 0
-           && std::all_of(f.textes.begin(), f.textes.end(), [](const FenetreRecherche::Texte &t) { return t.trouves >= 0; });
+           && std::all_of(f.textes.begin(), f.textes.end(),
+                          [](const FenetreRecherche::Texte &t) { return t.trouves >= 0; });
 }
 
 // A salon in its own temporary folder, removed with it.
@@ -217,8 +218,8 @@ void Banc::ligne_memoire_sur(const QString &op, qint64 ko, qint64 ko_avant, int 
 {
     const bool atteint = ko - ko_avant <= qint64(mo_plus) * 1024;
     m_manque = m_manque || !atteint;
-    m_lignes.append({op, rapport::memoire(ko), QStringLiteral("the book before the search"),
-                     rapport::memoire(ko_avant), rapport::rapport(double(ko) / double(std::max<qint64>(1, ko_avant))),
+    m_lignes.append({op, rapport::memoire(ko), QStringLiteral("the book before the search"), rapport::memoire(ko_avant),
+                     rapport::rapport(double(ko) / double(std::max<qint64>(1, ko_avant))),
                      QStringLiteral("<= +%1 MB").arg(mo_plus), oui_non(atteint)});
 }
 
@@ -238,7 +239,8 @@ bool Banc::lance_fenetre(const QString &dossier, int fois, const QStringList &te
         return false;
     }
     if (!lit_fenetre(e.sortie, textes.size(), f)) {
-        m_erreur = QStringLiteral("the search window's child printed no times or memory: ") + QString::fromLocal8Bit(e.sortie);
+        m_erreur =
+            QStringLiteral("the search window's child printed no times or memory: ") + QString::fromLocal8Bit(e.sortie);
         return false;
     }
     return true;
@@ -385,7 +387,8 @@ bool Banc::memoire_recherche()
     if (!lance_fenetre(st.dossier(), 0, {QString()}, f))
         return false;
     if (f.textes.at(0).trouves != attendu) {
-        m_erreur = QStringLiteral("the search window listed %1 appointments of %2").arg(f.textes.at(0).trouves).arg(attendu);
+        m_erreur =
+            QStringLiteral("the search window listed %1 appointments of %2").arg(f.textes.at(0).trouves).arg(attendu);
         return false;
     }
     lignes_memoire_fenetre(

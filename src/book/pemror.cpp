@@ -55,8 +55,7 @@ public:
     void paint(QPainter *p, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
         const QPixmap &bande = m_bandes[size_t(index.row() % 2)];
-        if (index.row() < pemror::nb_bandes && index.column() < ModeleRecherche::nb_colonnes_vues
-            && !bande.isNull()) {
+        if (index.row() < pemror::nb_bandes && index.column() < ModeleRecherche::nb_colonnes_vues && !bande.isNull()) {
             p->save();
             p->setClipRect(option.rect);
             const int h = int(bande.deviceIndependentSize().height());
@@ -211,7 +210,7 @@ void pemror::affiche_tableau()
     m_modele->montre(m_recherche.prend());
 }
 
-const std::vector<Trouve> &pemror::resultats() const
+const Trouves &pemror::resultats() const
 {
     return m_modele->trouves();
 }

@@ -43,7 +43,7 @@ public:
     bool cache_passes() const { return m_interrupteurs[0]; }
 
     // The results of the last search, sorted.
-    const std::vector<Trouve> &resultats() const;
+    const Trouves &resultats() const;
 
     QLabel *Label3, *Label2, *Label1;
     QTableView *g1;

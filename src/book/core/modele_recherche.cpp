@@ -24,7 +24,7 @@ ModeleRecherche::ModeleRecherche(const ContexteLivre &ctx, QObject *parent)
 {
 }
 
-void ModeleRecherche::montre(std::vector<Trouve> trouves)
+void ModeleRecherche::montre(Trouves trouves)
 {
     beginResetModel();
     m_trouves = std::move(trouves);

@@ -8,7 +8,6 @@
 #include <QAbstractTableModel>
 #include <QCache>
 #include <functional>
-#include <vector>
 
 #include "book/core/lecteur_textes.h"
 #include "book/core/recherche.h"
@@ -29,11 +28,11 @@ public:
     explicit ModeleRecherche(const ContexteLivre &ctx, QObject *parent = nullptr);
 
     // Shows these matches, sorted, in place of the last ones.
-    void montre(std::vector<Trouve> trouves);
+    void montre(Trouves trouves);
     // No result any more; the memory of the last ones is given back and their
     // files closed.
     void vide();
-    const std::vector<Trouve> &trouves() const { return m_trouves; }
+    const Trouves &trouves() const { return m_trouves; }
     // The match of table row r; null for an empty row.
     const Trouve *trouve(int r) const;
     // The result line of table row r, its text read from the record now (or
@@ -51,7 +50,7 @@ public:
 
 private:
     const ContexteLivre &m_ctx;
-    std::vector<Trouve> m_trouves;
+    Trouves m_trouves;
     mutable LecteurTextes m_lecteur;
     mutable QCache<int, QString> m_lignes; // the lines of the rows asked for last
 };

@@ -57,8 +57,11 @@ const Rangs &rangs()
     return r;
 }
 
+// The most matches a scan makes room for ahead of them (80 MB).
+constexpr size_t k_reserve_max = 4'000'000;
+
 // Records read between two calls of the scan's `pendant`.
-constexpr qint64 k_pas_pendant = 4096;
+constexpr qint64 k_pas_pendant = 1024;
 
 // Appends the text on one line: every line break (carriage return and line
 // feed, or either alone) becomes one space.
@@ -115,22 +118,6 @@ QString recherche::debut_cle(const Trouve &t)
     return s;
 }
 
-bool recherche::avant(const Trouve &a, const Trouve &b)
-{
-    // The key's 13 ranks and the staff number are 14 bytes in a row, compared as
-    // two big-endian words (bytes 0-7 and 6-13), then the appointment number.
-    static_assert(offsetof(Trouve, collab) == 13 && sizeof(Trouve) == 20);
-    const auto *pa = reinterpret_cast<const unsigned char *>(&a);
-    const auto *pb = reinterpret_cast<const unsigned char *>(&b);
-    const quint64 a0 = qFromBigEndian<quint64>(pa), b0 = qFromBigEndian<quint64>(pb);
-    if (a0 != b0)
-        return a0 < b0;
-    const quint64 a1 = qFromBigEndian<quint64>(pa + 6), b1 = qFromBigEndian<quint64>(pb + 6);
-    if (a1 != b1)
-        return a1 < b1;
-    return a.numero < b.numero;
-}
-
 QString recherche::ligne_rech(const Trouve &t, const QString &texte_rv)
 {
     return ligne_rech(debut_cle(t), t.collab, int(t.numero), texte_rv);
@@ -163,6 +150,14 @@ Resultat<qint64> recherche::parcourt(FichierEnreg &f, int collab)
     const QByteArray borne = texte::encode(date_min);
     const MotifTexte motif(texte);
     Parcours p(f, 2, qint64(std::max(0, nombre)) + 1);
+    // Room for as many matches as this file holds records, and as many for each
+    // file still to read, taken at once: the results are not copied as they
+    // grow, and the room they leave unused is never touched.
+    const size_t ici = size_t(p.nombre());
+    if (m_trouves.capacity() - m_trouves.size() < ici) {
+        const size_t estime = ici * size_t(std::max(1, dernier_collab - collab + 1));
+        m_trouves.reserve(m_trouves.size() + std::max(ici, std::min(estime, k_reserve_max)));
+    }
     for (qint64 lus = 1; p.suivant(); ++lus) {
         if (pendant && lus % k_pas_pendant == 0)
             pendant();
@@ -192,7 +187,7 @@ QList<Echec> recherche::cherche_tout(ContexteLivre &ctx)
         if (!s)
             echecs.append(s.echec());
     }
-    std::sort(m_trouves.begin(), m_trouves.end(), avant);
+    std::sort(m_trouves.begin(), m_trouves.end(), [](const Trouve &a, const Trouve &b) { return avant(a, b); });
     return echecs;
 }
 

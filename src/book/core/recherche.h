@@ -13,11 +13,14 @@
 #include <QByteArrayView>
 #include <QDate>
 #include <QString>
+#include <QtEndian>
 #include <array>
+#include <cstddef>
 #include <functional>
 #include <utility>
 #include <vector>
 
+#include "shared/core/pages.h"
 #include "shared/core/resultat.h"
 
 class ContexteLivre;
@@ -32,6 +35,9 @@ struct Trouve {
     quint8 collab;
     quint32 numero;
 };
+static_assert(offsetof(Trouve, collab) == 13 && sizeof(Trouve) == 20);
+// The matches of a search, in memory given back to the system when they go.
+using Trouves = std::vector<Trouve, AllocateurPages<Trouve>>;
 
 class recherche
 {
@@ -72,11 +78,24 @@ public:
     static Trouve trouve(QByteArrayView cle, int collab, int num);
     // Characters 1 to 13 of a match's key.
     static QString debut_cle(const Trouve &t);
-    // Whether a comes before b in the order of their result lines.
-    static bool avant(const Trouve &a, const Trouve &b);
+    // Whether a comes before b in the order of their result lines. The key's 13
+    // ranks and the staff number are 14 bytes in a row, compared as two
+    // big-endian words (bytes 0-7 and 6-13), then the appointment number.
+    static bool avant(const Trouve &a, const Trouve &b)
+    {
+        const auto *pa = reinterpret_cast<const unsigned char *>(&a);
+        const auto *pb = reinterpret_cast<const unsigned char *>(&b);
+        const quint64 a0 = qFromBigEndian<quint64>(pa), b0 = qFromBigEndian<quint64>(pb);
+        if (a0 != b0)
+            return a0 < b0;
+        const quint64 a1 = qFromBigEndian<quint64>(pa + 6), b1 = qFromBigEndian<quint64>(pb + 6);
+        if (a1 != b1)
+            return a1 < b1;
+        return a.numero < b.numero;
+    }
 
     // Empties the results and gives their memory back.
-    void vide() { std::vector<Trouve>().swap(m_trouves); }
+    void vide() { Trouves().swap(m_trouves); }
     // Adds the matches of an open appointment file (count in record 1) of staff
     // member `collab`; returns the count read.
     Resultat<qint64> parcourt(FichierEnreg &f, int collab);
@@ -87,9 +106,9 @@ public:
     // are missing; the others' are there).
     QList<Echec> cherche_tout(ContexteLivre &ctx);
     // The results, sorted once cherche_tout has run.
-    const std::vector<Trouve> &trouves() const { return m_trouves; }
+    const Trouves &trouves() const { return m_trouves; }
     // Hands the results over, leaving none here.
-    std::vector<Trouve> prend() { return std::exchange(m_trouves, {}); }
+    Trouves prend() { return std::exchange(m_trouves, {}); }
 
     // Pieces of a result line.
     static QString col_date(const QString &ligne);  // "05-03-2015"
@@ -103,5 +122,5 @@ public:
     static QString nom_collab(const ContexteLivre &ctx, int num);
 
 private:
-    std::vector<Trouve> m_trouves;
+    Trouves m_trouves;
 };
