@@ -1,8 +1,10 @@
 #include <QtTest>
+#include <random>
 
 #include "agenda_support.h"
 #include "book/core/recherche.h"
 #include "shared/core/contexte.h"
+#include "shared/core/texte.h"
 
 namespace {
 QString cle_de(const QDate &jour, const QString &debut = QStringLiteral("09H30"))
@@ -111,6 +113,37 @@ private slots:
         ctx.tab_collab_num[4] = QStringLiteral("04 : Julie Bernard");
         QCOMPARE(recherche::nom_collab(ctx, 4), QStringLiteral("Julie Bernard"));
         QCOMPARE(recherche::nom_collab(ctx, 5), QString());
+    }
+
+    // Matches sort as their result lines sort as text, whatever bytes their keys
+    // hold (NUL read as a blank, the characters of 0x80-0x9F above those of
+    // 0xA0-0xFF); their key reads back as it was stored.
+    void ordre_des_trouves()
+    {
+        std::mt19937 h(19);
+        const QByteArray octets("09:H \0\x80\x9F\xA0\xFF\x81aZ-", 15);
+        std::vector<std::pair<Trouve, QString>> l;
+        for (int i = 0; i < 3000; ++i) {
+            QByteArray cle(13, ' ');
+            for (char &c : cle)
+                c = octets.at(int(h() % (i % 3 ? 4 : octets.size()))); // mostly digits, ':' and 'H'
+            const int collab = int(h() % 20) + 1, num = int(h() % (i % 2 ? 5 : 999999));
+            const QString texte = QStringLiteral("rv %1").arg(i);
+            const Trouve t = recherche::trouve(cle, collab, num);
+            QCOMPARE(recherche::debut_cle(t), texte::decode_blancs(cle));
+            QCOMPARE(recherche::ligne_rech(t, texte),
+                     recherche::ligne_rech(texte::decode_blancs(cle), collab, num, texte));
+            l.emplace_back(t, recherche::ligne_rech(t, texte).left(24));
+        }
+        QStringList attendu;
+        for (const auto &[t, ligne] : l)
+            attendu << ligne;
+        attendu.sort();
+        std::sort(l.begin(), l.end(), [](const auto &a, const auto &b) { return recherche::avant(a.first, b.first); });
+        QStringList obtenu;
+        for (const auto &[t, ligne] : l)
+            obtenu << ligne;
+        QCOMPARE(obtenu, attendu);
     }
 
     // The scan over the twenty files: order, deleted records, the past, the client.
