@@ -188,7 +188,7 @@ private slots:
     }
 
     // Opened for reading only: a file that could be written is not opened for
-    // writing, a missing one is not created, and one that cannot be opened says why.
+    // writing, and a missing one is not created.
     void ouvertureEnLecture()
     {
         DossierTravail d;
@@ -204,15 +204,6 @@ private slots:
         QVERIFY(f.ouvre_lecture("qo_r0002.wdo", fiche_rv::longueur).ok());
         QCOMPARE(f.lit(2)->octets(), QByteArray(512, '\0'));
         QVERIFY(!d.existe("qo_r0002.wdo"));
-
-        auto pannes = std::make_shared<Pannes>();
-        pannes->illisible = true;
-        FichierEnreg g(fabrique_defaillante(pannes));
-        const Statut s = g.ouvre_lecture("qo_r0001.wdo", fiche_rv::longueur);
-        QVERIFY(!s);
-        QCOMPARE(
-            s.echec().message(),
-            QStringLiteral("Le fichier «\u00A0qo_r0001.wdo\u00A0» ne peut pas être ouvert\u00A0: Input/output error."));
     }
 
     // A record is written only once what it held has been read, so that a write
@@ -245,6 +236,7 @@ private slots:
             s.echec().message(),
             QStringLiteral("Le fichier «\u00A0qo_r0001.wdo\u00A0» ne peut pas être ouvert\u00A0: Input/output error."));
         QVERIFY(!f.lit(1));
+        QCOMPARE(f.ouvre_lecture("qo_r0001.wdo", fiche_rv::longueur).echec().message(), s.echec().message());
 
         pannes->illisible = false;
         pannes->lecture_en_panne = true;
