@@ -121,7 +121,9 @@ private slots:
     void ordre_des_trouves()
     {
         std::mt19937 h(19);
-        const QByteArray octets("09:H \0\x80\x9F\xA0\xFF\x81aZ-", 15);
+        const QByteArray octets("09:H \0\x80\x9F\xA0\xFF\x81"
+                                "aZ-",
+                                14);
         std::vector<std::pair<Trouve, QString>> l;
         for (int i = 0; i < 3000; ++i) {
             QByteArray cle(13, ' ');
