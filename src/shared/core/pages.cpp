@@ -37,7 +37,7 @@ void rend(void *p, std::size_t octets) noexcept
         return;
     }
 #endif
-    ::operator delete(p, octets);
+    ::operator delete(p);
 }
 
 } // namespace pages
