@@ -7,7 +7,7 @@ LecteurTextes::LecteurTextes(Fabrique fabrique) : m_fabrique(std::move(fabrique)
 Resultat<QString> LecteurTextes::texte(int collab, qint64 numero)
 {
     const QString nom = nom_fichier_collab(QStringLiteral("qo_r"), collab);
-    if (collab < 1 || collab > dernier_collab)
+    if (collab < recherche::premier_collab || collab > recherche::dernier_collab)
         return Echec{Echec::Quoi::ouverture, nom, QStringLiteral("numéro de collaborateur %1").arg(collab)};
     std::unique_ptr<FichierEnreg> &f = m_fichiers[size_t(collab)];
     if (!f)

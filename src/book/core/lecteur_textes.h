@@ -7,13 +7,12 @@
 #include <array>
 #include <memory>
 
+#include "book/core/recherche.h"
 #include "shared/core/fichier_enreg.h"
 
 class LecteurTextes
 {
 public:
-    static constexpr int dernier_collab = 20;
-
     explicit LecteurTextes(Fabrique fabrique = {});
     // The text of appointment `numero` (entry numero, record numero + 1) of staff
     // member `collab` (1 to 20), as stored: Windows-1252, NUL bytes read as blanks.
@@ -22,5 +21,5 @@ public:
 
 private:
     Fabrique m_fabrique;
-    std::array<std::unique_ptr<FichierEnreg>, dernier_collab + 1> m_fichiers;
+    std::array<std::unique_ptr<FichierEnreg>, recherche::dernier_collab + 1> m_fichiers;
 };
