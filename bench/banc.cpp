@@ -22,9 +22,11 @@ using mesure::Travail;
 using rapport::duree;
 using rapport::nombre;
 
-constexpr int k_max_resultats = 100000; // the search whose peak memory is bounded
+constexpr int k_max_resultats = 1000000; // the search whose peak memory is bounded
 constexpr int k_mo_demarrage = 60;
 constexpr int k_mo_recherche = 150;
+constexpr int k_mo_fenetre_pic = 100;  // the search window's peak above the book's memory before it
+constexpr int k_mo_fenetre_apres = 30; // the memory left above it once the window has closed
 constexpr int k_clients_croissance = 200;
 
 void dit(const QString &s)
@@ -47,6 +49,32 @@ QString mot(const QByteArray &m)
 QString oui_non(bool b)
 {
     return b ? QStringLiteral("yes") : QStringLiteral("no");
+}
+
+// What the search window's child printed: the time of each text's first search
+// and its median after, the results, and the memory around the window.
+struct FenetreRecherche {
+    struct Texte {
+        double premier = 0, mediane = 0;
+        qint64 trouves = -1;
+    };
+    QList<Texte> textes;
+    qint64 avant = 0, pic = 0, apres = 0;
+};
+
+bool lit_fenetre(const QByteArray &sortie, qsizetype nb_textes, FenetreRecherche &f)
+{
+    f.textes.resize(nb_textes);
+    for (const QByteArray &l : sortie.split('\n')) {
+        const QList<QByteArray> m = l.split(' ');
+        if (m.value(0) == "mot" && m.size() == 5 && m.at(1).toLongLong() < nb_textes)
+            f.textes[m.at(1).toLongLong()] = {m.at(2).toDouble(), m.at(3).toDouble(), m.at(4).toLongLong()};
+        else if (m.size() == 2 && (m.at(0) == "avant" || m.at(0) == "pic" || m.at(0) == "apres"))
+            (m.at(0) == "avant" ? f.avant : m.at(0) == "pic" ? f.pic : f.apres) = m.at(1).toLongLong();
+    }
+    return f.avant > 0 && f.pic > 0 && f.apres > 0
+           && std::all_of(f.textes.begin(), f.textes.end(),
+                          [](const FenetreRecherche::Texte &t) { return t.trouves >= 0; });
 }
 
 // A salon in its own temporary folder, removed with it.
@@ -85,6 +113,8 @@ public:
 
 private:
     bool principal();
+    bool fenetre_recherche(const QString &dossier, const QStringList &fichiers, const BilanSalon &bilan);
+    bool lance_fenetre(const QString &dossier, int fois, const QStringList &textes, FenetreRecherche &f);
     bool memoire_recherche();
     bool croissance();
 
@@ -101,6 +131,9 @@ private:
     QProcessEnvironment env(const QString &dossier) const;
     void ligne_rapport(const QString &op, double ms, const QString &etalon, double ms_etalon, double but);
     void ligne_memoire(const QString &op, qint64 ko, const QString &etalon, qint64 ko_etalon, int mo_max);
+    // Memory against the book's own before the window opened, within `mo_plus` above it.
+    void ligne_memoire_sur(const QString &op, qint64 ko, qint64 ko_avant, int mo_plus);
+    void lignes_memoire_fenetre(const QString &quoi, const FenetreRecherche &f);
 
     const Reglages &m_r;
     const QString m_depart; // the working folder the benchmark was started in
@@ -181,6 +214,73 @@ void Banc::ligne_memoire(const QString &op, qint64 ko, const QString &etalon, qi
                      QStringLiteral("<= %1 MB").arg(mo_max), oui_non(atteint)});
 }
 
+void Banc::ligne_memoire_sur(const QString &op, qint64 ko, qint64 ko_avant, int mo_plus)
+{
+    const bool atteint = ko - ko_avant <= qint64(mo_plus) * 1024;
+    m_manque = m_manque || !atteint;
+    m_lignes.append({op, rapport::memoire(ko), QStringLiteral("the book before the search"), rapport::memoire(ko_avant),
+                     rapport::rapport(double(ko) / double(std::max<qint64>(1, ko_avant))),
+                     QStringLiteral("<= +%1 MB").arg(mo_plus), oui_non(atteint)});
+}
+
+void Banc::lignes_memoire_fenetre(const QString &quoi, const FenetreRecherche &f)
+{
+    ligne_memoire_sur(QStringLiteral("peak memory, %1, window open").arg(quoi), f.pic, f.avant, k_mo_fenetre_pic);
+    ligne_memoire_sur(QStringLiteral("memory, %1, window closed").arg(quoi), f.apres, f.avant, k_mo_fenetre_apres);
+}
+
+bool Banc::lance_fenetre(const QString &dossier, int fois, const QStringList &textes, FenetreRecherche &f)
+{
+    const mesure::Enfant e =
+        mesure::lance(m_r.programme, QStringList{enfants::fenetre_recherche, QString::number(fois)} + textes,
+                      env(dossier), dossier, 1800000);
+    if (!e.ok) {
+        m_erreur = e.erreur;
+        return false;
+    }
+    if (!lit_fenetre(e.sortie, textes.size(), f)) {
+        m_erreur =
+            QStringLiteral("the search window's child printed no times or memory: ") + QString::fromLocal8Bit(e.sortie);
+        return false;
+    }
+    return true;
+}
+
+// The search window of the book, from the click to the painted grid, over every
+// date (past appointments shown): the common word, first in the book and then
+// again, and the rare word; grep over the same files in the same run.
+bool Banc::fenetre_recherche(const QString &dossier, const QStringList &fichiers, const BilanSalon &bilan)
+{
+    dit(QStringLiteral("search window..."));
+    const QByteArray courant = vocabulaire::mot_courant, rare = vocabulaire::mot_rare;
+    FenetreRecherche f;
+    if (!lance_fenetre(dossier, m_r.fois, {mot(courant), mot(rare)}, f))
+        return false;
+    const QList<double> t = medianes({grep(courant, fichiers), grep(rare, fichiers)});
+    if (t.isEmpty())
+        return false;
+    for (auto [i, attendu] : {std::pair{0, bilan.rv_avec_mot_courant}, std::pair{1, bilan.rv_avec_mot_rare}}) {
+        if (f.textes.at(i).trouves != attendu) {
+            m_erreur = QStringLiteral("the search window found %1 appointments with \"%2\"; the salon holds %3")
+                           .arg(f.textes.at(i).trouves)
+                           .arg(mot(i == 0 ? courant : rare))
+                           .arg(attendu);
+            return false;
+        }
+    }
+    const QString etalon = QStringLiteral("LC_ALL=C grep -c -F, %1 files").arg(fichiers.size());
+    const FenetreRecherche::Texte &c = f.textes.at(0), &r = f.textes.at(1);
+    ligne_rapport(QStringLiteral("search window \"%1\", all dates, the book's first (%2 found)")
+                      .arg(mot(courant), nombre(c.trouves)),
+                  c.premier, etalon, t[0], 3);
+    ligne_rapport(QStringLiteral("search window \"%1\", all dates, again").arg(mot(courant)), c.mediane, etalon, t[0],
+                  2);
+    ligne_rapport(QStringLiteral("search window \"%1\", all dates, again (%2 found)").arg(mot(rare), nombre(r.trouves)),
+                  r.mediane, etalon, t[1], 1.5);
+    lignes_memoire_fenetre(QStringLiteral("search window \"%1\"").arg(mot(courant)), f);
+    return true;
+}
+
 bool Banc::principal()
 {
     SalonTemporaire st;
@@ -250,11 +350,14 @@ bool Banc::principal()
                   t[1], 1.5);
     ligne_memoire(QStringLiteral("peak memory at start"), pic_livre, QStringLiteral("bare Qt Widgets window"),
                   pic_fenetre, k_mo_demarrage);
+    if (!fenetre_recherche(dossier, tous, st.bilan))
+        return false;
     return sort_du_salon();
 }
 
 // The peak memory of a search that finds every appointment of a salon that holds
-// 100,000 of them (fewer when the benchmark's salon is smaller).
+// 1,000,000 of them (fewer when the benchmark's salon is smaller), alone, then in
+// the search window (its Clients button with no client chosen).
 bool Banc::memoire_recherche()
 {
     SalonTemporaire st;
@@ -278,6 +381,18 @@ bool Banc::memoire_recherche()
     }
     ligne_memoire(QStringLiteral("peak memory, search with %1 results (one run, %2)").arg(nombre(trouves), duree(e.ms)),
                   e.vmhwm_ko, {}, 0, k_mo_recherche);
+
+    dit(QStringLiteral("memory of the search window with %1 results...").arg(nombre(attendu)));
+    FenetreRecherche f;
+    if (!lance_fenetre(st.dossier(), 0, {QString()}, f))
+        return false;
+    if (f.textes.at(0).trouves != attendu) {
+        m_erreur =
+            QStringLiteral("the search window listed %1 appointments of %2").arg(f.textes.at(0).trouves).arg(attendu);
+        return false;
+    }
+    lignes_memoire_fenetre(
+        QStringLiteral("search window, %1 results (%2)").arg(nombre(attendu), duree(f.textes.at(0).premier)), f);
     return true;
 }
 

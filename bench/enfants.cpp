@@ -1,9 +1,11 @@
 #include "enfants.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -47,16 +49,58 @@ private:
     bool m_vu = false;
 };
 
-int jusqu_a_peinture(QApplication &app, QWidget *w)
+// Shows the window and runs the events until its first paint is done.
+void peint(QApplication &app, QWidget *w)
 {
     FinPeinture fin;
     w->installEventFilter(&fin);
-    QTimer::singleShot(k_limite_ms, [] {
+    QTimer limite;
+    limite.setSingleShot(true);
+    QObject::connect(&limite, &QTimer::timeout, [] {
         std::fprintf(stderr, "no first paint within %d s\n", k_limite_ms / 1000);
         std::_Exit(3);
     });
+    limite.start(k_limite_ms);
     w->show();
     app.exec();
+    w->removeEventFilter(&fin);
+}
+
+int jusqu_a_peinture(QApplication &app, QWidget *w)
+{
+    peint(app, w);
+    sort(0);
+}
+
+// The book's search window, each text timed from the click to the painted grid.
+int recherches(QApplication &app, QWidget *livre, int fois, const QStringList &textes)
+{
+    peint(app, livre);
+    QCoreApplication::processEvents();
+    std::printf("avant %lld\n", static_cast<long long>(mesure::statut_ko("VmRSS")));
+    if (!mesure::remet_pic())
+        std::fprintf(stderr, "the peak memory cannot be started afresh: it counts the start-up\n");
+    QWidget *w = operations::fenetre_recherche(livre);
+    QCoreApplication::processEvents();
+    for (qsizetype i = 0; i < textes.size(); ++i) {
+        QList<double> temps;
+        qsizetype trouves = -1;
+        for (int tour = 0; tour <= fois; ++tour) {
+            QElapsedTimer t;
+            t.start();
+            trouves = operations::recherche_fenetre(w, textes.at(i));
+            temps.append(double(t.nsecsElapsed()) / 1e6);
+            if (trouves < 0)
+                return 2;
+        }
+        std::printf("mot %lld %.3f %.3f %lld\n", static_cast<long long>(i), temps.first(),
+                    mesure::mediane(temps.mid(1)), static_cast<long long>(trouves));
+    }
+    std::printf("pic %lld\n", static_cast<long long>(mesure::statut_ko("VmHWM")));
+    delete w;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    std::printf("apres %lld\n", static_cast<long long>(mesure::statut_ko("VmRSS")));
     sort(0);
 }
 
@@ -67,7 +111,7 @@ bool est_enfant(int argc, char **argv)
     if (argc < 2)
         return false;
     const QString m = QString::fromLocal8Bit(argv[1]);
-    return m == livre || m == fenetre || m == recherche;
+    return m == livre || m == fenetre || m == recherche || m == fenetre_recherche;
 }
 
 int lance(int argc, char **argv)
@@ -93,6 +137,10 @@ int lance(int argc, char **argv)
     if (!w) {
         std::fprintf(stderr, "the book's start-up stopped\n");
         return 2;
+    }
+    if (mode == fenetre_recherche) {
+        const QStringList args = app.arguments();
+        return recherches(app, w, std::max(0, args.value(2).toInt()), args.mid(3));
     }
     return jusqu_a_peinture(app, w);
 }

@@ -109,15 +109,34 @@ Enfant lance(const QString &programme, const QStringList &args, const QProcessEn
     return e;
 }
 
-QByteArray vmhwm()
+namespace {
+QByteArray ligne_statut(const QByteArray &cle)
 {
     QFile f(QStringLiteral("/proc/self/status"));
     if (!f.open(QIODevice::ReadOnly))
         return {};
     for (const QByteArray &l : f.readAll().split('\n'))
-        if (l.startsWith("VmHWM:"))
+        if (l.startsWith(cle + ':'))
             return l;
     return {};
+}
+} // namespace
+
+QByteArray vmhwm()
+{
+    return ligne_statut("VmHWM");
+}
+
+qint64 statut_ko(const QByteArray &cle)
+{
+    const QByteArray l = ligne_statut(cle);
+    return l.mid(cle.size() + 1).trimmed().split(' ').value(0).toLongLong();
+}
+
+bool remet_pic()
+{
+    QFile f(QStringLiteral("/proc/self/clear_refs"));
+    return f.open(QIODevice::WriteOnly) && f.write("5") == 1;
 }
 
 } // namespace mesure

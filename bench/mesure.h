@@ -40,5 +40,10 @@ Enfant lance(const QString &programme, const QStringList &args, const QProcessEn
 // The peak resident memory of this process, "VmHWM:   1234 kB" as in
 // /proc/self/status; empty when unknown.
 QByteArray vmhwm();
+// A line of /proc/self/status in kB ("VmRSS", "VmHWM"), 0 when unknown.
+qint64 statut_ko(const QByteArray &cle);
+// Starts the peak resident memory afresh from the memory resident now
+// (/proc/self/clear_refs); false when the system refuses.
+bool remet_pic();
 
 } // namespace mesure

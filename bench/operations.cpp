@@ -1,20 +1,27 @@
 #include "operations.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
 
 #include "book/core/collab.h"
 #include "book/core/journee.h"
 #include "book/core/pemro11_journee.h"
 #include "book/core/recherche.h"
 #include "book/pemro1.h"
+#include "book/pemror.h"
 #include "clients/core/ges_cli.h"
 #include "clients/core/liste_clients.h"
 #include "clients/core/ordre_clients.h"
+#include "clients/lit_cli.h"
 #include "entry/core/note_semaine.h"
 #include "shared/core/chemins.h"
 #include "shared/core/contexte.h"
 #include "shared/core/texte.h"
+#include "shared/kit/cliquable.h"
+#include "shared/kit/ouvertures.h"
 
 namespace operations {
 
@@ -58,7 +65,7 @@ qsizetype cherche(const QString &texte)
     r.texte = ::recherche::texte_filtre(texte);
     if (!r.cherche_tout(contexte()).isEmpty())
         return -1;
-    return r.lignes().size();
+    return r.trouves().size();
 }
 
 qsizetype liste_du_jour(int collab, const QDate &jour)
@@ -123,6 +130,27 @@ QWidget *fenetre_principale()
         return nullptr;
     }
     return w;
+}
+
+QWidget *fenetre_recherche(QWidget *principale)
+{
+    ContexteLivre &ctx = static_cast<pemro1 *>(principale)->contexte();
+    fenetres::remplace<lit_cli>(ctx, [](ContexteLivre &, QWidget *) { return QString(); });
+    auto *w = new pemror(ctx, principale);
+    w->show();
+    if (w->cache_passes())
+        emit w->oui[0]->clique();
+    return w;
+}
+
+qsizetype recherche_fenetre(QWidget *recherche, const QString &texte)
+{
+    auto *w = static_cast<pemror *>(recherche);
+    w->Text1->setText(texte);
+    (texte.isEmpty() ? w->btcli : w->btc_rech)->click();
+    QCoreApplication::processEvents();
+    w->repaint();
+    return w->resultats().size();
 }
 
 } // namespace operations

@@ -35,4 +35,13 @@ qsizetype liste_clients();
 // the load sequence stopped the program. Needs a QApplication.
 QWidget *fenetre_principale();
 
+// The search window over the book context of the main window `principale`,
+// shown, with past appointments shown too (its switch on "Non"). The caller
+// deletes it.
+QWidget *fenetre_recherche(QWidget *principale);
+// Types `texte` into the search window and clicks "Recher." (an empty text:
+// "Clients", the client list answering no client, so every appointment), then
+// paints the window; the number of results, -1 on a failure.
+qsizetype recherche_fenetre(QWidget *recherche, const QString &texte);
+
 } // namespace operations

@@ -127,6 +127,14 @@ struct Rdv {
     int duree = 0;
 };
 
+// Whether the text holds `mot` (lower-case ASCII letters) in any letter case:
+// no other byte of Windows-1252 lowers to an ASCII letter.
+bool contient_minuscule(const std::string &t, QByteArrayView mot)
+{
+    const auto egal = [](char a, char b) { return (a >= 'A' && a <= 'Z' ? char(a - 'A' + 'a') : a) == b; };
+    return std::search(t.begin(), t.end(), mot.begin(), mot.end(), egal) != t.end();
+}
+
 // The text a staff member types for an appointment: who, what, the colour
 // formula, the time it takes, remarks; lines end with carriage return and line feed.
 std::string texte_rv(Hasard &h, const Listes &L, const Rdv &rv)
@@ -280,6 +288,7 @@ bool ecrit_rv(const QString &chemin, const Salon &s, int collab, const QList<Jou
         if (efface >= 20) {
             ++bilan.rv_vivants;
             bilan.rv_avec_mot_rare += rv.rare ? 1 : 0;
+            bilan.rv_avec_mot_courant += contient_minuscule(t, vocabulaire::mot_courant) ? 1 : 0;
         }
     }
     const bool ok = e.termine();

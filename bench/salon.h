@@ -16,9 +16,10 @@ struct Salon {
 
 // What the generation wrote, for the checks of the benchmark.
 struct BilanSalon {
-    qint64 rv_avec_mot_rare = 0; // appointments (not deleted) holding the rare word
-    qint64 rv_vivants = 0;       // appointments that are not deleted
-    qint64 octets = 0;           // bytes written in all
+    qint64 rv_avec_mot_rare = 0;    // appointments (not deleted) holding the rare word
+    qint64 rv_avec_mot_courant = 0; // the same for the common word, in any letter case
+    qint64 rv_vivants = 0;          // appointments that are not deleted
+    qint64 octets = 0;              // bytes written in all
 };
 
 namespace salon {

@@ -10,6 +10,8 @@ namespace vocabulaire {
 // no generated text holds. Neither occurs anywhere else, in any letter case.
 inline const QByteArray mot_rare = QByteArrayLiteral("balayage");
 inline const QByteArray mot_absent = QByteArrayLiteral("lissage");
+// A common piece of words ("coupe", "couleur"...), held by most appointments.
+inline const QByteArray mot_courant = QByteArrayLiteral("cou");
 
 struct Listes {
     QList<QByteArray> prenoms_femmes;

@@ -86,7 +86,7 @@ QString zones(const pemro11 &b)
     return l.join(u' ');
 }
 // The search tab, as a user works it: past appointments too, `texte` typed,
-// Recher., then Fin. Answers the results it showed.
+// Recher., then Fin. Answers the start of the result line of each row it showed.
 QStringList cherche(pemro1 &w, const QString &texte)
 {
     QStringList trouves;
@@ -95,7 +95,8 @@ QStringList cherche(pemro1 &w, const QString &texte)
         QTest::mouseClick(r->oui[0], Qt::LeftButton);
         QTest::keyClicks(r->Text1, texte);
         QTest::mouseClick(r->btc_rech, Qt::LeftButton);
-        trouves = r->resultats();
+        for (int i = 0; i < int(r->resultats().size()); ++i)
+            trouves << r->g1->model()->index(i, 8).data().toString(); // the start of each result line
         QTest::mouseClick(r->btc_fin, Qt::LeftButton);
     });
     w.sel_click_d(4);

@@ -2,8 +2,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QtTest>
+#include <functional>
 
 #include "book/pemror.h"
 #include "clients/core/ges_cli.h"
@@ -43,7 +44,7 @@ int ajoute(int collab, const QDate &jour, const QString &debut, const QString &t
 // stand-in that notes what it was opened on, then changes the text and picks
 // another client; the client list answers `client`.
 struct Recherche {
-    explicit Recherche(bool agenda = true)
+    explicit Recherche(bool agenda = true, Fabrique fabrique = {}) : ctx(std::move(fabrique))
     {
         if (agenda) {
             d.ecrit(QStringLiteral("lien_pladox.txt"),
@@ -69,7 +70,7 @@ struct Recherche {
             return client;
         });
     }
-    DossierTravail d;
+    DossierTravail d; // first: the working folder, before the book's files open
     ContexteLivre ctx;
     Appel appel;
     QString client;            // the client list's answer
@@ -81,18 +82,23 @@ void clic(QWidget *w)
     QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
 }
 
-void double_clic(QTableWidget *g, int ligne)
+void double_clic(QTableView *g, int ligne)
 {
     const QRect r = g->visualRect(g->model()->index(ligne, 0));
     QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, r.center());
     QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, r.center());
 }
 
+QString cellule(const pemror &w, int r, int c)
+{
+    return w.g1->model()->index(r, c).data().toString();
+}
+
 QStringList ligne(const pemror &w, int r)
 {
     QStringList l;
     for (int c = 0; c < 4; ++c)
-        l << w.g1->item(r, c)->text();
+        l << cellule(w, r, c);
     return l;
 }
 
@@ -110,11 +116,11 @@ private slots:
         QCOMPARE(w.size(), QSize(1024, 738));
         QVERIFY(w.cache_passes());
         QCOMPARE(w.oui[0]->pixmap().cacheKey(), icc::lib().oui(1).cacheKey());
-        QCOMPARE(w.g1->rowCount(), 200);
-        QCOMPARE(w.g1->horizontalHeaderItem(2)->text(), QStringLiteral("Rendez-vous"));
+        QCOMPARE(w.g1->model()->rowCount(), 200);
+        QCOMPARE(w.g1->model()->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Rendez-vous"));
         QCOMPARE(w.g1->columnWidth(2), 680);
         QVERIFY(w.g1->isColumnHidden(8));
-        QVERIFY(w.g1->item(0, 0)->text().isEmpty());
+        QVERIFY(cellule(w, 0, 0).isEmpty());
         clic(w.oui[0]);
         QVERIFY(!w.cache_passes());
         QCOMPARE(w.oui[0]->pixmap().cacheKey(), icc::lib().oui(0).cacheKey());
@@ -157,6 +163,10 @@ private slots:
         QCOMPARE(ligne(w, 0), (QStringList{date, "09H30", "Mme Durand Coupe ", "Julie Bernard"}));
         QCOMPARE(ligne(w, 1), (QStringList{date, "10H00", "COUPE enfant ", "Sophie Martin"}));
         QVERIFY(ligne(w, 2).join(QString()).isEmpty());
+        // The texts are read as the rows are painted, through files of the
+        // window's own: the book's file stays on staff member 20's.
+        (void)w.grab();
+        QVERIFY(r.ctx.fichiers.rv.chemin().endsWith(QLatin1String("qo_r0020.wdo")));
 
         // A double click on an empty row does nothing.
         double_clic(w.g1, 5);
@@ -249,6 +259,133 @@ private slots:
         QCOMPARE(r.ctx.num_client, 2);
         QCOMPARE(w.resultats().size(), 1);
         QCOMPARE(ligne(w, 0).at(3), QStringLiteral("Julie Bernard"));
+    }
+
+    // More matches than the grid's 200 rows: a row for each, the last one
+    // opened by a double click like the first.
+    void plus_de_200_resultats()
+    {
+        Recherche r;
+        for (int i = 0; i < 230; ++i)
+            ajoute_rv(4, k_demain.addDays(i / 10), QStringLiteral("%1H00").arg(8 + i % 10, 2, 10, QLatin1Char('0')),
+                      QStringLiteral("23H00"), QStringLiteral("Coupe %1").arg(i + 1), 0);
+        pemror w(r.ctx);
+        w.show();
+        QTest::keyClicks(w.Text1, QStringLiteral("coupe"));
+        clic(w.btc_rech);
+        QCOMPARE(w.g1->model()->rowCount(), 230);
+        QCOMPARE(ligne(w, 229), (QStringList{k_demain.addDays(22).toString(QStringLiteral("dd-MM-yyyy")), "17H00",
+                                             "Coupe 230 ", "Julie Bernard"}));
+        w.g1->scrollToBottom();
+        double_clic(w.g1, 229);
+        QCOMPARE(r.appel.fois, 1);
+        QCOMPARE(r.appel.num_rv, 230);
+        QCOMPARE(r.appel.texte, QStringLiteral("Coupe 230"));
+        QCOMPARE(r.appel.jour, k_demain.addDays(22));
+        QCOMPARE(w.g1->model()->rowCount(), 229); // its text changed: no longer found
+    }
+
+    // A record that cannot be read when its row is painted: the row shows a
+    // marked text, and the salon is told once.
+    void texte_illisible()
+    {
+        auto pannes = std::make_shared<Pannes>();
+        pannes->motif = QStringLiteral("qo_r0004");
+        Recherche r(true, fabrique_defaillante(pannes));
+        ajoute(4, k_demain, QStringLiteral("09H30"), QStringLiteral("Coupe"));
+        ajoute(2, k_demain, QStringLiteral("10H00"), QStringLiteral("Coupe"));
+        const auto messages = capture_messages(r.ctx);
+        pemror w(r.ctx);
+        w.show();
+        QTest::keyClicks(w.Text1, QStringLiteral("coupe"));
+        clic(w.btc_rech);
+        QCOMPARE(w.resultats().size(), size_t(2));
+        pannes->lecture_en_panne = true;
+        (void)w.grab();
+        QCOMPARE(ligne(w, 0), (QStringList{k_demain.toString(QStringLiteral("dd-MM-yyyy")), "09H30",
+                                           "(texte illisible) ", "Julie Bernard"}));
+        QCOMPARE(ligne(w, 1).at(2), QStringLiteral("Coupe "));
+        QVERIFY(messages->textes.isEmpty()); // not in the middle of the painting
+        QTRY_COMPARE(messages->textes.size(), 1);
+        QVERIFY(messages->textes.at(0).contains(QLatin1String("qo_r0004.wdo")));
+        w.g1->viewport()->update();
+        QTest::qWait(20);
+        QCOMPARE(messages->textes.size(), 1);
+    }
+
+    // A search that lasts: the hourglass from its start, and past half a second
+    // the window is painted again while the files are read.
+    void recherche_longue()
+    {
+        QWidget *peinte = nullptr;
+        int peintures = 0, sablier = 0, lectures = 0;
+        int peintures_a_mi_chemin = -1;
+        struct Lent : QFile {
+            using QFile::QFile;
+            std::function<void()> sonde;
+            qint64 readData(char *data, qint64 len) override
+            {
+                QThread::msleep(100);
+                sonde();
+                return QFile::readData(data, len);
+            }
+        };
+        const auto sonde = [&] {
+            ++lectures;
+            const QCursor *c = QGuiApplication::overrideCursor();
+            sablier += c && c->shape() == Qt::WaitCursor ? 1 : 0;
+            if (lectures == 2)
+                peintures_a_mi_chemin = peintures;
+            peinte->update(); // something for a repaint to do
+        };
+        Recherche r(true, [&sonde](const QString &chemin) -> std::unique_ptr<QIODevice> {
+            if (!chemin.endsWith(QLatin1String("qo_r0004.wdo")))
+                return fichier_simple(chemin);
+            auto f = std::make_unique<Lent>(chemin);
+            f->sonde = sonde;
+            return f;
+        });
+        // 4,096 appointments: the header and 8 blocks, 0.9 s.
+        QByteArray fichier(512, '\0');
+        {
+            Enreg tete(512);
+            tete.setEntier(fiche_rv::rv_nombre, 4096);
+            fichier = tete.octets();
+            Enreg rv = fiche_rv::vierge();
+            rv.setTexte(fiche_rv::rv_cle, cle_jour(k_demain) + QStringLiteral(":09H00:10H00"));
+            rv.setTexte(fiche_rv::rv_texte, QStringLiteral("Coupe"));
+            for (int i = 0; i < 4096; ++i)
+                fichier += rv.octets();
+        }
+        r.d.ecrit(QStringLiteral("qo_r0004.wdo"), fichier);
+        pemror w(r.ctx);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        peinte = w.Label1;
+        struct Compte : QObject {
+            int &n;
+            explicit Compte(int &c) : n(c) {}
+            bool eventFilter(QObject *, QEvent *e) override
+            {
+                n += e->type() == QEvent::Paint ? 1 : 0;
+                return false;
+            }
+        } compte(peintures);
+        w.Label1->installEventFilter(&compte);
+        const auto pointeur = [] {
+            const QCursor *c = QGuiApplication::overrideCursor();
+            return c ? c->shape() : Qt::ArrowCursor;
+        };
+        const Qt::CursorShape avant = pointeur();
+        QVERIFY(avant != Qt::WaitCursor);
+        QTest::keyClicks(w.Text1, QStringLiteral("coupe"));
+        clic(w.btc_rech);
+        QCOMPARE(w.resultats().size(), size_t(4096));
+        QVERIFY(lectures >= 9);
+        QCOMPARE(sablier, lectures);
+        QVERIFY(peintures_a_mi_chemin >= 0);
+        QVERIFY2(peintures > peintures_a_mi_chemin, "no paint while the files were read");
+        QCOMPARE(pointeur(), avant);
     }
 
     // The window leaves only through Fin; the book's own staff member and file

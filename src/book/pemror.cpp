@@ -1,6 +1,7 @@
 #include "book/pemror.h"
 
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -9,8 +10,9 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QStyledItemDelegate>
-#include <QTableWidget>
+#include <QTableView>
 
+#include "book/core/modele_recherche.h"
 #include "clients/core/ges_cli.h"
 #include "clients/lit_cli.h"
 #include "entry/detarv.h"
@@ -27,22 +29,33 @@
 namespace {
 const QString k_arial = QStringLiteral("Arial");
 constexpr qint32 k_bleu_texte = 0x0040C0;
-constexpr int k_role_bande = Qt::UserRole + 1; // the cell picture, drawn at its bottom left
-constexpr int k_col_cle = 8;
-constexpr int k_nb_colonnes = 10;
 constexpr int k_hauteur_ligne = 285; // twips
+// A search that lasts longer shows that it works and keeps the window painted,
+// every k_repeint_ms.
+constexpr qint64 k_attente_ms = 500;
+constexpr qint64 k_repeint_ms = 100;
 
 const QString k_message_court = QStringLiteral("Vous devez préciser un crière de recherche d'au poins trois lettres !");
 
-// The grid's cells draw their picture first, then their text over it.
+// The widths of the shown columns (twips); "Rendez-vous" takes what the others
+// leave of the grid's width.
+constexpr int k_largeur_grille = 14685;
+constexpr int k_largeurs[ModeleRecherche::nb_colonnes_vues] = {1500, 1200, 0, 1500};
+
+// The grid's cells: the first fifty rows of the shown columns draw their stripe
+// at their bottom left first (cyan on odd grid rows, counting the header as row
+// 0, cream on even ones), then their text over it.
 class cellule_bande : public QStyledItemDelegate
 {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    explicit cellule_bande(QObject *parent)
+        : QStyledItemDelegate(parent), m_bandes{icc::lib().lisbar(4), icc::lib().lisbar(3)}
+    {
+    }
     void paint(QPainter *p, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
-        const QPixmap bande = index.data(k_role_bande).value<QPixmap>();
-        if (!bande.isNull()) {
+        const QPixmap &bande = m_bandes[size_t(index.row() % 2)];
+        if (index.row() < pemror::nb_bandes && index.column() < ModeleRecherche::nb_colonnes_vues && !bande.isNull()) {
             p->save();
             p->setClipRect(option.rect);
             const int h = int(bande.deviceIndependentSize().height());
@@ -51,22 +64,15 @@ public:
         }
         QStyledItemDelegate::paint(p, option, index);
     }
+
+private:
+    std::array<QPixmap, 2> m_bandes;
 };
 
 QString css_couleur(qint32 c)
 {
     return ecran::couleur(c).name();
 }
-
-// The four shown columns; the width of "Rendez-vous" is what the others leave.
-const struct {
-    const char *titre;
-    int largeur;
-    Qt::Alignment cellule;
-} k_colonnes[] = {{"Date", 1500, Qt::AlignCenter},
-                  {"Heure", 1200, Qt::AlignCenter},
-                  {"Rendez-vous", 0, Qt::AlignLeft | Qt::AlignVCenter},
-                  {"Coll", 1500, Qt::AlignLeft | Qt::AlignVCenter}};
 } // namespace
 
 void pemror::ouvre(ContexteLivre &ctx, QWidget *parent)
@@ -100,8 +106,21 @@ pemror::pemror(ContexteLivre &contexte, QWidget *parent)
                                                  "rendez-vous affiché pour le modifier ou le supprimer"),
                                   police_textes);
 
-    g1 = new QTableWidget(nb_lignes, k_nb_colonnes, this);
+    m_modele = new ModeleRecherche(ctx, this);
+    m_modele->sur_echec = [this](const Echec &e) {
+        // A record that cannot be read while the grid paints: told once the
+        // painting is over, and not in the middle of a search.
+        QMetaObject::invokeMethod(
+            this,
+            [this, e] {
+                if (!m_en_recherche)
+                    mini_97::echec(ctx, this, e);
+            },
+            Qt::QueuedConnection);
+    };
+    g1 = new QTableView(this);
     g1->setObjectName(QStringLiteral("g1"));
+    g1->setModel(m_modele);
     g1->setGeometry(ecran::geo(330, 480, 14685, 9015));
     g1->setFont(ecran::police(k_arial, 11.25));
     g1->horizontalHeader()->setFont(ecran::police(k_arial, 11.25));
@@ -117,13 +136,13 @@ pemror::pemror(ContexteLivre &contexte, QWidget *parent)
     g1->setSelectionMode(QAbstractItemView::SingleSelection);
     g1->setWordWrap(false);
     g1->setItemDelegate(new cellule_bande(g1));
-    for (int c = 4; c < k_nb_colonnes; ++c)
+    for (int c = ModeleRecherche::nb_colonnes_vues; c < ModeleRecherche::nb_colonnes; ++c)
         g1->setColumnHidden(c, true); // column 8 holds each row's key, never shown
-    g1->setStyleSheet(QStringLiteral("QTableWidget { gridline-color: %1; background: white; }"
+    g1->setStyleSheet(QStringLiteral("QTableView { gridline-color: %1; background: white; }"
                                      "QHeaderView::section { background: %2; border: none;"
                                      " border-right: 1px solid %1; border-bottom: 1px solid %1; }")
                           .arg(css_couleur(0xE0E0E0), css_couleur(0xC0E0FF)));
-    connect(g1, &QTableWidget::cellDoubleClicked, this, [this](int r, int) { double_clic(r); });
+    connect(g1, &QTableView::doubleClicked, this, [this](const QModelIndex &i) { double_clic(i.row()); });
 
     Shape1 = new QFrame(this);
     Shape1->setObjectName(QStringLiteral("Shape1"));
@@ -171,60 +190,29 @@ pemror::pemror(ContexteLivre &contexte, QWidget *parent)
 void pemror::vide_tableau()
 {
     g1->setUpdatesEnabled(false);
-    g1->clearContents();
-    g1->setRowCount(nb_lignes);
-    g1->setCurrentCell(-1, -1);
+    m_modele->vide();
     int autres = 0;
-    for (int c = 0; c < 4; ++c) {
-        auto *tete = new QTableWidgetItem(QString::fromUtf8(k_colonnes[c].titre));
-        tete->setTextAlignment(Qt::AlignCenter);
-        g1->setHorizontalHeaderItem(c, tete);
-        if (c != 2) {
-            g1->setColumnWidth(c, ecran::px(k_colonnes[c].largeur));
-            autres += k_colonnes[c].largeur;
+    for (int c = 0; c < ModeleRecherche::nb_colonnes_vues; ++c) {
+        if (k_largeurs[c] > 0) {
+            g1->setColumnWidth(c, ecran::px(k_largeurs[c]));
+            autres += k_largeurs[c];
         }
     }
-    g1->setColumnWidth(2, ecran::px(14685 - 280 - autres));
-    for (int r = 0; r < g1->rowCount(); ++r)
-        cree_ligne(r);
+    g1->setColumnWidth(2, ecran::px(k_largeur_grille - 280 - autres));
+    g1->setCurrentIndex({});
     g1->scrollToTop();
     g1->setUpdatesEnabled(true);
-}
-
-// The empty cells of table row r (grid row r + 1): odd grid rows of the first
-// fifty take the cyan band, even ones the cream band.
-void pemror::cree_ligne(int r)
-{
-    for (int c = 0; c < 4; ++c) {
-        auto *it = new QTableWidgetItem;
-        it->setTextAlignment(k_colonnes[c].cellule);
-        if (r < nb_bandes)
-            it->setData(k_role_bande, icc::lib().lisbar(r % 2 == 0 ? 4 : 3));
-        g1->setItem(r, c, it);
-    }
 }
 
 void pemror::affiche_tableau()
 {
     vide_tableau();
-    g1->setUpdatesEnabled(false);
-    const QStringList &lignes = m_recherche.lignes();
-    if (lignes.size() > g1->rowCount()) {
-        // More matches than rows: the grid grows, so that none is left out.
-        const int avant = g1->rowCount();
-        g1->setRowCount(int(lignes.size()));
-        for (int r = avant; r < g1->rowCount(); ++r)
-            cree_ligne(r);
-    }
-    for (int r = 0; r < lignes.size(); ++r) {
-        const QString &l = lignes.at(r);
-        g1->item(r, 0)->setText(recherche::col_date(l));
-        g1->item(r, 1)->setText(recherche::col_heure(l));
-        g1->item(r, 2)->setText(recherche::col_texte(l));
-        g1->item(r, 3)->setText(recherche::nom_collab(ctx, recherche::collab(l)));
-        g1->setItem(r, k_col_cle, new QTableWidgetItem(recherche::cle(l)));
-    }
-    g1->setUpdatesEnabled(true);
+    m_modele->montre(m_recherche.prend());
+}
+
+const Trouves &pemror::resultats() const
+{
+    return m_modele->trouves();
 }
 
 void pemror::analyse_switch()
@@ -240,12 +228,29 @@ void pemror::analyse_switch()
 
 void pemror::recherche_rv()
 {
+    // The last results go first: the grid stays empty while the files are read.
+    vide_tableau();
     m_recherche.texte = ctx.texte_commun;
     m_recherche.client = ctx.num_client;
     m_recherche.date_min = recherche::borne_date(cache_passes(), QDate::currentDate());
+    QElapsedTimer duree;
+    duree.start();
+    qint64 peint = 0;
+    m_recherche.pendant = [&duree, &peint] {
+        // Only what repaints the windows runs: no click, key, timer or file
+        // notice reaches the book in the middle of a search.
+        if (duree.elapsed() < k_attente_ms || duree.elapsed() - peint < k_repeint_ms)
+            return;
+        peint = duree.elapsed();
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::X11ExcludeTimers
+                                        | QEventLoop::ExcludeSocketNotifiers);
+    };
+    m_en_recherche = true;
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     const QList<Echec> echecs = m_recherche.cherche_tout(ctx);
     QGuiApplication::restoreOverrideCursor();
+    m_en_recherche = false;
+    m_recherche.pendant = nullptr;
     affiche_tableau();
     for (const Echec &e : echecs)
         mini_97::echec(ctx, this, e);
@@ -272,20 +277,19 @@ void pemror::clic_cli()
 
 void pemror::double_clic(int ligne)
 {
-    const QTableWidgetItem *it = g1->item(ligne, k_col_cle);
-    if (!it || texte::trim_blancs(it->text()).isEmpty())
-        return;
-    const QString cle = it->text();
-    const QDate jour = recherche::date(cle);
+    if (!m_modele->trouve(ligne))
+        return; // an empty row
+    const Trouve t = *m_modele->trouve(ligne);
+    const QDate jour = recherche::date(recherche::debut_cle(t));
     if (!jour.isValid())
         return; // a damaged key: its appointment would be saved on another day
     const int client = ctx.num_client;
-    ctx.num_collab = recherche::collab(cle);
+    ctx.num_collab = t.collab;
     if (Statut s = ctx.ouvre_rv(); !s) {
         mini_97::echec(ctx, this, s.echec());
         return;
     }
-    ctx.num_rv = recherche::numero(cle);
+    ctx.num_rv = int(t.numero);
     ctx.date_courante = QDateTime(jour, QTime(0, 0));
     fenetres::ouvre<detarv>(ctx, this);
     ctx.num_client = client;

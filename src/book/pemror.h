@@ -9,11 +9,12 @@
 #include "book/core/recherche.h"
 
 class ContexteLivre;
+class ModeleRecherche;
 class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTableWidget;
+class QTableView;
 class cliquable;
 
 class pemror : public QDialog
@@ -28,8 +29,7 @@ public:
     using Ouvreur = std::function<void(ContexteLivre &, QWidget *)>;
     static void ouvre(ContexteLivre &ctx, QWidget *parent);
 
-    static constexpr int nb_lignes = 200; // result rows of the grid before it grows
-    static constexpr int nb_bandes = 50;  // striped rows
+    static constexpr int nb_bandes = 50; // striped rows
 
     // Scans the 20 appointment files and rebuilds the results and the grid.
     void recherche_rv();
@@ -43,10 +43,10 @@ public:
     bool cache_passes() const { return m_interrupteurs[0]; }
 
     // The results of the last search, sorted.
-    const QStringList &resultats() const { return m_recherche.lignes(); }
+    const Trouves &resultats() const;
 
     QLabel *Label3, *Label2, *Label1;
-    QTableWidget *g1;
+    QTableView *g1;
     QFrame *Shape1;
     std::array<cliquable *, 1> oui{};
     QPushButton *btcli, *btc_rech, *btc_fin;
@@ -60,7 +60,6 @@ protected:
     void closeEvent(QCloseEvent *e) override;
 
 private:
-    void cree_ligne(int r);
     void clic_rech();
     void clic_cli();
     void double_clic(int ligne);
@@ -69,6 +68,8 @@ private:
 
     ContexteLivre &ctx;
     recherche m_recherche;
+    ModeleRecherche *m_modele;
+    bool m_en_recherche = false;
     std::array<bool, 1> m_interrupteurs{true}; // the value of each switch oui(i)
     bool m_sortie = false;
 };

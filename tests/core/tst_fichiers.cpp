@@ -187,6 +187,25 @@ private slots:
         QVERIFY(!d.existe("qo_r0002.wdo"));
     }
 
+    // Opened for reading only: a file that could be written is not opened for
+    // writing, and a missing one is not created.
+    void ouvertureEnLecture()
+    {
+        DossierTravail d;
+        const QByteArray avant = fichier_rv(2, 2);
+        d.ecrit("qo_r0001.wdo", avant);
+        FichierEnreg f;
+        QVERIFY(f.ouvre_lecture("qo_r0001.wdo", fiche_rv::longueur).ok());
+        QVERIFY(f.lecture_seule());
+        QCOMPARE(f.lit(3)->texte(fiche_rv::rv_texte).trimmed(), QStringLiteral("2"));
+        QCOMPARE(f.ecrit(2, fiche_rv::vierge()).echec().quoi, Echec::Quoi::lecture_seule);
+        QCOMPARE(d.lit("qo_r0001.wdo"), avant);
+
+        QVERIFY(f.ouvre_lecture("qo_r0002.wdo", fiche_rv::longueur).ok());
+        QCOMPARE(f.lit(2)->octets(), QByteArray(512, '\0'));
+        QVERIFY(!d.existe("qo_r0002.wdo"));
+    }
+
     // A record is written only once what it held has been read, so that a write
     // cut short can be put back: when that read fails, nothing is written.
     void ecritureSansLectureDAvant()
@@ -217,6 +236,7 @@ private slots:
             s.echec().message(),
             QStringLiteral("Le fichier «\u00A0qo_r0001.wdo\u00A0» ne peut pas être ouvert\u00A0: Input/output error."));
         QVERIFY(!f.lit(1));
+        QCOMPARE(f.ouvre_lecture("qo_r0001.wdo", fiche_rv::longueur).echec().message(), s.echec().message());
 
         pannes->illisible = false;
         pannes->lecture_en_panne = true;

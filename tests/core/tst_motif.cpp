@@ -230,7 +230,12 @@ private slots:
                         attendu << recherche::ligne_rech(cle, 7, k, t);
                 }
                 attendu.sort();
-                QCOMPARE(r.lignes(), attendu);
+                QStringList lignes;
+                for (const Trouve &t : r.trouves()) {
+                    const Enreg e(512, fichier.mid(qsizetype(t.numero) * 512, 512));
+                    lignes << recherche::ligne_rech(t, e.texte(fiche_rv::rv_texte));
+                }
+                QCOMPARE(lignes, attendu);
             }
         }
     }

@@ -1,8 +1,10 @@
 #include <QtTest>
+#include <random>
 
 #include "agenda_support.h"
 #include "book/core/recherche.h"
 #include "shared/core/contexte.h"
+#include "shared/core/texte.h"
 
 namespace {
 QString cle_de(const QDate &jour, const QString &debut = QStringLiteral("09H30"))
@@ -37,8 +39,8 @@ void marque(int collab, int n, const QString &cle)
 QStringList resultats(const recherche &r)
 {
     QStringList l;
-    for (const QString &ligne : r.lignes())
-        l << QStringLiteral("%1/%2").arg(recherche::collab(ligne)).arg(recherche::numero(ligne));
+    for (const Trouve &t : r.trouves())
+        l << QStringLiteral("%1/%2").arg(t.collab).arg(t.numero);
     return l;
 }
 } // namespace
@@ -113,6 +115,39 @@ private slots:
         QCOMPARE(recherche::nom_collab(ctx, 5), QString());
     }
 
+    // Matches sort as their result lines sort as text, whatever bytes their keys
+    // hold (NUL read as a blank, the characters of 0x80-0x9F above those of
+    // 0xA0-0xFF); their key reads back as it was stored.
+    void ordre_des_trouves()
+    {
+        std::mt19937 h(19);
+        const QByteArray octets("09:H \0\x80\x9F\xA0\xFF\x81"
+                                "aZ-",
+                                14);
+        std::vector<std::pair<Trouve, QString>> l;
+        for (int i = 0; i < 3000; ++i) {
+            QByteArray cle(13, ' ');
+            for (char &c : cle)
+                c = octets.at(int(h() % (i % 3 ? 4 : octets.size()))); // mostly digits, ':' and 'H'
+            const int collab = int(h() % 20) + 1, num = int(h() % (i % 2 ? 5 : 999999));
+            const QString texte = QStringLiteral("rv %1").arg(i);
+            const Trouve t = recherche::trouve(cle, collab, num);
+            QCOMPARE(recherche::debut_cle(t), texte::decode_blancs(cle));
+            QCOMPARE(recherche::ligne_rech(t, texte),
+                     recherche::ligne_rech(texte::decode_blancs(cle), collab, num, texte));
+            l.emplace_back(t, recherche::ligne_rech(t, texte).left(24));
+        }
+        QStringList attendu;
+        for (const auto &[t, ligne] : l)
+            attendu << ligne;
+        attendu.sort();
+        std::sort(l.begin(), l.end(), [](const auto &a, const auto &b) { return recherche::avant(a.first, b.first); });
+        QStringList obtenu;
+        for (const auto &[t, ligne] : l)
+            obtenu << ligne;
+        QCOMPARE(obtenu, attendu);
+    }
+
     // The scan over the twenty files: order, deleted records, the past, the client.
     void parcours_des_fichiers()
     {
@@ -154,8 +189,8 @@ private slots:
 
         r.client = 0;
         r.cherche_tout(ctx);
-        QCOMPARE(r.lignes().size(), 6);
-        QVERIFY(std::is_sorted(r.lignes().begin(), r.lignes().end()));
+        QCOMPARE(r.trouves().size(), size_t(6));
+        QVERIFY(std::is_sorted(r.trouves().begin(), r.trouves().end(), recherche::avant));
     }
 
     // Damaged counts: a negative one reads as empty, one beyond the records
@@ -186,7 +221,7 @@ private slots:
         ContexteLivre ctx;
         recherche r;
         r.cherche_tout(ctx);
-        QVERIFY(r.lignes().isEmpty());
+        QVERIFY(r.trouves().empty());
         for (int u = 1; u <= 20; ++u)
             QCOMPARE(d.lit(nom_fichier_collab(QStringLiteral("qo_r"), u)).size(), 0);
         QVERIFY(!d.existe(QStringLiteral("qo_r0000.wdo")));

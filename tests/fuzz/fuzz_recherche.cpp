@@ -1,14 +1,18 @@
 // The appointment search on an appointment file of any bytes, with filters
 // chosen or taken from the file: the scan of one staff member's file, the scan
-// of all twenty, the sorted results and the pieces of each result line.
+// of all twenty, the sorted results, the pieces of each result line and the
+// result grid's rows.
 // Checked: the scan keeps exactly the entries 1..count present that the
-// search's rule (garde) keeps, and the search of all files finds the same in the
-// staff member's file; each line gives back its staff member, entry and day.
+// search's rule (garde) keeps, its matches sorted give the result lines sorted
+// as text, and the search of all files finds the same in the staff member's
+// file, sorted; each line gives back its staff member, entry and day, and the
+// grid's row of each match shows that line, its record read again.
 //
 // Choices: the files' failures (2 bytes), the staff member (2), the client
 // filter (1 + 2 + 4), the lower date (1 + 2), the text (1 + 2 + 2 + 9).
 #include <QDate>
 
+#include "book/core/modele_recherche.h"
 #include "book/core/recherche.h"
 #include "fuzz_support.h"
 #include "shared/core/chemins.h"
@@ -75,7 +79,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (!n)
         return 0;
     EXIGE(*n == compte_de(e.fichier, longueur, rv_nombre));
-    const QStringList lignes = r.lignes();
+    Trouves trouves = r.trouves();
+    std::sort(trouves.begin(), trouves.end(), [](const Trouve &a, const Trouve &b) { return recherche::avant(a, b); });
+    QStringList lignes;
+    for (const Trouve &t : trouves) {
+        EXIGE(t.collab == collab && t.numero >= 1 && t.numero <= *n);
+        lignes.append(recherche::ligne_rech(t, rv_de(e.fichier, t.numero).texte));
+    }
     QStringList attendues;
     for (qint64 k = 1; k <= std::min<qint64>(std::max<qint64>(0, *n), presents_de(e.fichier, longueur) - 1); ++k) {
         const RendezVous rv = rv_de(e.fichier, k);
@@ -101,7 +111,28 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     recherche tout = r;
     const QList<Echec> echecs = tout.cherche_tout(ctx);
     EXIGE(echecs.isEmpty() || !sans_panne);
-    if (echecs.isEmpty())
-        EXIGE(tout.lignes() == lignes);
+    if (echecs.isEmpty()) {
+        EXIGE(tout.trouves().size() == trouves.size());
+        for (size_t i = 0; i < trouves.size(); ++i) {
+            const Trouve &a = tout.trouves()[i], &b = trouves[i];
+            EXIGE(a.cle == b.cle && a.collab == b.collab && a.numero == b.numero);
+        }
+    }
+
+    // The grid's rows of the staff member's matches: each line read again through
+    // the model's own files, or marked when its record cannot be read.
+    ModeleRecherche m(ctx);
+    bool lu_en_echec = false;
+    m.sur_echec = [&lu_en_echec](const Echec &) { lu_en_echec = true; };
+    m.montre(std::move(trouves));
+    for (int i = 0; i < int(lignes.size()); ++i) {
+        const QString l = m.ligne(i);
+        EXIGE(l == lignes.at(i)
+              || (lu_en_echec && l == recherche::ligne_rech(*m.trouve(i), ModeleRecherche::texte_illisible())));
+        EXIGE(m.index(i, 2).data().toString() == recherche::col_texte(l));
+        EXIGE(m.index(i, 0).data().toString() == recherche::col_date(l));
+    }
+    EXIGE(!lu_en_echec || !sans_panne);
+    EXIGE(!m.index(int(lignes.size()), 0).data().isValid());
     return 0;
 }

@@ -1,6 +1,9 @@
 #include "book/core/recherche.h"
 
+#include <QtEndian>
 #include <algorithm>
+#include <cstddef>
+#include <numeric>
 
 #include "shared/core/chemins.h"
 #include "shared/core/contexte.h"
@@ -25,6 +28,40 @@ bool date_ok(const char *jour, QByteArrayView borne)
             return j[i] > b[i];
     return borne.size() <= 6;
 }
+
+// The rank of each byte's character (a NUL byte read as a blank) in the order
+// in which texts compare, and the byte of each rank: ranks compare as the
+// characters do.
+struct Rangs {
+    std::array<quint8, 256> rang{};
+    std::array<unsigned char, 256> octet{};
+};
+
+const Rangs &rangs()
+{
+    static const Rangs r = [] {
+        auto car = [](int b) { return b == 0 ? char16_t(u' ') : texte::caractere(static_cast<unsigned char>(b)); };
+        std::array<int, 256> octets;
+        std::iota(octets.begin(), octets.end(), 0);
+        std::stable_sort(octets.begin(), octets.end(), [&car](int a, int b) { return car(a) < car(b); });
+        Rangs t;
+        int n = -1;
+        for (size_t i = 0; i < octets.size(); ++i) {
+            const int b = octets[i];
+            if (i == 0 || car(b) != car(octets[i - 1]))
+                t.octet[size_t(++n)] = static_cast<unsigned char>(b == 0 ? ' ' : b);
+            t.rang[size_t(b)] = quint8(n);
+        }
+        return t;
+    }();
+    return r;
+}
+
+// The most matches a scan makes room for ahead of them (80 MB).
+constexpr size_t k_reserve_max = 4'000'000;
+
+// Records read between two calls of the scan's `pendant`.
+constexpr qint64 k_pas_pendant = 1024;
 
 // Appends the text on one line: every line break (carriage return and line
 // feed, or either alone) becomes one space.
@@ -61,6 +98,31 @@ bool recherche::garde(const QString &cle, const QString &texte_rv, int client_rv
            && MotifTexte(texte).dans(t.constData(), t.size());
 }
 
+Trouve recherche::trouve(QByteArrayView cle, int collab, int num)
+{
+    Trouve t{};
+    const Rangs &r = rangs();
+    for (size_t i = 0; i < t.cle.size(); ++i)
+        t.cle[i] = r.rang[qsizetype(i) < cle.size() ? static_cast<unsigned char>(cle[qsizetype(i)]) : ' '];
+    t.collab = quint8(collab);
+    t.numero = quint32(num);
+    return t;
+}
+
+QString recherche::debut_cle(const Trouve &t)
+{
+    const Rangs &r = rangs();
+    QString s(qsizetype(t.cle.size()), Qt::Uninitialized);
+    for (size_t i = 0; i < t.cle.size(); ++i)
+        s[qsizetype(i)] = QChar(texte::caractere(r.octet[t.cle[i]]));
+    return s;
+}
+
+QString recherche::ligne_rech(const Trouve &t, const QString &texte_rv)
+{
+    return ligne_rech(debut_cle(t), t.collab, int(t.numero), texte_rv);
+}
+
 QString recherche::ligne_rech(const QString &cle, int collab, int num, const QString &texte_rv)
 {
     const QString t = texte::trim_blancs(texte_rv);
@@ -78,15 +140,6 @@ QString recherche::ligne_rech(const QString &cle, int collab, int num, const QSt
     return l;
 }
 
-const QStringList &recherche::lignes() const
-{
-    if (!m_trie) {
-        std::sort(m_lignes.begin(), m_lignes.end());
-        m_trie = true;
-    }
-    return m_lignes;
-}
-
 Resultat<qint64> recherche::parcourt(FichierEnreg &f, int collab)
 {
     const Resultat<Enreg> tete = f.lit(1);
@@ -97,15 +150,22 @@ Resultat<qint64> recherche::parcourt(FichierEnreg &f, int collab)
     const QByteArray borne = texte::encode(date_min);
     const MotifTexte motif(texte);
     Parcours p(f, 2, qint64(std::max(0, nombre)) + 1);
-    while (p.suivant()) {
-        // Bytes first; only a match is decoded.
+    // Room for as many matches as this file holds records, and as many for each
+    // file still to read, taken at once: the results are not copied as they
+    // grow, and the room they leave unused is never touched.
+    const size_t ici = size_t(p.nombre());
+    if (m_trouves.capacity() - m_trouves.size() < ici) {
+        const size_t estime = ici * size_t(std::max(1, dernier_collab - collab + 1));
+        m_trouves.reserve(m_trouves.size() + std::max(ici, std::min(estime, k_reserve_max)));
+    }
+    for (qint64 lus = 1; p.suivant(); ++lus) {
+        if (pendant && lus % k_pas_pendant == 0)
+            pendant();
         const char *o = p.octets();
         if (!date_ok(o + rv_cle.offset, borne) || (client != 0 && p.entier(rv_client) != client)
             || !motif.dans(o + rv_texte.offset, rv_texte.largeur))
             continue;
-        const QString t = texte::decode_blancs(texte::octets_nets(p.octets(rv_texte)));
-        m_lignes.append(ligne_rech(p.texte(rv_cle), collab, int(p.numero() - 1), t));
-        m_trie = false;
+        m_trouves.push_back(trouve(p.octets(rv_cle), collab, int(p.numero() - 1)));
     }
     if (!p.statut())
         return p.statut().echec();
@@ -127,6 +187,7 @@ QList<Echec> recherche::cherche_tout(ContexteLivre &ctx)
         if (!s)
             echecs.append(s.echec());
     }
+    std::sort(m_trouves.begin(), m_trouves.end(), [](const Trouve &a, const Trouve &b) { return avant(a, b); });
     return echecs;
 }
 

@@ -27,6 +27,16 @@ FichierEnreg::~FichierEnreg()
 
 Statut FichierEnreg::ouvre(const QString &nom, int longueur)
 {
+    return ouvre(nom, longueur, true);
+}
+
+Statut FichierEnreg::ouvre_lecture(const QString &nom, int longueur)
+{
+    return ouvre(nom, longueur, false);
+}
+
+Statut FichierEnreg::ouvre(const QString &nom, int longueur, bool ecriture)
+{
     ferme();
     m_nom = nom;
     m_longueur = longueur;
@@ -34,17 +44,21 @@ Statut FichierEnreg::ouvre(const QString &nom, int longueur)
     const QString chemin =
         chemin_existant(info.isAbsolute() ? info.absolutePath() : QDir::currentPath(), info.fileName());
 
-    m_dev = m_fabrique(chemin);
-    if (m_dev->open(QIODevice::ReadWrite | QIODevice::Unbuffered)) {
-        m_ouvert = true;
-        return {};
+    if (ecriture) {
+        m_dev = m_fabrique(chemin);
+        if (m_dev->open(QIODevice::ReadWrite | QIODevice::Unbuffered)) {
+            m_ouvert = true;
+            return {};
+        }
+        m_raison = m_dev->errorString();
     }
-    m_raison = m_dev->errorString();
     m_dev = m_fabrique(chemin);
     if (m_dev->open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         m_ouvert = m_lecture_seule = true;
         return {};
     }
+    if (m_raison.isEmpty())
+        m_raison = m_dev->errorString();
     m_dev.reset();
     if (!QFileInfo::exists(chemin)) {
         // Missing and not to be created here: an empty file that cannot be written.

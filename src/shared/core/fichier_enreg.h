@@ -35,6 +35,9 @@ public:
     // case, that file is opened. Fails only when the file can be neither opened
     // nor read: a missing file that cannot be created reads as empty.
     Statut ouvre(const QString &nom, int longueur);
+    // The same for reading only: the file is neither created nor opened for
+    // writing (a missing file reads as empty).
+    Statut ouvre_lecture(const QString &nom, int longueur);
     void ferme();
     bool ouvert() const { return m_ouvert; }
     bool lecture_seule() const { return m_lecture_seule; }
@@ -77,6 +80,7 @@ public:
 private:
     friend class Ajout;
     Echec echec(Echec::Quoi quoi, const QString &raison) const;
+    Statut ouvre(const QString &nom, int longueur, bool ecriture);
     bool redimensionne(qint64 octets);
 
     Fabrique m_fabrique;
