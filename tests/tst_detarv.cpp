@@ -605,6 +605,8 @@ private slots:
         QCOMPARE(w.Text1->textCursor().position(), 14);
 
         w.Text2->setFocus();
+        QTest::keyClicks(w.Text2, QStringLiteral("Mme"));
+        QCOMPARE(w.Text2->text(), QString()); // a number takes no letter
         QTest::keyClicks(w.Text2, QStringLiteral("06 12 34 56 78 99"));
         QCOMPARE(w.Text2->text(), QStringLiteral("06 12 34 56 78 "));
         clic(w.bt_valid);

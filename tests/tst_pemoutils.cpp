@@ -141,7 +141,8 @@ private slots:
         QVERIFY(!w2.close()); // a window-manager close does nothing
     }
 
-    // A weekday's offset keeps two characters: typing stops there.
+    // A weekday's offset keeps two characters: typing stops there, and only a
+    // minus sign in front and digits are taken.
     void decalageTape()
     {
         DossierTravail d;
@@ -153,7 +154,7 @@ private slots:
         quand_modal("QInputDialog", [&vu](QWidget *m) {
             auto *champ = m->findChild<QLineEdit *>();
             champ->selectAll();
-            QTest::keyClicks(champ, QStringLiteral("-10"));
+            QTest::keyClicks(champ, QStringLiteral("x-a1-0"));
             vu = champ->text();
             static_cast<QInputDialog *>(m)->accept();
         });
@@ -245,6 +246,9 @@ private slots:
             w.Combo3->setCurrentIndex(1);
             // The lead time is a whole number of minutes: letters typed or
             // pasted are refused where they are typed.
+            w.Text1->selectAll();
+            QTest::keyClicks(w.Text1, QStringLiteral("123456789"));
+            QCOMPARE(w.Text1->text(), QStringLiteral("1234567"));
             w.Text1->selectAll();
             QTest::keyClicks(w.Text1, QStringLiteral("1a2-0 "));
             QCOMPARE(w.Text1->text(), QStringLiteral("120"));

@@ -13,7 +13,8 @@
 #include <QRect>
 #include <array>
 #include <functional>
-#include <limits>
+
+#include "shared/kit/limite_saisie.h"
 
 class ContexteLivre;
 class QLabel;
@@ -24,8 +25,7 @@ class clavv : public QDialog
 {
     Q_OBJECT
 public:
-    static constexpr int sans_limite = std::numeric_limits<int>::max();
-    clavv(int mode, const QString &texte, int limite = sans_limite, QWidget *parent = nullptr);
+    clavv(int mode, const QString &texte, int limite = limite_saisie::sans_limite, QWidget *parent = nullptr);
 
     using Reponse = QString;
     using Ouvreur = std::function<Reponse(ContexteLivre &, QWidget *, int, const QString &, int)>;

@@ -179,7 +179,7 @@ void detarv::cree_controles()
     Text2->setAlignment(Qt::AlignCenter);
     pose_fond(Text2, QPalette::Base, k_fond_saisie);
     Text2->installEventFilter(this);
-    limite_saisie::pose(Text2, k_limite_mobile);
+    limite_saisie::pose(Text2, k_limite_mobile, limite_saisie::Sorte::telephone);
 
     g1 = grille(this, QStringLiteral("g1"), geo(510, 5730, 6495, 5025), 501, 6, 11.25);
     connect(g1, &QTableWidget::cellClicked, this, &detarv::clic_g1);
@@ -209,7 +209,7 @@ void detarv::cree_controles()
     duree->setFont(ecran::police(k_arial, 15.75));
     duree->setAlignment(Qt::AlignCenter);
     pose_fond(duree, QPalette::Base, k_fond_saisie);
-    limite_saisie::pose_chiffres(duree, k_limite_duree);
+    limite_saisie::pose(duree, k_limite_duree, limite_saisie::Sorte::positif);
     duree->installEventFilter(this);
     connect(duree, &QLineEdit::returnPressed, this, &detarv::calcul_fin);
 

@@ -228,7 +228,7 @@ void pemoutils::cree_sms()
     Text1->setGeometry(ecran::geo(11940, 3210, 1125, 405));
     Text1->setAlignment(Qt::AlignCenter);
     pose_fond(Text1, QPalette::Base, k_fond_saisie);
-    limite_saisie::pose_chiffres(Text1, reglages::k_largeur_minutes);
+    limite_saisie::pose(Text1, reglages::k_chiffres_minutes, limite_saisie::Sorte::positif);
 
     Label2[7] = etiquette(this, QStringLiteral("Label2(7)"), 7770, 3870, 6885, 405,
                           QStringLiteral("Tapez le message en intégrant les codes :"), f);

@@ -90,12 +90,13 @@ void pemoutils::chargement()
 
     // 8. Reminder settings and template. Settings that would not be saved
     // cannot be typed.
-    if (ctx.sms_ok)
-        charge_sms();
-    if (!ctx.sms_ok)
+    if (!ctx.sms_ok) {
         grise_sms(QStringLiteral("Le dossier SMS «\u00A0%1\u00A0» ne peut pas être ouvert.").arg(dossier_sms()));
-    else if (!m_lu.sms)
-        grise_sms(QStringLiteral("Les réglages SMS ne peuvent pas être lus."));
+    } else {
+        charge_sms();
+        if (!m_lu.sms)
+            grise_sms(QStringLiteral("Les réglages SMS ne peuvent pas être lus."));
+    }
 
     // 9. Clock style and hand colours.
     m_coul_heures = QString::number(aiguilh->couleur());
@@ -123,7 +124,7 @@ void pemoutils::charge_sms()
     const reglages::ParamSms p = reglages::lit_param_sms(param.valeur_ou({}));
     Check1->setChecked(p.actif);
     Combo3->setCurrentIndex(p.choix >= 0 && p.choix < Combo3->count() ? p.choix : 0);
-    Text1->setText(QString::number(p.minutes));
+    limite_saisie::montre(Text1, QString::number(p.minutes)); // as stored, whatever its length
 
     const QString modele = reglages::vers_boite(texte::trim_blancs(lu_modele.valeur_ou({})));
     if (modele != Text2->toPlainText())
@@ -195,7 +196,7 @@ void pemoutils::saisit_decalage(int colonne)
     boite.setTextValue(cel->text());
     // The offset keeps two characters: no more can be typed.
     if (auto *champ = boite.findChild<QLineEdit *>())
-        limite_saisie::pose(champ, reglages::k_largeur_decalage);
+        limite_saisie::pose(champ, reglages::k_largeur_decalage, limite_saisie::Sorte::entier);
     const bool ok = boite.exec() == QDialog::Accepted;
     cel->setText(QString::number(ok ? texte::valeur_entier(boite.textValue()) : 0));
 }

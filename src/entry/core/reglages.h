@@ -24,6 +24,9 @@ inline const QString k_heure_defaut = QStringLiteral("07:12:19:020");
 inline constexpr int k_largeur_duree = 3;
 inline constexpr int k_largeur_decalage = 2;
 inline constexpr int k_largeur_minutes = 11;
+// The digits a lead time can be typed with: up to 9,999,999 minutes, which the
+// send time takes as it is.
+inline constexpr int k_chiffres_minutes = 7;
 
 // The value of PEMRO:HEURE from the texts of the three hour lists (opening,
 // afternoon page, closing) and of the standard length: each hour is the numeric

@@ -26,16 +26,16 @@ int place(int limite, int avant)
 class LimiteChamp : public QValidator
 {
 public:
-    LimiteChamp(QLineEdit *champ, int limite, bool chiffres)
-        : QValidator(champ), m_limite(limite), m_chiffres(chiffres), m_avant(longueur_stockee(champ->text()))
+    LimiteChamp(QLineEdit *champ, int limite, limite_saisie::Sorte sorte)
+        : QValidator(champ), m_limite(limite), m_sorte(sorte), m_avant(longueur_stockee(champ->text()))
     {
     }
 
     State validate(QString &s, int &pos) const override
     {
-        // A box of a whole number refuses what is not a digit: the box keeps
-        // its text as it was before the key or the paste.
-        if (m_chiffres && !m_montre && std::any_of(s.cbegin(), s.cend(), [](QChar c) { return c < u'0' || c > u'9'; }))
+        // A box of a whole number refuses what is not one: the box keeps its
+        // text as it was before the key or the paste.
+        if (!m_montre && !nombre(s))
             return Invalid;
         const int p = place(m_limite, m_avant);
         if (!m_montre && longueur_stockee(s) > p) {
@@ -52,8 +52,32 @@ public:
     mutable bool m_montre = false; // a stored text is being shown
 
 private:
+    // Whether s is what the box may hold while it is typed: digits, after a
+    // leading minus sign where the number may be negative; for a telephone
+    // number, digits and the marks that group them.
+    bool nombre(QStringView s) const
+    {
+        using limite_saisie::Sorte;
+        auto chiffre = [](QChar c) { return c >= u'0' && c <= u'9'; };
+        switch (m_sorte) {
+        case Sorte::texte:
+            return true;
+        case Sorte::entier:
+            if (s.startsWith(u'-'))
+                s = s.mid(1);
+            [[fallthrough]];
+        case Sorte::positif:
+            return std::all_of(s.cbegin(), s.cend(), chiffre);
+        case Sorte::telephone:
+            return std::all_of(s.cbegin(), s.cend(), [&chiffre](QChar c) {
+                return chiffre(c) || c == u' ' || c == u'+' || c == u'.' || c == u'-';
+            });
+        }
+        return true;
+    }
+
     int m_limite;
-    bool m_chiffres;     // only digits may be typed
+    limite_saisie::Sorte m_sorte;
     mutable int m_avant; // the stored length of the box's text before the change
 };
 
@@ -106,7 +130,7 @@ private:
 
 // Runs `pose` with the limiter's `m_montre` raised, when the box has one.
 template <class Limite, class Pose>
-void sans_limite(Limite *l, Pose pose)
+void montre_entier(Limite *l, Pose pose)
 {
     if (l)
         l->m_montre = true;
@@ -119,14 +143,9 @@ void sans_limite(Limite *l, Pose pose)
 
 namespace limite_saisie {
 
-void pose(QLineEdit *champ, int limite)
+void pose(QLineEdit *champ, int limite, Sorte sorte)
 {
-    champ->setValidator(new LimiteChamp(champ, limite, false));
-}
-
-void pose_chiffres(QLineEdit *champ, int limite)
-{
-    champ->setValidator(new LimiteChamp(champ, limite, true));
+    champ->setValidator(new LimiteChamp(champ, limite, sorte));
 }
 
 void pose(QComboBox *liste, int limite)
@@ -142,7 +161,7 @@ void pose(QPlainTextEdit *zone, int limite)
 
 void montre(QLineEdit *champ, const QString &texte)
 {
-    sans_limite(dynamic_cast<const LimiteChamp *>(champ->validator()), [&] { champ->setText(texte); });
+    montre_entier(dynamic_cast<const LimiteChamp *>(champ->validator()), [&] { champ->setText(texte); });
 }
 
 void montre(QPlainTextEdit *zone, const QString &texte)
@@ -151,7 +170,7 @@ void montre(QPlainTextEdit *zone, const QString &texte)
     for (QObject *o : zone->children())
         if (auto *z = dynamic_cast<LimiteZone *>(o))
             l = z;
-    sans_limite(l, [&] { zone->setPlainText(texte); });
+    montre_entier(l, [&] { zone->setPlainText(texte); });
 }
 
 } // namespace limite_saisie

@@ -7,6 +7,7 @@
 // program) is put in with `montre`: it shows whole, and may be shortened but
 // not lengthened.
 #include <QString>
+#include <limits>
 
 class QComboBox;
 class QLineEdit;
@@ -14,9 +15,15 @@ class QPlainTextEdit;
 
 namespace limite_saisie {
 
-void pose(QLineEdit *champ, int limite);
-// A box of a whole number: only digits can be typed or pasted.
-void pose_chiffres(QLineEdit *champ, int limite);
+// The limit of a box whose text is not saved into a field.
+inline constexpr int sans_limite = std::numeric_limits<int>::max();
+
+// What a one-line box holds: any text; a whole number, of which only digits
+// (`positif`), or digits after a leading minus sign (`entier`), can be typed or
+// pasted; a telephone number, digits grouped by blanks, dots or dashes, "+"
+// in front.
+enum class Sorte { texte, positif, entier, telephone };
+void pose(QLineEdit *champ, int limite, Sorte sorte = Sorte::texte);
 // The box of an editable list.
 void pose(QComboBox *liste, int limite);
 void pose(QPlainTextEdit *zone, int limite);

@@ -168,7 +168,7 @@ mini_97::Reponse mini_97::ouvre(ContexteLivre &, QWidget *parent, int mode, cons
 
 int mini_97::question(ContexteLivre &ctx, QWidget *parent, int mode, const QString &texte)
 {
-    return fenetres::ouvre<mini_97>(ctx, parent, mode, texte, int(sans_limite)).bouton;
+    return fenetres::ouvre<mini_97>(ctx, parent, mode, texte, limite_saisie::sans_limite).bouton;
 }
 
 std::optional<QString> mini_97::saisie(ContexteLivre &ctx, QWidget *parent, const QString &message,

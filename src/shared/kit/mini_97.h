@@ -9,10 +9,10 @@
 // stored, texte::longueur_stockee). The box closes only through its two buttons.
 #include <QDialog>
 #include <functional>
-#include <limits>
 #include <optional>
 
 #include "shared/core/resultat.h"
+#include "shared/kit/limite_saisie.h"
 
 class ContexteLivre;
 
@@ -24,15 +24,15 @@ class mini_97 : public QDialog
 {
     Q_OBJECT
 public:
-    static constexpr int sans_limite = std::numeric_limits<int>::max();
-    mini_97(int mode, const QString &texte, QWidget *parent = nullptr, int limite = sans_limite);
+    mini_97(int mode, const QString &texte, QWidget *parent = nullptr, int limite = limite_saisie::sans_limite);
 
     struct Reponse {
         int bouton = reponse_annuler;
         QString texte;
     };
     using Ouvreur = std::function<Reponse(ContexteLivre &, QWidget *, int, const QString &, int)>;
-    static Reponse ouvre(ContexteLivre &ctx, QWidget *parent, int mode, const QString &texte, int limite = sans_limite);
+    static Reponse ouvre(ContexteLivre &ctx, QWidget *parent, int mode, const QString &texte,
+                         int limite = limite_saisie::sans_limite);
 
     // The box shown with `texte`; answers the button.
     static int question(ContexteLivre &ctx, QWidget *parent, int mode, const QString &texte);
@@ -40,7 +40,7 @@ public:
     // taking at most `limite` characters; answers the field's text after
     // Valider, nothing after Annuler.
     static std::optional<QString> saisie(ContexteLivre &ctx, QWidget *parent, const QString &message,
-                                         const QString &defaut, int limite = sans_limite);
+                                         const QString &defaut, int limite = limite_saisie::sans_limite);
     // A failed file operation told to the salon: every failed write, and a file
     // that cannot be read once for the life of the book.
     static void echec(ContexteLivre &ctx, QWidget *parent, const Echec &e);
