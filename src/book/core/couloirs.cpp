@@ -49,5 +49,6 @@ Couloirs::Travee Couloirs::travee(int i, int gauche, int largeur, int ecart) con
     // Each lane takes its share of the width and of one gap more than there
     // are: the last lane ends at the width's end.
     const auto bord = [&](int k) { return int((qint64(largeur) + ecart) * k / n); };
-    return {gauche + bord(j), bord(j + 1) - bord(j) - ecart};
+    // More lanes than the width holds: a pixel each, over the gaps.
+    return {gauche + bord(j), std::max(15, bord(j + 1) - bord(j) - ecart)};
 }

@@ -64,12 +64,6 @@ inline int largeur_label(const table_geo &g, int b)
 // other page's when one page has no grid.
 grille_rv::Grille grille(const table_geo &g, int b);
 
-// The block whose page shows an appointment starting at hour `h`.
-inline int bloc_pour(const table_geo &g, int h)
-{
-    return h < g[2] ? matin : apres_midi;
-}
-
 // The hour (0 to 23) pointed at by a press at (x, y) on the block's page: the
 // grid, widened by 200 twips to the left over the hour numbers. None outside it
 // or on a page without a grid.
