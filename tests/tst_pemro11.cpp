@@ -467,6 +467,127 @@ private slots:
         QTRY_VERIFY(QToolTip::text().isEmpty());
     }
 
+    // Three clients at 18:00 for one staff member, a ten-hour box over four
+    // morning ones, appointments before and after the hours and past midnight:
+    // side by side in their column, within the hour grid, each opening its own
+    // appointment; a free place beside them is still a free place.
+    void chevauchements_et_heures()
+    {
+        set_pointeur(Qt::ArrowCursor);
+        DossierTravail d;
+        prepare_agenda(d);
+        const qint32 couleurs[3] = {0xC0FFC0, 0xFFC0C0, 0xC0E0FF};
+        const char *trois[3] = {"Couleur Mme Blanc", "Coupe Léa", "Brushing Inès"};
+        for (int k = 0; k < 3; ++k)
+            ajoute_rv(1, k_jour, QStringLiteral("18H00"), QStringLiteral("19H00"), QString::fromUtf8(trois[k]),
+                      couleurs[k]);
+        ajoute_rv(2, k_jour, QStringLiteral("07H00"), QStringLiteral("17H00"), QStringLiteral("Lissage"), 0xC0E0FF);
+        for (int h = 7; h <= 10; ++h)
+            ajoute_rv(2, k_jour, texte::deux_chiffres(h) + QStringLiteral("H00"),
+                      texte::deux_chiffres(h) + QStringLiteral("H30"), QStringLiteral("Client %1").arg(h), 0xFFE0C0);
+        ajoute_rv(3, k_jour, QStringLiteral("06H00"), QStringLiteral("06H30"), QStringLiteral("Tôt"), 0xC0FFC0);
+        ajoute_rv(3, k_jour, QStringLiteral("21H30"), QStringLiteral("22H00"), QStringLiteral("Soir"), 0xFFFFC0);
+        ajoute_rv(3, k_jour, QStringLiteral("23H30"), QStringLiteral("00H30"), QStringLiteral("Minuit"), 0xE0C0FF);
+        ContexteLivre ctx;
+        charge_contexte(ctx, 1, k_jour);
+        QList<std::pair<int, int>> ouverts;
+        fenetres::remplace<detarv>(ctx, [&](ContexteLivre &c, QWidget *) {
+            ouverts.append({c.num_collab, c.num_rv});
+            c.num_rv = 0;
+        });
+        pemro11 w(ctx);
+        w.chargement();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.grab().save(QStringLiteral("/tmp/chev/planning_chevauchements.png"));
+
+        QCOMPARE(w.nb_zones(), 3 + 5 + 3);
+        const QVector<planning::zone> z = w.zone_rv();
+        auto rect = [](const planning::zone &a) { return QRect(QPoint(a.x1, a.y1), QPoint(a.x2, a.y2)); };
+        for (const planning::zone &a : z) {
+            const int col = a.collab;
+            QVERIFY(a.x1 >= 100 + (col - 1) * 5000 + 270 && a.x2 <= 100 + col * 5000 - 30);
+            QVERIFY(a.y1 >= 1000 && a.y2 <= 1000 + 12 * 667 && a.y1 < a.y2);
+            for (const planning::zone &b : z)
+                if (&a != &b)
+                    QVERIFY(!rect(a).intersects(rect(b)));
+            // Drawn: its top right is not the paper's white.
+            QVERIFY(w.p1->couleur_en(a.x2 - 45, a.y1 + 20) != QColor(Qt::white));
+        }
+        // Staff 1: three lanes of (4700 + 45) / 3 at 18 h.
+        for (int k = 0; k < 3; ++k) {
+            QCOMPARE(z.at(k).x1, 370 + 4745 * k / 3);
+            QCOMPARE(z.at(k).y1, 1000 + 11 * 667);
+            QCOMPARE(w.p1->couleur_en(z.at(k).x2 - 45, z.at(k).y1 + 20), ecran::couleur(couleurs[k]));
+        }
+        // Staff 2: the ten hours in the left lane, the four beside it.
+        QCOMPARE(z.at(3).x1, 5370);
+        QCOMPARE(z.at(3).x2, 5370 + 2327);
+        for (int k = 4; k < 8; ++k)
+            QCOMPARE(z.at(k).x1, 5370 + 2372);
+        // Staff 3: held at the grid's top, and side by side at its bottom.
+        QCOMPARE(rect(z.at(8)), QRect(QPoint(10370, 1000), QPoint(15070, 1285)));
+        QCOMPARE(rect(z.at(9)), QRect(QPoint(10370, 9004 - 285), QPoint(10370 + 2327, 9004)));
+        QCOMPARE(rect(z.at(10)), QRect(QPoint(10370 + 2372, 9004 - 285), QPoint(15070, 9004)));
+        QCOMPARE(w.p1->couleur_en(z.at(10).x2 - 45, z.at(10).y1 + 20), ecran::couleur(0xE0C0FF));
+
+        // Each box shows and opens its own appointment.
+        for (const planning::zone &a : z) {
+            survole(w.p1, centre(a));
+            QCOMPARE(w.Label8->text(), w.textes_rv().at(a.num_texte).left(5));
+            QTest::mouseClick(w.p1, Qt::LeftButton, {}, centre(a));
+            QCOMPARE(ouverts.last(), std::make_pair(a.collab, a.num_rv));
+        }
+        QCOMPARE(ouverts.size(), 11);
+        QCOMPARE(w.Label8->text(), QStringLiteral("23H30"));
+        // Beside the ten hours at noon: staff 2 becomes current.
+        QTest::mouseClick(w.p1, Qt::LeftButton, {}, px(5370 + 2372 + 1000, 1000 + 5 * 667 + 300));
+        QCOMPARE(ouverts.size(), 11);
+        QCOMPARE(lit_intlog(k_numuser), QStringLiteral("0002 Julie Bernard").leftJustified(40));
+    }
+
+    // Twenty staff members, three of them Jérôme and a Julie beside a Julien:
+    // the names that do not fit on one line at the smallest size take two, so
+    // each frame shows a name of its own; the tool tip holds it whole.
+    void vingt_noms_longs()
+    {
+        const QStringList noms = {
+            "Jérôme Martin",       "Jérôme Moreau",       "Jérôme Dubois",      "Julie Lefèvre",    "Julien Lefèvre",
+            "Marie-Christine Roy", "Anne-Sophie Garnier", "Jean-Baptiste Roux", "Gwendoline Faure", "Maximilien Blanc",
+            "Clémentine Girard",   "Barthélemy Mercier",  "Éloïse Bonnet",      "Marguerite Henry", "Charlotte Perrin",
+            "Zoé Chevalier",       "Noé Lambert",         "Inès Fontaine",      "Hugo Rousseau",    "Léa Vincent"};
+        set_pointeur(Qt::ArrowCursor);
+        DossierTravail d;
+        prepare_agenda(d);
+        QByteArray liste;
+        for (int i = 1; i <= 20; ++i)
+            liste += texte::encode(QStringLiteral("%1 : %2\r\n").arg(i, 2, 10, QChar(u'0')).arg(noms.at(i - 1)));
+        d.ecrit(QStringLiteral("lien_pladox.txt"), liste);
+        ContexteLivre ctx;
+        charge_contexte(ctx, 1, k_jour);
+        pemro11 w(ctx);
+        w.chargement();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.grab().save(QStringLiteral("/tmp/chev/planning_vingt_noms.png"));
+
+        const QImage &im = w.p1->image();
+        const int ligne = QFontMetrics(ecran::police(QStringLiteral("Arial"), 8)).height();
+        QList<QImage> vus;
+        for (int i = 1; i <= 20; ++i) {
+            QWidget *cadre = w.cadnom(i);
+            QCOMPARE(cadre->toolTip(), noms.at(i - 1));
+            const QRect encre = encre_nom(im, cadre->geometry());
+            QVERIFY2(cadre->geometry().adjusted(3, 3, -3, -3).contains(encre), qPrintable(noms.at(i - 1)));
+            QVERIFY2(encre.height() > ligne, qPrintable(noms.at(i - 1))); // two lines
+            vus.append(im.copy(cadre->geometry()));
+        }
+        // No two frames look alike.
+        for (int i = 0; i < vus.size(); ++i)
+            for (int j = i + 1; j < vus.size(); ++j)
+                QVERIFY2(vus.at(i) != vus.at(j), qPrintable(noms.at(i) + u'/' + noms.at(j)));
+    }
+
     // The staff chooser answers the staff line of the name clicked, nothing after
     // Annuler; an empty row keeps it open.
     void choix_du_collaborateur()

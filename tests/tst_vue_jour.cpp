@@ -54,6 +54,31 @@ struct Livre {
     std::function<void()> pendant; // what the appointment window does meanwhile
 };
 
+// The labels of the day on both pages.
+QList<QLabel *> labels(const pemro1 &w)
+{
+    QList<QLabel *> l;
+    for (QWidget *p : {w.pageg(0), w.paged(0)})
+        for (QLabel *lab : p->findChildren<QLabel *>(QRegularExpression(QStringLiteral("^lrvd?\\(\\d+\\)$"))))
+            if (!lab->objectName().endsWith(QLatin1String("(0)")) && lab->isVisibleTo(p))
+                l << lab;
+    return l;
+}
+
+// No two labels of a page cover each other; each lies within its page's grid.
+void sans_recouvrement(const pemro1 &w)
+{
+    const QList<QLabel *> l = labels(w);
+    for (QLabel *a : l) {
+        const int haut = a->parentWidget() == w.pageg(0) ? 3700 : 1100;
+        QVERIFY2(a->y() >= ecran::px(haut) && a->geometry().bottom() < ecran::px(10200), qPrintable(a->objectName()));
+        for (QLabel *b : l)
+            if (a != b && a->parentWidget() == b->parentWidget())
+                QVERIFY2(!a->geometry().intersects(b->geometry()),
+                         qPrintable(a->objectName() + u' ' + b->objectName()));
+    }
+}
+
 bool a_pixel(const QImage &im, int x, int y0, int y1, QRgb couleur)
 {
     for (int y = y0; y <= y1; ++y)
@@ -106,6 +131,107 @@ private slots:
         QCOMPARE(v->Label3->text(), QStringLiteral("10"));
         QCOMPARE(v->Label4->text(), QStringLiteral("Mars"));
         QCOMPARE(v->Label1->text(), QStringLiteral("2026"));
+    }
+
+    // Two, three and one inside another: side by side in their page's width,
+    // each in its own lane, each opening its own appointment; one that overlaps
+    // nothing keeps the whole width; a free place still books its hour.
+    void chevauchements()
+    {
+        Livre l;
+        pemro1 &w = l.w;
+        ajoute_rv(1, k_jour, QStringLiteral("09H00"), QStringLiteral("10H00"), QStringLiteral("Mme Durand\r\ncoupe"),
+                  0xC0FFC0);
+        ajoute_rv(1, k_jour, QStringLiteral("09H30"), QStringLiteral("10H30"), QStringLiteral("M. Roux"), 0xC0FFC0, 1);
+        ajoute_rv(1, k_jour, QStringLiteral("11H00"), QStringLiteral("11H30"), QStringLiteral("Seule"), 0xFFC0C0);
+        for (const char *nom : {"Couleur Mme Blanc", "Coupe Léa", "Brushing Inès"})
+            ajoute_rv(1, k_jour, QStringLiteral("14H00"), QStringLiteral("15H00"), QString::fromUtf8(nom), 0xFFE0C0);
+        ajoute_rv(1, k_jour, QStringLiteral("16H00"), QStringLiteral("18H00"), QStringLiteral("Mèches"), 0xC0E0FF);
+        ajoute_rv(1, k_jour, QStringLiteral("16H30"), QStringLiteral("17H00"), QStringLiteral("Frange"), 0xFFFFC0);
+        QVERIFY(w.chargement());
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        vue_jour *v = w.jour();
+        QCOMPARE(noms_labels(w),
+                 (QStringList{"lrv(1)", "lrv(2)", "lrv(3)", "lrvd(4)", "lrvd(5)", "lrvd(6)", "lrvd(7)", "lrvd(8)"}));
+        // Two lanes of (5310 + 45) / 2, three of (5310 + 45) / 3, 45 twips apart.
+        QCOMPARE(v->lrv(1)->geometry(), ecran::geo(845, 6300, 2632, 1300));
+        QCOMPARE(v->lrv(2)->geometry(), ecran::geo(845 + 2677, 6950, 2633, 1300));
+        QCOMPARE(v->lrv(3)->geometry(), ecran::geo(845, 8900, 5310, 650));
+        for (int i = 4; i <= 6; ++i)
+            QCOMPARE(v->lrvd(i)->geometry(), ecran::geo(845 + (i - 4) * 1785, 3700, 1740, 1300));
+        QCOMPARE(v->lrvd(7)->geometry(), ecran::geo(845, 6300, 2632, 2600));
+        QCOMPARE(v->lrvd(8)->geometry(), ecran::geo(845 + 2677, 6950, 2633, 650));
+        QCOMPARE(v->lrv(2)->frameShape(), QFrame::Box);
+        QCOMPARE(v->lrvd(5)->text(), QStringLiteral("Coupe Léa"));
+        sans_recouvrement(w);
+        w.grab().save(QStringLiteral("/tmp/chev/jour_chevauchements.png"));
+
+        // Each box opens its own appointment.
+        for (int i = 1; i <= 8; ++i) {
+            QLabel *lab = i <= 3 ? v->lrv(i) : v->lrvd(i);
+            QTest::mouseClick(lab, Qt::LeftButton, {}, lab->rect().center());
+            QCOMPARE(l.appel.fois, i);
+            QCOMPARE(l.appel.num_rv, i);
+        }
+        // A free place beside the long box, and between two lanes, books its hour.
+        QTest::mousePress(w.pageg(0), Qt::LeftButton, {}, QPoint(ecran::px(845 + 2650), ecran::px(7000)));
+        QCOMPARE(l.appel.num_rv, 0);
+        QCOMPARE(l.appel.heure_clic, 9);
+        QTest::mousePress(w.paged(0), Qt::LeftButton, {}, QPoint(ecran::px(845 + 2677 + 200), ecran::px(8500)));
+        QCOMPARE(l.appel.num_rv, 0);
+        QCOMPARE(l.appel.heure_clic, 17);
+    }
+
+    // Before the opening hour, across the afternoon page's first hour, after the
+    // closing hour and past midnight: each shows on the page whose hours it
+    // covers, cut to its grid, held at the grid's edge with its start time,
+    // never over the heading; and opens its appointment.
+    void hors_des_heures()
+    {
+        Livre l;
+        pemro1 &w = l.w;
+        ajoute_rv(1, k_jour, QStringLiteral("06H00"), QStringLiteral("06H30"), QStringLiteral("Tôt"), 0xC0FFC0);
+        ajoute_rv(1, k_jour, QStringLiteral("06H30"), QStringLiteral("07H30"), QStringLiteral("À cheval"), 0xFFC0C0);
+        ajoute_rv(1, k_jour, QStringLiteral("11H30"), QStringLiteral("13H00"), QStringLiteral("Midi"), 0xC0E0FF);
+        ajoute_rv(1, k_jour, QStringLiteral("18H30"), QStringLiteral("20H00"), QStringLiteral("Tard"), 0xFFE0C0);
+        ajoute_rv(1, k_jour, QStringLiteral("21H30"), QStringLiteral("22H00"), QStringLiteral("Soir"), 0xFFFFC0);
+        ajoute_rv(1, k_jour, QStringLiteral("23H30"), QStringLiteral("00H30"), QStringLiteral("Minuit"), 0xE0C0FF);
+        QVERIFY(w.chargement());
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        vue_jour *v = w.jour();
+        QCOMPARE(noms_labels(w),
+                 (QStringList{"lrv(1)", "lrv(2)", "lrv(3)", "lrvd(3)", "lrvd(4)", "lrvd(5)", "lrvd(6)"}));
+        // Held at the morning grid's top, beside each other, start time first.
+        QCOMPARE(v->lrv(2)->geometry(), ecran::geo(845, 3700, 2632, 650));
+        QCOMPARE(v->lrv(1)->geometry(), ecran::geo(845 + 2677, 3700, 2633, 285));
+        QCOMPARE(v->lrv(1)->text(), QStringLiteral("06H00 Tôt"));
+        QCOMPARE(v->lrv(2)->text(), QStringLiteral("06H30 À cheval"));
+        // On both pages: to the morning grid's bottom, from the afternoon grid's top.
+        QCOMPARE(v->lrv(3)->geometry(), ecran::geo(845, 9550, 5310, 650));
+        QCOMPARE(v->lrv(3)->text(), QStringLiteral("Midi"));
+        QCOMPARE(v->lrvd(3)->geometry(), ecran::geo(845, 1100, 5310, 1300));
+        QCOMPARE(v->lrvd(3)->text(), QStringLiteral("11H30 Midi"));
+        // Held at the afternoon grid's bottom: cut at 19 h, after it, past midnight.
+        QCOMPARE(v->lrvd(4)->geometry(), ecran::geo(845, 9550, 1740, 650));
+        QCOMPARE(v->lrvd(4)->text(), QStringLiteral("Tard"));
+        QCOMPARE(v->lrvd(5)->geometry(), ecran::geo(845 + 1785, 9915, 1740, 285));
+        QCOMPARE(v->lrvd(5)->text(), QStringLiteral("21H30 Soir"));
+        QCOMPARE(v->lrvd(6)->geometry(), ecran::geo(845 + 2 * 1785, 9915, 1740, 285));
+        QCOMPARE(v->lrvd(6)->text(), QStringLiteral("23H30 Minuit"));
+        QCOMPARE(v->lrvd(6)->palette().color(QPalette::Window), ecran::couleur(0xE0C0FF));
+        sans_recouvrement(w);
+        w.grab().save(QStringLiteral("/tmp/chev/jour_hors_des_heures.png"));
+
+        const QList<std::pair<QLabel *, int>> clics = {{v->lrv(1), 1},  {v->lrv(2), 2},  {v->lrv(3), 3},
+                                                       {v->lrvd(3), 3}, {v->lrvd(4), 4}, {v->lrvd(5), 5},
+                                                       {v->lrvd(6), 6}};
+        for (const auto &[lab, num] : clics) {
+            QTest::mouseClick(lab, Qt::LeftButton, {}, lab->rect().center());
+            QCOMPARE(l.appel.num_rv, num);
+        }
+        QCOMPARE(l.appel.fois, 7);
     }
 
     void fin_avant_debut()
@@ -324,9 +450,10 @@ private slots:
             QVERIFY(im.pixel(200, y) == qRgb(255, 255, 255));
         QTest::mousePress(w.pageg(0), Qt::LeftButton, {}, QPoint(200, 400));
         QCOMPARE(l.appel.fois, 0);
-        QVERIFY(w.jour()->lrv(1)->height() > 0);
-        // The afternoon page runs from 7 to 19.
-        QTest::mousePress(w.paged(0), Qt::LeftButton, {}, QPoint(200, 74));
+        // The afternoon page runs from 7 to 19: the 6 o'clock appointment is held
+        // at its top, and a press below it books 7 h.
+        QCOMPARE(w.jour()->lrvd(1)->geometry(), ecran::geo(845, 1100, 5310, 285));
+        QTest::mousePress(w.paged(0), Qt::LeftButton, {}, QPoint(200, 100));
         QCOMPARE(l.appel.fois, 1);
         QCOMPARE(l.appel.heure_clic, 7);
     }

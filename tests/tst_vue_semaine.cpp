@@ -77,13 +77,14 @@ private slots:
         }
         QCOMPARE(s->njours(4)->parentWidget(), w.paged(1));
 
-        // Wednesday: two labels at the same place, in their colours, the first boxed.
+        // Wednesday: two labels at the same time side by side, each in half the
+        // width, in their colours, the first boxed.
         QCOMPARE(labels_du_jour(s, 2),
                  (QStringList{QStringLiteral("lrv2(1)=Mme Durand\ncoupe"), QStringLiteral("lrv2(2)=<b>double</b>")}));
         QLabel *lab = s->lrv(2, 1);
         QCOMPARE(lab->parentWidget(), s->pages(2));
-        QCOMPARE(lab->geometry(), ecran::geo(845, 500, 5210, 263));
-        QCOMPARE(s->lrv(2, 2)->geometry(), lab->geometry());
+        QCOMPARE(lab->geometry(), ecran::geo(845, 500, 2582, 263));
+        QCOMPARE(s->lrv(2, 2)->geometry(), ecran::geo(845 + 2627, 500, 2583, 263));
         QCOMPARE(lab->palette().color(QPalette::Window), ecran::couleur(0xC0FFC0));
         QCOMPARE(lab->frameShape(), QFrame::Box);
         QCOMPARE(s->lrv(2, 2)->frameShape(), QFrame::NoFrame);
@@ -141,6 +142,45 @@ private slots:
         QTest::mouseClick(s->pages(3), Qt::LeftButton, {}, QPoint(20, 60));
         QCOMPARE(l.ctx.date_courante.date(), jeudi);
         QVERIFY(w.pageg(0)->isVisible());
+    }
+
+    // Before the opening hour, after the closing hour and past midnight: held at
+    // the day box's grid edges with their start times, beside what lies there;
+    // one across the closing hour cut at it. A click opens the day.
+    void hors_des_heures()
+    {
+        Livre l(k_lundi);
+        pemro1 &w = l.w;
+        const QDate mardi = k_lundi.addDays(1);
+        ajoute_rv(1, mardi, QStringLiteral("06H00"), QStringLiteral("06H30"), QStringLiteral("Tôt"), 0xC0FFC0);
+        ajoute_rv(1, mardi, QStringLiteral("07H00"), QStringLiteral("08H00"), QStringLiteral("Premier"), 0xFFC0C0);
+        ajoute_rv(1, mardi, QStringLiteral("12H00"), QStringLiteral("13H00"), QStringLiteral("Midi"), 0xC0E0FF);
+        ajoute_rv(1, mardi, QStringLiteral("18H00"), QStringLiteral("20H00"), QStringLiteral("Tard"), 0xFFE0C0);
+        ajoute_rv(1, mardi, QStringLiteral("23H30"), QStringLiteral("00H30"), QStringLiteral("Minuit"), 0xE0C0FF);
+        QVERIFY(w.chargement());
+        w.sel_click_d(1);
+        w.sel_onglet(1);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        vue_semaine *s = w.semaine();
+        QCOMPARE(s->lrv(1, 1)->geometry(), ecran::geo(845, 150, 2582, 285));
+        QCOMPARE(s->lrv(1, 1)->text(), QStringLiteral("06H00 Tôt"));
+        QCOMPARE(s->lrv(1, 2)->geometry(), ecran::geo(845 + 2627, 150, 2583, 175));
+        QCOMPARE(s->lrv(1, 3)->geometry(), ecran::geo(845, 150 + 5 * 175, 5210, 175));
+        QCOMPARE(s->lrv(1, 3)->text(), QStringLiteral("Midi"));
+        // 18 to 19 h of Tard, one line high at the bottom with its start time,
+        // beside Minuit held there.
+        QCOMPARE(s->lrv(1, 4)->geometry(), ecran::geo(845, 2250 - 285, 2582, 285));
+        QCOMPARE(s->lrv(1, 4)->text(), QStringLiteral("18H00 Tard"));
+        QCOMPARE(s->lrv(1, 5)->geometry(), ecran::geo(845 + 2627, 2250 - 285, 2583, 285));
+        QCOMPARE(s->lrv(1, 5)->text(), QStringLiteral("23H30 Minuit"));
+        for (int i = 1; i <= 5; ++i)
+            QVERIFY(s->pages(1)->rect().contains(s->lrv(1, i)->geometry()));
+        w.grab().save(QStringLiteral("/tmp/chev/semaine_hors_des_heures.png"));
+
+        QTest::mouseClick(s->lrv(1, 5), Qt::LeftButton, {}, s->lrv(1, 5)->rect().center());
+        QCOMPARE(l.ctx.date_courante.date(), mardi);
+        QCOMPARE(w.jour()->lrvd(5)->text(), QStringLiteral("23H30 Minuit"));
     }
 
     void note_de_la_semaine()

@@ -32,7 +32,7 @@ QLabel *modele(QWidget *page, const QString &nom, bool retour_ligne)
     return lab;
 }
 
-cliquable *cree(const QLabel *modele, const QString &nom, const RendezVous &rv, bool cadre)
+cliquable *cree(const QLabel *modele, const QString &nom, const RendezVous &rv, bool cadre, bool avec_debut)
 {
     auto *l = new cliquable(modele->parentWidget());
     l->setObjectName(nom);
@@ -49,8 +49,23 @@ cliquable *cree(const QLabel *modele, const QString &nom, const RendezVous &rv, 
     QPalette p = modele->palette();
     p.setColor(QPalette::Window, ecran::couleur(rv.couleur));
     l->setPalette(p);
-    l->setText(texte_label(rv.texte));
+    l->setText(avec_debut ? rv.debut + u' ' + texte_label(rv.texte) : texte_label(rv.texte));
     return l;
+}
+
+QVector<QPointer<cliquable>> pose(const QLabel *modele, const QString &nom, const QList<RendezVous> &rv,
+                                  const QVector<Couloirs::Etendue> &etendues, const grille_rv::Grille &g, int gauche,
+                                  int largeur)
+{
+    QVector<QPointer<cliquable>> labels(rv.size() + 1);
+    for (const grille_rv::Case &c : grille_rv::dispose(g, etendues, gauche, largeur)) {
+        const RendezVous &r = rv.at(c.index);
+        cliquable *l = cree(modele, nom.arg(c.index + 1), r, r.encadre(), c.debut_cache);
+        l->setGeometry(ecran::geo(c.gauche, c.haut, c.largeur, c.bas - c.haut));
+        l->show();
+        labels[c.index + 1] = l;
+    }
+    return labels;
 }
 
 void retire(QVector<QPointer<cliquable>> &labels)

@@ -4,6 +4,8 @@
 
 #include "book/pemro11_dessin.h"
 
+#include "book/core/nom_colonne.h"
+
 #include "shared/core/texte.h"
 #include "shared/kit/ecran.h"
 
@@ -49,8 +51,9 @@ private:
 };
 
 // A staff name in its frame: at 16 points when it fits, else one pixel smaller
-// at a time down to 8 points, then cut with an ellipsis at that size. Printed
-// centred in the column and on the middle of the full-size line.
+// at a time down to 8 points, then on two lines at that size, each cut with an
+// ellipsis if it still does not fit. One line is printed on the middle of the
+// full-size line, two on the middle of the frame; each centred in the column.
 void ecrit_nom(crayon &c, const planning::geometrie &G, int i, const QString &nom)
 {
     constexpr int marge = 30; // inside the frame's border, each side
@@ -59,16 +62,20 @@ void ecrit_nom(crayon &c, const planning::geometrie &G, int i, const QString &no
     const int plus_petite = ecran::police(k_arial, 8).pixelSize();
     c.police(plein);
     const int haut_plein = c.hauteur();
-    QString montre = nom;
     for (int taille = plein.pixelSize() - 1; c.largeur(nom) > place && taille >= plus_petite; --taille) {
         QFont f = plein;
         f.setPixelSize(taille);
         c.police(f);
     }
-    if (c.largeur(nom) > place)
-        montre = QFontMetrics(c.police()).elidedText(nom, Qt::ElideRight, ecran::px(std::max(place, 0)));
-    const int haut = planning::y0 - 700 + (haut_plein - c.hauteur()) / 2;
-    c.ecrit(G.droite(i) - G.larg_col / 2 - c.largeur(montre) / 2, haut, montre);
+    auto largeur = [&c](const QString &s) { return c.largeur(s); };
+    // Two lines, between the rounded corners, reach to a pixel of the border.
+    const QStringList lignes = c.largeur(nom) <= place
+                                   ? QStringList{nom}
+                                   : nom_colonne::deux_lignes(nom, std::max(place + 2 * marge - 30, 0), largeur);
+    const int haut = lignes.size() == 1 ? planning::y0 - 700 + (haut_plein - c.hauteur()) / 2
+                                        : 200 + 300 - c.hauteur(); // the frame's middle
+    for (int k = 0; k < lignes.size(); ++k)
+        c.ecrit(G.droite(i) - G.larg_col / 2 - c.largeur(lignes.at(k)) / 2, haut + k * c.hauteur(), lignes.at(k));
 }
 } // namespace
 
@@ -118,18 +125,22 @@ DessinPlanning dessine_planning(surface_planning &p1, const planning::geometrie 
             num_texte += int(colonne.size());
             continue; // no hour scale to place the appointments on
         }
-        for (const RendezVous &rv : colonne) {
-            const planning::rv_ligne r = planning::valeurs(rv, ++num_texte, heure_debut);
-            const planning::place_case pc = planning::place(G, i, num, r);
+        QVector<planning::rv_ligne> lignes;
+        for (const RendezVous &rv : colonne)
+            lignes.append(planning::valeurs(rv, ++num_texte, heure_debut));
+        for (const planning::case_colonne &k : planning::cases(G, i, lignes)) {
+            const RendezVous &rv = colonne.at(k.index);
+            const planning::rv_ligne &r = lignes.at(k.index);
+            const planning::place_case pc = planning::place(num, r, k.e);
             d.zones.append(pc.z);
             c.boite(pc.boite, ecran::couleur(r.couleur));
             c.boite(pc.ombre_bas, QColor(0x80, 0x80, 0x80));
             c.boite(pc.ombre_droite, QColor(0x80, 0x80, 0x80));
             const QString t = planning::texte_case(rv.texte);
             c.couleur(Qt::black);
-            const auto lignes =
-                planning::coupe(t, G, i, r, c.hauteur(), [&c](const QString &s) { return c.largeur(s); });
-            for (const planning::ligne_texte &lt : lignes)
+            for (const planning::ligne_texte &lt :
+                 planning::coupe(k.debut_cache ? rv.debut + u' ' + t : t, k.e, c.hauteur(),
+                                 [&c](const QString &s) { return c.largeur(s); }))
                 c.ecrit(lt.x, lt.y, lt.texte);
         }
     }

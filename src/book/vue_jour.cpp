@@ -113,51 +113,49 @@ void vue_jour::decod_date()
     Label4->setText(ecran::nom_mois(d.month()));
 }
 
-QLabel *vue_jour::label(int i, int b) const
-{
-    if (i < 1 || i >= m_labels.size() || m_bloc.at(i) != b)
-        return nullptr;
-    return m_labels.at(i);
-}
-
 QLabel *vue_jour::lrv(int i) const
 {
-    return i == 0 ? m_modele_g : label(i, geo_jour::matin);
+    return i == 0 ? m_modele_g : i > 0 ? m_labels_matin.value(i).data() : nullptr;
 }
 
 QLabel *vue_jour::lrvd(int i) const
 {
-    return i == 0 ? m_modele_d : label(i, geo_jour::apres_midi);
+    return i == 0 ? m_modele_d : i > 0 ? m_labels_apres_midi.value(i).data() : nullptr;
+}
+
+QVector<QPointer<cliquable>> vue_jour::pose_labels(int b)
+{
+    const float echelle = b == geo_jour::matin ? m_echelle_matin : m_echelle_apres_midi;
+    QVector<Couloirs::Etendue> etendues;
+    for (const RendezVous &rv : std::as_const(ctx.tab_rv_jour)) {
+        const geo_jour::place_rv pl = geo_jour::place(m_geo, b, echelle, rv.debut, rv.fin);
+        etendues.append({pl.haut, pl.haut + pl.hauteur});
+    }
+    const bool matin = b == geo_jour::matin;
+    QVector<QPointer<cliquable>> labels =
+        labels_rv::pose(matin ? m_modele_g : m_modele_d, matin ? QStringLiteral("lrv(%1)") : QStringLiteral("lrvd(%1)"),
+                        ctx.tab_rv_jour, etendues, geo_jour::grille(m_geo, b), geo_jour::gauche_label(m_geo, b),
+                        geo_jour::largeur_label(m_geo, b));
+    for (int i = 1; i < labels.size(); ++i)
+        if (labels.at(i))
+            connect(labels.at(i), &cliquable::clique, this, [this, i] { clic_label(i); });
+    return labels;
 }
 
 void vue_jour::affiche_rv()
 {
-    labels_rv::retire(m_labels);
+    labels_rv::retire(m_labels_matin);
+    labels_rv::retire(m_labels_apres_midi);
     m_rv_label = {0};
-    m_bloc = {0};
 
     if (Statut lu = charge_journee(ctx); !lu)
         mini_97::echec(ctx, m_fenetre, lu.echec());
 
-    for (int i = 1; i <= ctx.tab_rv_jour.size(); ++i) {
-        const RendezVous &rv = ctx.tab_rv_jour.at(i - 1);
-        const int b = geo_jour::bloc_pour(m_geo, texte::valeur_entier(rv.debut.left(2)));
-        const float echelle = b == geo_jour::matin ? m_echelle_matin : m_echelle_apres_midi;
-        const QLabel *mod = b == geo_jour::matin ? m_modele_g : m_modele_d;
-
-        cliquable *l = labels_rv::cree(
-            mod, QStringLiteral("%1(%2)").arg(b == geo_jour::matin ? u"lrv" : u"lrvd").arg(i), rv, rv.encadre());
-
-        const geo_jour::place_rv pl = geo_jour::place(m_geo, b, echelle, rv.debut, rv.fin);
-        l->setGeometry(
-            ecran::geo(geo_jour::gauche_label(m_geo, b), pl.haut, geo_jour::largeur_label(m_geo, b), pl.hauteur));
-        connect(l, &cliquable::clique, this, [this, i] { clic_label(i); });
-        l->show();
-
-        m_labels.append(l);
+    for (const RendezVous &rv : std::as_const(ctx.tab_rv_jour))
         m_rv_label.append(int(rv.numero));
-        m_bloc.append(b);
-    }
+    // An appointment shows on each page whose hours it covers.
+    m_labels_matin = pose_labels(geo_jour::matin);
+    m_labels_apres_midi = pose_labels(geo_jour::apres_midi);
     // The page corners stay within reach over a label that runs to the page bottom.
     Picture2->raise();
     Picture3->raise();

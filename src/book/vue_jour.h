@@ -36,12 +36,13 @@ public:
     // The appointment labels of date_courante, from the open appointment file.
     void affiche_rv();
 
-    // Label i (1 to the day list's count) on its page, null when it is on the
-    // other page or absent; and the appointment it opens.
+    // The label of appointment i (1 to the day list's count) on the morning and
+    // on the afternoon page, null where that page does not show it; and the
+    // appointment it opens.
     QLabel *lrv(int i) const;
     QLabel *lrvd(int i) const;
     int rv_label(int i) const { return i >= 0 && i < m_rv_label.size() ? m_rv_label.at(i) : 0; }
-    int nb_labels() const { return int(m_labels.size()) - 1; }
+    int nb_labels() const { return int(m_rv_label.size()) - 1; }
 
     QLabel *Label1 = nullptr; // year
     QLabel *Label2 = nullptr; // weekday
@@ -64,7 +65,8 @@ private:
     void clic_label(int i);
     void ouvre_rendez_vous();
     void tourne(int jours);
-    QLabel *label(int i, int b) const;
+    // The labels of the day list on the block's page.
+    QVector<QPointer<cliquable>> pose_labels(int b);
 
     ContexteLivre &ctx;
     QWidget *m_fenetre;
@@ -76,8 +78,9 @@ private:
     float m_echelle_matin = 0;    // twips per hundredth of an hour of each block
     float m_echelle_apres_midi = 0;
     bool m_grilles = false;
-    // Label i and its appointment, i from 1 (index 0 stands for the templates).
-    QVector<QPointer<cliquable>> m_labels{nullptr};
+    // The labels of each page and the appointment of label i, i from 1 (index 0
+    // stands for the templates).
+    QVector<QPointer<cliquable>> m_labels_matin{nullptr};
+    QVector<QPointer<cliquable>> m_labels_apres_midi{nullptr};
     QVector<int> m_rv_label{0};
-    QVector<int> m_bloc{0};
 };

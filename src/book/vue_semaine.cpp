@@ -178,17 +178,22 @@ void vue_semaine::jour_s(int k, const QList<RendezVous> &rv)
         return;
     auto &labels = m_labels[size_t(k)];
     labels_rv::retire(labels);
-    for (int i = 1; i <= rv.size(); ++i) {
-        const RendezVous &r = rv.at(i - 1);
-        cliquable *l = labels_rv::cree(m_modeles[size_t(k)], QStringLiteral("lrv%1(%2)").arg(k).arg(i), r, r.encadre());
+    QVector<Couloirs::Etendue> etendues;
+    for (const RendezVous &r : rv) {
         const QRect place = geo_semaine::label(m_geo, m_echelle, r.debut, r.fin);
-        l->setGeometry(ecran::geo(place.x(), place.y(), place.width(), place.height()));
+        etendues.append({place.top(), place.top() + place.height()});
+    }
+    labels =
+        labels_rv::pose(m_modeles[size_t(k)], QStringLiteral("lrv%1(%2)").arg(k).arg(QLatin1String("%1")), rv, etendues,
+                        geo_jour::grille(m_geo, geo_jour::matin), geo_jour::gauche_label(m_geo, geo_jour::matin),
+                        geo_jour::largeur_label(m_geo, geo_jour::matin));
+    for (const QPointer<cliquable> &l : std::as_const(labels)) {
+        if (!l)
+            continue;
         // A label lower than one line of text shows the middle of its first line.
         if (l->height() < QFontMetrics(l->font()).height() + 2 && !l->text().contains(u'\n'))
             l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         connect(l, &cliquable::clique, this, [this, k] { choisit_jour(k); });
-        l->show();
-        labels.append(l);
     }
 }
 

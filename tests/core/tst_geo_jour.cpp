@@ -107,7 +107,6 @@ private slots:
         QFETCH(int, haut);
         QFETCH(int, hauteur);
         const Jour j(7, 12, 19);
-        QCOMPARE(geo_jour::bloc_pour(j.g, debut.left(2).toInt()), bloc);
         const auto p = geo_jour::place(j.g, bloc, bloc ? j.apres_midi : j.matin, debut, fin);
         QCOMPARE(p.haut, haut);
         QCOMPARE(p.hauteur, hauteur);

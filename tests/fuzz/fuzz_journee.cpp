@@ -50,6 +50,29 @@ QStringList attendus(const QByteArray &octets, qint64 nb, const QDate &jour)
     return r;
 }
 
+// The boxes of one grid: each within it (a band at least), none over another.
+void cases(const grille_rv::Grille &g, const QVector<Couloirs::Etendue> &etendues)
+{
+    const QVector<grille_rv::Case> c = grille_rv::dispose(g, etendues, 845, 5310);
+    for (const grille_rv::Case &a : c) {
+        EXIGE(a.haut >= g.haut && a.bas > a.haut && a.bas <= std::max(g.bas, g.haut + grille_rv::bande));
+        EXIGE(a.largeur > 0);
+        for (const grille_rv::Case &b : c)
+            EXIGE(&a == &b || a.index != b.index);
+    }
+    if (c.size() * 60 > 5310)
+        return; // more lanes than the width holds: a pixel each, over the gaps
+    for (qsizetype i = 0; i < c.size(); ++i) {
+        const grille_rv::Case &a = c.at(i);
+        EXIGE(a.gauche >= 845 && a.gauche + a.largeur <= 845 + 5310);
+        for (qsizetype j = i + 1; j < c.size(); ++j) {
+            const grille_rv::Case &b = c.at(j);
+            EXIGE(a.bas <= b.haut || b.bas <= a.haut || a.gauche + a.largeur <= b.gauche
+                  || b.gauche + b.largeur <= a.gauche);
+        }
+    }
+}
+
 // The day view's and the week view's places of the appointments.
 void places(const QList<RendezVous> &l, int debut, int pause, int fin)
 {
@@ -60,13 +83,21 @@ void places(const QList<RendezVous> &l, int debut, int pause, int fin)
     table_geo semaine{};
     geo_semaine::pose_semaine(semaine, debut, fin);
     const float echelle = geo_jour::calcule(semaine, geo_jour::matin);
+    QVector<Couloirs::Etendue> e_matin, e_soir, e_semaine;
     for (const RendezVous &rv : l) {
-        const int b = geo_jour::bloc_pour(jour, texte::valeur_entier(rv.debut.left(2)));
-        const geo_jour::place_rv p = geo_jour::place(jour, b, b == geo_jour::matin ? matin : soir, rv.debut, rv.fin);
-        EXIGE(p.hauteur > 0);
+        for (int b : {geo_jour::matin, geo_jour::apres_midi}) {
+            const geo_jour::place_rv p =
+                geo_jour::place(jour, b, b == geo_jour::matin ? matin : soir, rv.debut, rv.fin);
+            EXIGE(p.hauteur > 0);
+            (b == geo_jour::matin ? e_matin : e_soir).append({p.haut, p.haut + p.hauteur});
+        }
         const QRect r = geo_semaine::label(semaine, echelle, rv.debut, rv.fin);
         EXIGE(r.height() > 0);
+        e_semaine.append({r.top(), r.top() + r.height()});
     }
+    cases(geo_jour::grille(jour, geo_jour::matin), e_matin);
+    cases(geo_jour::grille(jour, geo_jour::apres_midi), e_soir);
+    cases(geo_jour::grille(semaine, geo_jour::matin), e_semaine);
 }
 
 } // namespace

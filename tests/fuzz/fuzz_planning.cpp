@@ -9,6 +9,7 @@
 // the drop height (2).
 #include <QDate>
 
+#include "book/core/grille_rv.h"
 #include "book/core/pemro11_journee.h"
 #include "fuzz_support.h"
 #include "shared/core/contexte.h"
@@ -57,8 +58,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const planning::geometrie g = planning::calcule(nb_collab, debut, fin);
     const auto largeur = [largeur_car](const QString &t) { return int(t.size()) * largeur_car; };
     int num_texte = 0;
+    QVector<planning::rv_ligne> colonne;
     for (const RendezVous &rv : *l) {
         ++num_texte;
+        colonne.append(planning::valeurs(rv, num_texte, debut));
         EXIGE(planning::ligne(rv, num_texte).startsWith(rv.ligne_jour()));
         (void)planning::texte_survol(rv);
         const planning::rv_ligne v = planning::valeurs(rv, num_texte, debut);
@@ -72,6 +75,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             // Every line but the last is cut at the column's width.
             EXIGE(n + 1 == lignes.size() || lt.texte.size() <= 1 || largeur(lt.texte) <= g.larg_col - 400);
         }
+    }
+    // The column's boxes: within its hour grid (a band at least), each
+    // appointment once, starting inside the column.
+    const int bas_grille = planning::y0 + std::max(g.nb_heures, 0) * g.haut_heure;
+    QList<int> vus;
+    for (const planning::case_colonne &k : planning::cases(g, i, colonne)) {
+        EXIGE(k.e.haut >= planning::y0 && k.e.bas > k.e.haut);
+        EXIGE(k.e.bas <= std::max(bas_grille, planning::y0 + grille_rv::bande));
+        EXIGE(k.e.gauche >= g.gauche(i) + 270 && k.e.gauche < g.droite(i) + grille_rv::ecart
+              && k.e.droite > k.e.gauche);
+        EXIGE(!vus.contains(k.index));
+        vus.append(k.index);
     }
     const int h = planning::heure_sous(y, g, debut);
     EXIGE(h >= 0 && h <= 23);

@@ -91,6 +91,13 @@ place_rv place(const table_geo &g, int b, float echelle, const QString &debut, c
     return {haut, hauteur};
 }
 
+grille_rv::Grille grille(const table_geo &g, int b)
+{
+    const int haut = G(g, b + 4);
+    return {haut, haut + G(g, b + 10) * G(g, b + 11), b == matin || !a_grille(g, matin),
+            b == apres_midi || !a_grille(g, apres_midi)};
+}
+
 std::optional<int> heure_pressee(const table_geo &g, int b, int x, int y)
 {
     if (!a_grille(g, b))

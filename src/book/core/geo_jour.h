@@ -7,6 +7,8 @@
 #include <array>
 #include <optional>
 
+#include "book/core/grille_rv.h"
+
 using table_geo = std::array<int, 51>;
 
 namespace geo_jour {
@@ -57,11 +59,10 @@ inline int largeur_label(const table_geo &g, int b)
     return g[size_t(b + 7)] - 90;
 }
 
-// The block whose page shows an appointment starting at hour `h`.
-inline int bloc_pour(const table_geo &g, int h)
-{
-    return h < g[2] ? matin : apres_midi;
-}
+// The grid of a block, from its top to its end hour; the edges of the day's
+// hours are the morning grid's top and the afternoon grid's bottom, or the
+// other page's when one page has no grid.
+grille_rv::Grille grille(const table_geo &g, int b);
 
 // The hour (0 to 23) pointed at by a press at (x, y) on the block's page: the
 // grid, widened by 200 twips to the left over the hour numbers. None outside it

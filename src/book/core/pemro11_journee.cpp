@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "book/core/grille_rv.h"
 #include "book/core/journee.h"
 #include "shared/core/chemins.h"
 #include "shared/core/contexte.h"
@@ -85,39 +86,57 @@ int y_de(const geometrie &g, float heures)
 }
 } // namespace
 
-place_case place(const geometrie &g, int i, int collab, const rv_ligne &r)
+etendue etendue_colonne(const geometrie &g, int i, const rv_ligne &r)
 {
-    const int gauche = g.gauche(i), droite = g.droite(i);
-    const int haut = y_de(g, r.debut), bas = y_de(g, r.fin);
+    return {g.gauche(i) + 270, g.droite(i) - 30, y_de(g, r.debut), y_de(g, r.fin)};
+}
+
+place_case place(int collab, const rv_ligne &r, const etendue &e)
+{
     place_case c;
-    c.z = {collab, gauche + 270, haut, droite - 30, bas, r.num_rv, r.num_texte};
-    c.boite = QRect(QPoint(gauche + 270, haut), QPoint(droite - 60, bas - 45));
-    c.ombre_bas = QRect(QPoint(gauche + 300, bas - 45), QPoint(droite - 30, bas - 15));
-    c.ombre_droite = QRect(QPoint(droite - 60, haut + 60), QPoint(droite - 30, bas - 15));
+    c.z = {collab, e.gauche, e.haut, e.droite, e.bas, r.num_rv, r.num_texte};
+    c.boite = QRect(QPoint(e.gauche, e.haut), QPoint(e.droite - 30, e.bas - 45));
+    c.ombre_bas = QRect(QPoint(e.gauche + 30, e.bas - 45), QPoint(e.droite, e.bas - 15));
+    c.ombre_droite = QRect(QPoint(e.droite - 30, e.haut + 60), QPoint(e.droite, e.bas - 15));
     return c;
 }
 
-QVector<ligne_texte> coupe(const QString &t, const geometrie &g, int i, const rv_ligne &r, int haut_ligne,
+QVector<ligne_texte> coupe(const QString &t, const etendue &e, int haut_ligne,
                            const std::function<int(const QString &)> &largeur_texte)
 {
     QVector<ligne_texte> lignes;
-    int ytext = y_de(g, r.debut) - y0;
-    const int yend = y_de(g, r.fin) - y0;
-    const int xtext = g.pos_col[size_t(i - 1)] + 280;
-    const int limite = g.larg_col - 400;
+    int ytext = e.haut;
+    const int x = e.gauche + 10;
+    const int limite = e.droite - e.gauche - 100;
     QString courante;
     qsizetype pris = 0;
-    while (ytext < yend - 200 && pris < t.size()) {
+    while (ytext < e.bas - 200 && pris < t.size()) {
         courante += t.at(pris++);
         if (courante.size() > 1 && largeur_texte(courante) > limite) {
-            lignes.append({courante.left(courante.size() - 1), xtext + 100, ytext + y0});
+            lignes.append({courante.left(courante.size() - 1), x, ytext});
             courante = courante.right(1);
             ytext += haut_ligne;
         }
     }
     if (pris == t.size() && !texte::trim_blancs(courante).isEmpty())
-        lignes.append({courante, xtext + 100, ytext + y0});
+        lignes.append({courante, x, ytext});
     return lignes;
+}
+
+QVector<case_colonne> cases(const geometrie &g, int i, const QVector<rv_ligne> &r)
+{
+    QVector<Couloirs::Etendue> etendues;
+    for (const rv_ligne &l : r) {
+        const etendue e = etendue_colonne(g, i, l);
+        // An end not after the start: one line high, as on the diary's pages.
+        etendues.append({e.haut, e.bas > e.haut ? e.bas : e.haut + grille_rv::bande});
+    }
+    const grille_rv::Grille grille{y0, y0 + g.nb_heures * g.haut_heure};
+    const int gauche = g.gauche(i) + 270;
+    QVector<case_colonne> c;
+    for (const grille_rv::Case &k : grille_rv::dispose(grille, etendues, gauche, g.droite(i) - 30 - gauche))
+        c.append({k.index, {k.gauche, k.gauche + k.largeur, k.haut, k.bas}, k.debut_cache});
+    return c;
 }
 
 int heure_sous(int y, const geometrie &g, int heure_debut)

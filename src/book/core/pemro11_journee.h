@@ -69,26 +69,58 @@ struct zone {
     bool contient(int x, int y) const { return x1 <= x && x <= x2 && y1 <= y && y <= y2; }
 };
 
-// Where one appointment of column i goes: its hit box, the filled box and the two
-// shadow strips (rectangles with both corners included, as drawn).
+// Where a box lies: from `gauche` to `droite` with its right shadow (its hit
+// box's width), from `haut` at its start to `bas` at its end.
+struct etendue {
+    int gauche = 0;
+    int droite = 0;
+    int haut = 0;
+    int bas = 0;
+};
+// An appointment's box across the whole of column i, from its start to its end.
+etendue etendue_colonne(const geometrie &g, int i, const rv_ligne &r);
+
+// Where one appointment goes: its hit box, the filled box and the two shadow
+// strips (rectangles with both corners included, as drawn).
 struct place_case {
     zone z;
     QRect boite;
     QRect ombre_bas;
     QRect ombre_droite;
 };
-place_case place(const geometrie &g, int i, int collab, const rv_ligne &r);
+place_case place(int collab, const rv_ligne &r, const etendue &e);
+inline place_case place(const geometrie &g, int i, int collab, const rv_ligne &r)
+{
+    return place(collab, r, etendue_colonne(g, i, r));
+}
 
-// The lines of a box's text, each at its top-left corner: wrapped at the column
-// width minus 400, one line height apart, only while a line's top stays more than
-// 200 above the end of the appointment.
+// The lines of a box's text, each at its top-left corner: wrapped at the box's
+// width minus 100 (the column width minus 400 for a box across its column), one
+// line height apart, only while a line's top stays more than 200 above the
+// box's bottom.
 struct ligne_texte {
     QString texte;
     int x = 0;
     int y = 0;
 };
-QVector<ligne_texte> coupe(const QString &t, const geometrie &g, int i, const rv_ligne &r, int haut_ligne,
+QVector<ligne_texte> coupe(const QString &t, const etendue &e, int haut_ligne,
                            const std::function<int(const QString &)> &largeur_texte);
+inline QVector<ligne_texte> coupe(const QString &t, const geometrie &g, int i, const rv_ligne &r, int haut_ligne,
+                                  const std::function<int(const QString &)> &largeur_texte)
+{
+    return coupe(t, etendue_colonne(g, i, r), haut_ligne, largeur_texte);
+}
+
+// The boxes of column i's appointments (as `valeurs` gives them): cut to the
+// hour grid, those before the opening or after the closing hour held at its
+// edges, side by side where they overlap. Box k belongs to appointment
+// `index`; `debut_cache` when it does not begin at the appointment's start.
+struct case_colonne {
+    int index = 0;
+    etendue e;
+    bool debut_cache = false;
+};
+QVector<case_colonne> cases(const geometrie &g, int i, const QVector<rv_ligne> &r);
 
 // The start hour given to an appointment dropped at height y, kept within 0 to 23.
 int heure_sous(int y, const geometrie &g, int heure_debut);
