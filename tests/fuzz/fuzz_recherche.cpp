@@ -124,7 +124,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     ModeleRecherche m(ctx);
     bool lu_en_echec = false;
     m.sur_echec = [&lu_en_echec](const Echec &) { lu_en_echec = true; };
-    m.montre(std::move(trouves));
+    m.montre(std::move(trouves), r.texte);
     for (int i = 0; i < int(lignes.size()); ++i) {
         const QString l = m.ligne(i);
         EXIGE(l == lignes.at(i)
