@@ -160,7 +160,7 @@ bool touche_grille(QWidget *recherche, char lettre)
     auto *w = static_cast<pemror *>(recherche);
     QTableView *g = w->g1;
     g->setFocus();
-    g->setCurrentIndex(g->model()->index(0, 0));
+    g->setCurrentIndex(g->model()->index(0, 2));
     const auto touche = Qt::Key(Qt::Key_A + (lettre | 0x20) - 'a');
     QKeyEvent appui(QEvent::KeyPress, touche, Qt::NoModifier, QString(QChar(lettre)));
     QKeyEvent relache(QEvent::KeyRelease, touche, Qt::NoModifier, QString(QChar(lettre)));

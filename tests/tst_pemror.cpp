@@ -89,6 +89,23 @@ void double_clic(QTableView *g, int ligne)
     QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, r.center());
 }
 
+// Failures of staff member 4's appointment file, on demand.
+std::shared_ptr<Pannes> pannes_collab_4()
+{
+    auto pannes = std::make_shared<Pannes>();
+    pannes->motif = QStringLiteral("qo_r0004");
+    return pannes;
+}
+
+// Shows the window, types `texte` and searches; the number of results.
+size_t cherche(pemror &w, const QString &texte)
+{
+    w.show();
+    QTest::keyClicks(w.Text1, texte);
+    clic(w.btc_rech);
+    return w.resultats().size();
+}
+
 QString cellule(const pemror &w, int r, int c)
 {
     return w.g1->model()->index(r, c).data().toString();
@@ -289,17 +306,13 @@ private slots:
     // marked text, and the salon is told once.
     void texte_illisible()
     {
-        auto pannes = std::make_shared<Pannes>();
-        pannes->motif = QStringLiteral("qo_r0004");
+        const auto pannes = pannes_collab_4();
         Recherche r(true, fabrique_defaillante(pannes));
         ajoute(4, k_demain, QStringLiteral("09H30"), QStringLiteral("Coupe"));
         ajoute(2, k_demain, QStringLiteral("10H00"), QStringLiteral("Coupe"));
         const auto messages = capture_messages(r.ctx);
         pemror w(r.ctx);
-        w.show();
-        QTest::keyClicks(w.Text1, QStringLiteral("coupe"));
-        clic(w.btc_rech);
-        QCOMPARE(w.resultats().size(), size_t(2));
+        QCOMPARE(cherche(w, QStringLiteral("coupe")), size_t(2));
         pannes->lecture_en_panne = true;
         (void)w.grab();
         QCOMPARE(ligne(w, 0), (QStringList{k_demain.toString(QStringLiteral("dd-MM-yyyy")), "09H30",
@@ -342,18 +355,14 @@ private slots:
         QFETCH(QString, ecriture);
         QFETCH(QString, texte_montre);
         QFETCH(QString, message);
-        auto pannes = std::make_shared<Pannes>();
-        pannes->motif = QStringLiteral("qo_r0004");
+        const auto pannes = pannes_collab_4();
         Recherche r(true, fabrique_defaillante(pannes));
         ajoute(4, k_demain, QStringLiteral("08H00"), QStringLiteral("Brushing"));
         ajoute(4, k_demain, QStringLiteral("09H30"), QStringLiteral("Mme Durand\r\nCoupe"));
         ajoute(2, k_demain, QStringLiteral("10H00"), QStringLiteral("Coupe enfant"));
         const auto messages = capture_messages(r.ctx);
         pemror w(r.ctx);
-        w.show();
-        QTest::keyClicks(w.Text1, QStringLiteral("coupe"));
-        clic(w.btc_rech);
-        QCOMPARE(w.resultats().size(), size_t(2));
+        QCOMPARE(cherche(w, QStringLiteral("coupe")), size_t(2));
         (void)w.grab();
         const QString date = k_demain.toString(QStringLiteral("dd-MM-yyyy"));
         QCOMPARE(ligne(w, 0), (QStringList{date, "09H30", "Mme Durand Coupe ", "Julie Bernard"}));
@@ -399,8 +408,7 @@ private slots:
     // the other files' listed.
     void fichier_illisible_a_chaque_recherche()
     {
-        auto pannes = std::make_shared<Pannes>();
-        pannes->motif = QStringLiteral("qo_r0004");
+        const auto pannes = pannes_collab_4();
         Recherche r(true, fabrique_defaillante(pannes));
         ajoute(4, k_demain, QStringLiteral("09H30"), QStringLiteral("Coupe"));
         ajoute(2, k_demain, QStringLiteral("10H00"), QStringLiteral("Coupe"));

@@ -306,13 +306,13 @@ void pemror::double_clic(int ligne)
     // saw it).
     m_modele->oublie();
     const ModeleRecherche::Rangee rangee = m_modele->rangee(ligne);
-    if (rangee.echec) {
-        dit_echec(*rangee.echec);
-        return;
-    }
-    if (rangee.etat != recherche::Etat::intact) {
-        (void)mini_97::question(ctx, this, 0,
-                                rangee.etat == recherche::Etat::supprime ? k_message_supprime : k_message_modifie);
+    if (rangee.echec || rangee.etat != recherche::Etat::intact) {
+        g1->viewport()->update(); // the row painted as it is now
+        if (rangee.echec)
+            dit_echec(*rangee.echec);
+        else
+            (void)mini_97::question(ctx, this, 0,
+                                    rangee.etat == recherche::Etat::supprime ? k_message_supprime : k_message_modifie);
         return;
     }
     const Trouve t = *m_modele->trouve(ligne);
