@@ -30,7 +30,7 @@ constexpr int k_mo_fenetre_apres = 30; // the memory left above it once the wind
 constexpr int k_clients_croissance = 200;
 // A key in the grid costs nothing that grows with the results: the grid of the
 // common word against that of the rare one.
-constexpr double k_but_touche = 2;
+constexpr double k_but_touche = 3;
 
 void dit(const QString &s)
 {
