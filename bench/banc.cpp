@@ -28,6 +28,9 @@ constexpr int k_mo_recherche = 150;
 constexpr int k_mo_fenetre_pic = 100;  // the search window's peak above the book's memory before it
 constexpr int k_mo_fenetre_apres = 30; // the memory left above it once the window has closed
 constexpr int k_clients_croissance = 200;
+// A key in the grid costs nothing that grows with the results: the grid of the
+// common word against that of the rare one.
+constexpr double k_but_touche = 3;
 
 void dit(const QString &s)
 {
@@ -57,6 +60,7 @@ struct FenetreRecherche {
     struct Texte {
         double premier = 0, mediane = 0;
         qint64 trouves = -1;
+        double touche = -1; // a letter typed in the grid of the results, -1 when not timed
     };
     QList<Texte> textes;
     qint64 avant = 0, pic = 0, apres = 0;
@@ -69,6 +73,8 @@ bool lit_fenetre(const QByteArray &sortie, qsizetype nb_textes, FenetreRecherche
         const QList<QByteArray> m = l.split(' ');
         if (m.value(0) == "mot" && m.size() == 5 && m.at(1).toLongLong() < nb_textes)
             f.textes[m.at(1).toLongLong()] = {m.at(2).toDouble(), m.at(3).toDouble(), m.at(4).toLongLong()};
+        else if (m.value(0) == "touche" && m.size() == 3 && m.at(1).toLongLong() < nb_textes)
+            f.textes[m.at(1).toLongLong()].touche = m.at(2).toDouble();
         else if (m.size() == 2 && (m.at(0) == "avant" || m.at(0) == "pic" || m.at(0) == "apres"))
             (m.at(0) == "avant" ? f.avant : m.at(0) == "pic" ? f.pic : f.apres) = m.at(1).toLongLong();
     }
@@ -277,6 +283,15 @@ bool Banc::fenetre_recherche(const QString &dossier, const QStringList &fichiers
                   2);
     ligne_rapport(QStringLiteral("search window \"%1\", all dates, again (%2 found)").arg(mot(rare), nombre(r.trouves)),
                   r.mediane, etalon, t[1], 1.5);
+    if (c.touche < 0 || r.touche < 0) {
+        m_erreur = QStringLiteral("the search window's child timed no letter in its grid");
+        return false;
+    }
+    ligne_rapport(QStringLiteral("a letter in the grid of \"%1\" (%2 rows), to the painted window")
+                      .arg(mot(courant), nombre(c.trouves)),
+                  c.touche,
+                  QStringLiteral("the same in the grid of \"%1\" (%2 rows)").arg(mot(rare), nombre(r.trouves)),
+                  r.touche, k_but_touche);
     lignes_memoire_fenetre(QStringLiteral("search window \"%1\"").arg(mot(courant)), f);
     return true;
 }

@@ -95,6 +95,17 @@ int recherches(QApplication &app, QWidget *livre, int fois, const QStringList &t
         }
         std::printf("mot %lld %.3f %.3f %lld\n", static_cast<long long>(i), temps.first(),
                     mesure::mediane(temps.mid(1)), static_cast<long long>(trouves));
+        // A letter typed in the grid of these results, from the key to the painted window.
+        temps.clear();
+        for (int tour = 0; fois > 0 && tour <= fois; ++tour) {
+            QElapsedTimer t;
+            t.start();
+            if (!operations::touche_grille(w, 'c'))
+                return 2;
+            temps.append(double(t.nsecsElapsed()) / 1e6);
+        }
+        if (fois > 0)
+            std::printf("touche %lld %.3f\n", static_cast<long long>(i), mesure::mediane(temps.mid(1)));
     }
     std::printf("pic %lld\n", static_cast<long long>(mesure::statut_ko("VmHWM")));
     delete w;

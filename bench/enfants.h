@@ -9,7 +9,9 @@
 //       more (an empty text: every appointment, through the Clients button)
 // Each prints its peak memory ("VmHWM: n kB") and ends at once. The search
 // window's child prints, besides, a line "mot I FIRST_MS MEDIAN_MS FOUND" for
-// the I-th text (from 0), and the memory of the book before the window opened
+// the I-th text (from 0), a line "touche I MEDIAN_MS" for a letter then typed in
+// its result grid (RUNS + 1 times, the first untimed; none when RUNS is 0), and the memory of the book before the
+// window opened
 // ("avant KB"), its peak while the window was open ("pic KB") and the memory
 // once it has closed ("apres KB").
 #include <QString>

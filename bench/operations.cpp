@@ -3,8 +3,10 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 
 #include "book/core/collab.h"
 #include "book/core/journee.h"
@@ -151,6 +153,22 @@ qsizetype recherche_fenetre(QWidget *recherche, const QString &texte)
     QCoreApplication::processEvents();
     w->repaint();
     return w->resultats().size();
+}
+
+bool touche_grille(QWidget *recherche, char lettre)
+{
+    auto *w = static_cast<pemror *>(recherche);
+    QTableView *g = w->g1;
+    g->setFocus();
+    g->setCurrentIndex(g->model()->index(0, 2));
+    const auto touche = Qt::Key(Qt::Key_A + (lettre | 0x20) - 'a');
+    QKeyEvent appui(QEvent::KeyPress, touche, Qt::NoModifier, QString(QChar(lettre)));
+    QKeyEvent relache(QEvent::KeyRelease, touche, Qt::NoModifier, QString(QChar(lettre)));
+    QCoreApplication::sendEvent(g, &appui);
+    QCoreApplication::sendEvent(g, &relache);
+    QCoreApplication::processEvents();
+    w->repaint();
+    return g->currentIndex().isValid();
 }
 
 } // namespace operations

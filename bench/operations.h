@@ -43,5 +43,9 @@ QWidget *fenetre_recherche(QWidget *principale);
 // "Clients", the client list answering no client, so every appointment), then
 // paints the window; the number of results, -1 on a failure.
 qsizetype recherche_fenetre(QWidget *recherche, const QString &texte);
+// Types the letter `lettre` in the search window's result grid, the text of its
+// first row current as a click there leaves it, then paints the window; false
+// on a failure.
+bool touche_grille(QWidget *recherche, char lettre);
 
 } // namespace operations

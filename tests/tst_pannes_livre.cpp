@@ -256,7 +256,8 @@ private slots:
     }
 
     // An appointment file that cannot be read is named once, whatever draws it
-    // again; the book opens and the other staff members' files serve.
+    // again, and at each search that meets it; the book opens and the other
+    // staff members' files serve.
     void fichier_illisible_data()
     {
         QTest::addColumn<bool>("ouverture");
@@ -310,7 +311,7 @@ private slots:
         const QStringList trouves = cherche(w, QStringLiteral("petit"));
         QCOMPARE(trouves.size(), 1);
         QTRY_VERIFY_WITH_TIMEOUT(w.pageg(0)->isVisibleTo(&w), 2000); // the reload after the search
-        QCOMPARE(messages->textes, QStringList{message});
+        QCOMPARE(messages->textes, (QStringList{message, message}));
 
         // Another staff member's day.
         fenetres::remplace<saisiuti>(
@@ -319,7 +320,7 @@ private slots:
         QCOMPARE(w.Label7->text(), QStringLiteral("Julie Bernard"));
         QVERIFY(w.jour()->lrvd(1));
         QCOMPARE(w.jour()->lrvd(1)->text(), QStringLiteral("M. Petit"));
-        QCOMPARE(messages->textes, QStringList{message});
+        QCOMPARE(messages->textes, (QStringList{message, message}));
     }
 
     // A move whose writes fail midway (full disk): the message names the file,

@@ -89,6 +89,23 @@ void double_clic(QTableView *g, int ligne)
     QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, r.center());
 }
 
+// Failures of staff member 4's appointment file, on demand.
+std::shared_ptr<Pannes> pannes_collab_4()
+{
+    auto pannes = std::make_shared<Pannes>();
+    pannes->motif = QStringLiteral("qo_r0004");
+    return pannes;
+}
+
+// Shows the window, types `texte` and searches; the number of results.
+size_t cherche(pemror &w, const QString &texte)
+{
+    w.show();
+    QTest::keyClicks(w.Text1, texte);
+    clic(w.btc_rech);
+    return w.resultats().size();
+}
+
 QString cellule(const pemror &w, int r, int c)
 {
     return w.g1->model()->index(r, c).data().toString();
@@ -163,10 +180,10 @@ private slots:
         QCOMPARE(ligne(w, 0), (QStringList{date, "09H30", "Mme Durand Coupe ", "Julie Bernard"}));
         QCOMPARE(ligne(w, 1), (QStringList{date, "10H00", "COUPE enfant ", "Sophie Martin"}));
         QVERIFY(ligne(w, 2).join(QString()).isEmpty());
-        // The texts are read as the rows are painted, through files of the
-        // window's own: the book's file stays on staff member 20's.
+        // The files are read by the search and as the rows are painted through
+        // files of the window's own: the book's file stays on its staff member's.
         (void)w.grab();
-        QVERIFY(r.ctx.fichiers.rv.chemin().endsWith(QLatin1String("qo_r0020.wdo")));
+        QVERIFY(r.ctx.fichiers.rv.chemin().endsWith(QLatin1String("qo_r0002.wdo")));
 
         // A double click on an empty row does nothing.
         double_clic(w.g1, 5);
@@ -289,17 +306,13 @@ private slots:
     // marked text, and the salon is told once.
     void texte_illisible()
     {
-        auto pannes = std::make_shared<Pannes>();
-        pannes->motif = QStringLiteral("qo_r0004");
+        const auto pannes = pannes_collab_4();
         Recherche r(true, fabrique_defaillante(pannes));
         ajoute(4, k_demain, QStringLiteral("09H30"), QStringLiteral("Coupe"));
         ajoute(2, k_demain, QStringLiteral("10H00"), QStringLiteral("Coupe"));
         const auto messages = capture_messages(r.ctx);
         pemror w(r.ctx);
-        w.show();
-        QTest::keyClicks(w.Text1, QStringLiteral("coupe"));
-        clic(w.btc_rech);
-        QCOMPARE(w.resultats().size(), size_t(2));
+        QCOMPARE(cherche(w, QStringLiteral("coupe")), size_t(2));
         pannes->lecture_en_panne = true;
         (void)w.grab();
         QCOMPARE(ligne(w, 0), (QStringList{k_demain.toString(QStringLiteral("dd-MM-yyyy")), "09H30",
@@ -313,8 +326,126 @@ private slots:
         QCOMPARE(messages->textes.size(), 1);
     }
 
+    // What the host writes to a listed appointment after the search: its row,
+    // painted again, shows it changed, deleted or unreadable, and a double
+    // click says so and opens nothing; a row left as it was opens as before.
+    void ecritures_de_l_hote_data()
+    {
+        QTest::addColumn<QString>("ecriture");
+        QTest::addColumn<QString>("texte_montre");
+        QTest::addColumn<QString>("message");
+        const QString modifie =
+            QStringLiteral("Ce rendez-vous a été modifié depuis la recherche.\nRelancez la recherche.");
+        const QString supprime =
+            QStringLiteral("Ce rendez-vous a été supprimé depuis la recherche.\nRelancez la recherche.");
+        QTest::newRow("text changed") << "texte"
+                                      << "(modifié depuis la recherche) " << modifie;
+        QTest::newRow("moved to another day") << "jour"
+                                              << "(modifié depuis la recherche) " << modifie;
+        QTest::newRow("deleted") << "efface"
+                                 << "(supprimé depuis la recherche) " << supprime;
+        QTest::newRow("file truncated") << "tronque"
+                                        << "(supprimé depuis la recherche) " << supprime;
+        QTest::newRow("file unreadable") << "illisible"
+                                         << "(texte illisible) "
+                                         << "qo_r0004.wdo";
+    }
+    void ecritures_de_l_hote()
+    {
+        QFETCH(QString, ecriture);
+        QFETCH(QString, texte_montre);
+        QFETCH(QString, message);
+        const auto pannes = pannes_collab_4();
+        Recherche r(true, fabrique_defaillante(pannes));
+        ajoute(4, k_demain, QStringLiteral("08H00"), QStringLiteral("Brushing"));
+        ajoute(4, k_demain, QStringLiteral("09H30"), QStringLiteral("Mme Durand\r\nCoupe"));
+        ajoute(2, k_demain, QStringLiteral("10H00"), QStringLiteral("Coupe enfant"));
+        const auto messages = capture_messages(r.ctx);
+        pemror w(r.ctx);
+        QCOMPARE(cherche(w, QStringLiteral("coupe")), size_t(2));
+        (void)w.grab();
+        const QString date = k_demain.toString(QStringLiteral("dd-MM-yyyy"));
+        QCOMPARE(ligne(w, 0), (QStringList{date, "09H30", "Mme Durand Coupe ", "Julie Bernard"}));
+
+        if (ecriture == QLatin1String("tronque")) {
+            r.d.ecrit(QStringLiteral("qo_r0004.wdo"), r.d.lit(QStringLiteral("qo_r0004.wdo")).left(2 * 512));
+        } else if (ecriture == QLatin1String("illisible")) {
+            pannes->illisible = true;
+        } else {
+            FichierEnreg f;
+            QVERIFY(f.ouvre(QStringLiteral("qo_r0004.wdo"), fiche_rv::longueur).ok());
+            Enreg e = *f.lit(3);
+            if (ecriture == QLatin1String("texte"))
+                e.setTexte(fiche_rv::rv_texte, QStringLiteral("Mme Durand\r\nBrushing"));
+            else if (ecriture == QLatin1String("jour"))
+                e.setTexte(fiche_rv::rv_cle, cle_jour(k_demain.addDays(5)) + QStringLiteral(":09H30:23H00"));
+            else
+                e.setTexte(fiche_rv::rv_cle, QStringLiteral("----------"));
+            QVERIFY(f.ecrit(3, e).ok());
+        }
+        const QByteArray avant = r.d.lit(QStringLiteral("qo_r0004.wdo"));
+
+        w.g1->viewport()->update();
+        QTest::qWait(20); // painted again
+        QCOMPARE(ligne(w, 0), (QStringList{date, "09H30", texte_montre, "Julie Bernard"}));
+        QCOMPARE(ligne(w, 1), (QStringList{date, "10H00", "Coupe enfant ", "Sophie Martin"}));
+        messages->textes.clear();
+        r.ctx.lectures_signalees.insert(QStringLiteral("qo_r0004.wdo")); // told when painted, and told again
+        double_clic(w.g1, 0);
+        QCOMPARE(r.appel.fois, 0);
+        QCOMPARE(messages->textes.size(), 1);
+        QVERIFY2(messages->textes.at(0).contains(message), qPrintable(messages->textes.at(0)));
+        QCOMPARE(w.resultats().size(), size_t(2)); // not searched again
+        QCOMPARE(r.d.lit(QStringLiteral("qo_r0004.wdo")), avant);
+
+        double_clic(w.g1, 1);
+        QCOMPARE(r.appel.fois, 1);
+        QCOMPARE(r.appel.num_collab, 2);
+        QCOMPARE(r.appel.texte, QStringLiteral("Coupe enfant"));
+    }
+
+    // A file that cannot be read is told at each search, its matches missing,
+    // the other files' listed.
+    void fichier_illisible_a_chaque_recherche()
+    {
+        const auto pannes = pannes_collab_4();
+        Recherche r(true, fabrique_defaillante(pannes));
+        ajoute(4, k_demain, QStringLiteral("09H30"), QStringLiteral("Coupe"));
+        ajoute(2, k_demain, QStringLiteral("10H00"), QStringLiteral("Coupe"));
+        pannes->illisible = true;
+        const auto messages = capture_messages(r.ctx);
+        pemror w(r.ctx);
+        w.show();
+        QTest::keyClicks(w.Text1, QStringLiteral("coupe"));
+        for (int fois = 1; fois <= 2; ++fois) {
+            clic(w.btc_rech);
+            QCOMPARE(w.resultats().size(), size_t(1));
+            QCOMPARE(messages->textes.size(), fois);
+            QVERIFY(messages->textes.last().contains(QLatin1String("qo_r0004.wdo")));
+        }
+    }
+
+    // A letter typed in the grid finds nothing: the current row stays (a row
+    // found by its text would have to read every record).
+    void lettre_dans_la_grille()
+    {
+        Recherche r;
+        ajoute(4, k_demain, QStringLiteral("09H30"), QStringLiteral("Mme Durand Coupe"));
+        ajoute(2, k_demain, QStringLiteral("10H00"), QStringLiteral("Coupe enfant"));
+        pemror w(r.ctx);
+        w.show();
+        QTest::keyClicks(w.Text1, QStringLiteral("coupe"));
+        clic(w.btc_rech);
+        const QModelIndex texte = w.g1->model()->index(0, 2);
+        QTest::mouseClick(w.g1->viewport(), Qt::LeftButton, {}, w.g1->visualRect(texte).center());
+        QCOMPARE(w.g1->currentIndex(), texte);
+        QTest::keyClicks(w.g1, QStringLiteral("Cou"));
+        QCOMPARE(w.g1->currentIndex(), texte);
+    }
+
     // A search that lasts: the hourglass from its start, and past half a second
-    // the window is painted again while the files are read.
+    // the window is painted again while the files are read, but no event of the
+    // book runs (a timer waits for the end).
     void recherche_longue()
     {
         QWidget *peinte = nullptr;
@@ -330,8 +461,11 @@ private slots:
                 return QFile::readData(data, len);
             }
         };
+        bool minuteur = false; // a timer due at once, which must wait for the end of the search
+        int minuteur_pendant = 0;
         const auto sonde = [&] {
             ++lectures;
+            minuteur_pendant += minuteur ? 1 : 0;
             const QCursor *c = QGuiApplication::overrideCursor();
             sablier += c && c->shape() == Qt::WaitCursor ? 1 : 0;
             if (lectures == 2)
@@ -379,13 +513,16 @@ private slots:
         const Qt::CursorShape avant = pointeur();
         QVERIFY(avant != Qt::WaitCursor);
         QTest::keyClicks(w.Text1, QStringLiteral("coupe"));
+        QTimer::singleShot(0, &w, [&minuteur] { minuteur = true; });
         clic(w.btc_rech);
         QCOMPARE(w.resultats().size(), size_t(4096));
+        QCOMPARE(minuteur_pendant, 0);
         QVERIFY(lectures >= 9);
         QCOMPARE(sablier, lectures);
         QVERIFY(peintures_a_mi_chemin >= 0);
         QVERIFY2(peintures > peintures_a_mi_chemin, "no paint while the files were read");
         QCOMPARE(pointeur(), avant);
+        QTRY_VERIFY(minuteur); // once the search is over
     }
 
     // The window leaves only through Fin; the book's own staff member and file

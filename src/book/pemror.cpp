@@ -30,12 +30,15 @@ namespace {
 const QString k_arial = QStringLiteral("Arial");
 constexpr qint32 k_bleu_texte = 0x0040C0;
 constexpr int k_hauteur_ligne = 285; // twips
-// A search that lasts longer shows that it works and keeps the window painted,
-// every k_repeint_ms.
+// A search that lasts longer keeps the window painted, every k_repeint_ms.
 constexpr qint64 k_attente_ms = 500;
 constexpr qint64 k_repeint_ms = 100;
 
 const QString k_message_court = QStringLiteral("Vous devez préciser un crière de recherche d'au poins trois lettres !");
+const QString k_message_supprime =
+    QStringLiteral("Ce rendez-vous a été supprimé depuis la recherche.\nRelancez la recherche.");
+const QString k_message_modifie =
+    QStringLiteral("Ce rendez-vous a été modifié depuis la recherche.\nRelancez la recherche.");
 
 // The widths of the shown columns (twips); "Rendez-vous" takes what the others
 // leave of the grid's width.
@@ -69,6 +72,26 @@ private:
     std::array<QPixmap, 2> m_bandes;
 };
 
+// The result grid. A letter typed in it finds nothing (finding a row by its
+// text would read every row's record); each painting reads its rows' records
+// again.
+class grille : public QTableView
+{
+public:
+    grille(ModeleRecherche *modele, QWidget *parent) : QTableView(parent), m_modele(modele) { setModel(modele); }
+    void keyboardSearch(const QString &) override {}
+
+protected:
+    void paintEvent(QPaintEvent *e) override
+    {
+        m_modele->oublie();
+        QTableView::paintEvent(e);
+    }
+
+private:
+    ModeleRecherche *m_modele;
+};
+
 QString css_couleur(qint32 c)
 {
     return ecran::couleur(c).name();
@@ -82,8 +105,8 @@ void pemror::ouvre(ContexteLivre &ctx, QWidget *parent)
         pemror w(ctx, parent);
         w.exec();
     }
-    // The search moved the book's appointment file to other staff members'
-    // files: back to the book's own before anything else can use it.
+    // A match opened moved the book's appointment file to its staff member's
+    // file: back to the book's own before anything else can use it.
     ctx.num_collab = collab;
     if (Statut s = ctx.ouvre_rv(); !s)
         mini_97::echec(ctx, parent, s.echec());
@@ -109,18 +132,12 @@ pemror::pemror(ContexteLivre &contexte, QWidget *parent)
     m_modele = new ModeleRecherche(ctx, this);
     m_modele->sur_echec = [this](const Echec &e) {
         // A record that cannot be read while the grid paints: told once the
-        // painting is over, and not in the middle of a search.
+        // painting is over (once for each file).
         QMetaObject::invokeMethod(
-            this,
-            [this, e] {
-                if (!m_en_recherche)
-                    mini_97::echec(ctx, this, e);
-            },
-            Qt::QueuedConnection);
+            this, [this, e] { mini_97::echec(ctx, this, e); }, Qt::QueuedConnection);
     };
-    g1 = new QTableView(this);
+    g1 = new grille(m_modele, this);
     g1->setObjectName(QStringLiteral("g1"));
-    g1->setModel(m_modele);
     g1->setGeometry(ecran::geo(330, 480, 14685, 9015));
     g1->setFont(ecran::police(k_arial, 11.25));
     g1->horizontalHeader()->setFont(ecran::police(k_arial, 11.25));
@@ -207,7 +224,7 @@ void pemror::vide_tableau()
 void pemror::affiche_tableau()
 {
     vide_tableau();
-    m_modele->montre(m_recherche.prend());
+    m_modele->montre(m_recherche.prend(), m_recherche.texte);
 }
 
 const Trouves &pemror::resultats() const
@@ -236,24 +253,29 @@ void pemror::recherche_rv()
     QElapsedTimer duree;
     duree.start();
     qint64 peint = 0;
-    m_recherche.pendant = [&duree, &peint] {
-        // Only what repaints the windows runs: no click, key, timer or file
-        // notice reaches the book in the middle of a search.
+    m_recherche.pendant = [this, &duree, &peint] {
+        // The window is painted at once, without the event loop: no event of
+        // the book (click, key, timer, file notice) runs in the middle of a
+        // search, on any platform.
         if (duree.elapsed() < k_attente_ms || duree.elapsed() - peint < k_repeint_ms)
             return;
         peint = duree.elapsed();
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::X11ExcludeTimers
-                                        | QEventLoop::ExcludeSocketNotifiers);
+        repaint();
     };
-    m_en_recherche = true;
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     const QList<Echec> echecs = m_recherche.cherche_tout(ctx);
     QGuiApplication::restoreOverrideCursor();
-    m_en_recherche = false;
     m_recherche.pendant = nullptr;
     affiche_tableau();
     for (const Echec &e : echecs)
-        mini_97::echec(ctx, this, e);
+        dit_echec(e);
+}
+
+void pemror::dit_echec(const Echec &e)
+{
+    // Told each time, though the file's failure may have been told before.
+    ctx.lectures_signalees.remove(e.fichier);
+    mini_97::echec(ctx, this, e);
 }
 
 void pemror::clic_rech()
@@ -279,6 +301,20 @@ void pemror::double_clic(int ligne)
 {
     if (!m_modele->trouve(ligne))
         return; // an empty row
+    // The record as the file holds it now: one changed, deleted or unreadable
+    // since the search is not opened (it would be saved back where the search
+    // saw it).
+    m_modele->oublie();
+    const ModeleRecherche::Rangee rangee = m_modele->rangee(ligne);
+    if (rangee.echec || rangee.etat != recherche::Etat::intact) {
+        g1->viewport()->update(); // the row painted as it is now
+        if (rangee.echec)
+            dit_echec(*rangee.echec);
+        else
+            (void)mini_97::question(ctx, this, 0,
+                                    rangee.etat == recherche::Etat::supprime ? k_message_supprime : k_message_modifie);
+        return;
+    }
     const Trouve t = *m_modele->trouve(ligne);
     const QDate jour = recherche::date(recherche::debut_cle(t));
     if (!jour.isValid())

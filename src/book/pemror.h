@@ -65,11 +65,12 @@ private:
     void double_clic(int ligne);
     void clic_oui(size_t i);
     void fin();
+    // Tells a failure to read a file, even when it was told before.
+    void dit_echec(const Echec &e);
 
     ContexteLivre &ctx;
     recherche m_recherche;
     ModeleRecherche *m_modele;
-    bool m_en_recherche = false;
     std::array<bool, 1> m_interrupteurs{true}; // the value of each switch oui(i)
     bool m_sortie = false;
 };

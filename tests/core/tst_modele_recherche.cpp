@@ -21,8 +21,7 @@ QStringList ligne(const ModeleRecherche &m, int r)
     return l;
 }
 
-// The matches of every appointment of the working folder, the book's
-// appointment file left on staff member 20 as the search leaves it.
+// The matches of every appointment of the working folder.
 Trouves cherche_tout(ContexteLivre &ctx)
 {
     recherche r;
@@ -76,7 +75,7 @@ private slots:
         QCOMPARE(m.index(5, 2).data(Qt::TextAlignmentRole).toInt(), int(Qt::AlignLeft | Qt::AlignVCenter));
 
         // Read from its record when the row is first made, through files of the
-        // model's own: the book's appointment file stays on staff member 20's.
+        // model's own: the book's appointment file is not opened.
         FichierEnreg f;
         QVERIFY(f.ouvre(QStringLiteral("qo_r0011.wdo"), fiche_rv::longueur).ok());
         Enreg e = *f.lit(2);
@@ -84,12 +83,80 @@ private slots:
         QVERIFY(f.ecrit(2, e).ok());
         m.montre(cherche_tout(s.ctx));
         QCOMPARE(cellule(m, 0, 2), QStringLiteral("Couleur "));
-        QVERIFY(s.ctx.fichiers.rv.chemin().endsWith(QLatin1String("qo_r0020.wdo")));
+        QVERIFY(!s.ctx.fichiers.rv.ouvert());
 
         m.vide();
         QVERIFY(m.trouves().empty());
         QCOMPARE(m.rowCount(), 200);
         QCOMPARE(cellule(m, 0, 0), QString());
+    }
+
+    // What the host writes after the search, then the row made again: its
+    // date, start and staff member stay the match's; its text is the record's
+    // while the record still begins with the match's key and holds the search
+    // text, marked otherwise.
+    void ecritures_de_l_hote_data()
+    {
+        QTest::addColumn<QString>("cle");   // the key written, empty: unchanged
+        QTest::addColumn<QString>("texte"); // the text written, empty: unchanged
+        QTest::addColumn<int>("octets");    // the file's length after, 0: unchanged
+        QTest::addColumn<int>("etat");
+        QTest::addColumn<QString>("montre"); // the text cell after
+        const int intact = int(recherche::Etat::intact), modifie = int(recherche::Etat::modifie),
+                  supprime = int(recherche::Etat::supprime);
+        const QString marque_modifie = ModeleRecherche::texte_modifie() + u' ';
+        const QString marque_supprime = ModeleRecherche::texte_supprime() + u' ';
+        QTest::newRow("text still holding the word") << QString() << QStringLiteral("Mme Durand\r\nCoupe courte") << 0
+                                                     << intact << QStringLiteral("Mme Durand Coupe courte ");
+        QTest::newRow("end moved") << QStringLiteral("150305:09H30:11H00") << QString() << 0 << intact
+                                   << QStringLiteral("Mme Durand Coupe ");
+        QTest::newRow("text changed") << QString() << QStringLiteral("Brushing") << 0 << modifie << marque_modifie;
+        QTest::newRow("moved to another day")
+            << QStringLiteral("151220:09H30:10H00") << QString() << 0 << modifie << marque_modifie;
+        QTest::newRow("moved to another time")
+            << QStringLiteral("150305:10H30:11H00") << QString() << 0 << modifie << marque_modifie;
+        QTest::newRow("deleted") << QStringLiteral("----------") << QString() << 0 << supprime << marque_supprime;
+        QTest::newRow("cancelled") << QString(20, u'-') << QString() << 0 << supprime << marque_supprime;
+        QTest::newRow("moved to another staff member")
+            << QString(20, u' ') << QString() << 0 << supprime << marque_supprime;
+        QTest::newRow("file truncated") << QString() << QString() << 512 << supprime << marque_supprime;
+        QTest::newRow("file emptied") << QString() << QString() << -1 << supprime << marque_supprime;
+    }
+    void ecritures_de_l_hote()
+    {
+        QFETCH(QString, cle);
+        QFETCH(QString, texte);
+        QFETCH(int, octets);
+        QFETCH(int, etat);
+        QFETCH(QString, montre);
+        Salon s;
+        recherche r;
+        r.texte = QStringLiteral("coupe");
+        QVERIFY(r.cherche_tout(s.ctx).isEmpty());
+        ModeleRecherche m(s.ctx);
+        m.montre(r.prend(), r.texte);
+        QCOMPARE(m.trouves().size(), size_t(1));
+        QCOMPARE(ligne(m, 0), (QStringList{"05-03-2015", "09H30", "Mme Durand Coupe ", "Julie Bernard"}));
+
+        FichierEnreg f;
+        QVERIFY(f.ouvre(QStringLiteral("qo_r0004.wdo"), fiche_rv::longueur).ok());
+        Enreg e = *f.lit(2);
+        if (!cle.isEmpty())
+            e.setTexte(fiche_rv::rv_cle, cle);
+        if (!texte.isEmpty())
+            e.setTexte(fiche_rv::rv_texte, texte);
+        QVERIFY(f.ecrit(2, e).ok());
+        f.ferme();
+        if (octets != 0)
+            s.d.ecrit(QStringLiteral("qo_r0004.wdo"),
+                      s.d.lit(QStringLiteral("qo_r0004.wdo")).left(std::max(0, octets)));
+
+        QCOMPARE(ligne(m, 0).at(2), QStringLiteral("Mme Durand Coupe ")); // kept until forgotten
+        m.oublie();
+        QCOMPARE(ligne(m, 0), (QStringList{"05-03-2015", "09H30", montre, "Julie Bernard"}));
+        QCOMPARE(int(m.rangee(0).etat), etat);
+        QVERIFY(!m.rangee(0).echec);
+        QCOMPARE(cellule(m, 0, ModeleRecherche::col_cle).left(23), QStringLiteral("150305:09H30:|04|000001"));
     }
 
     // Beyond 200 matches, one row each.
@@ -123,6 +190,8 @@ private slots:
         QCOMPARE(echecs.size(), 1);
         QCOMPARE(echecs.at(0).fichier, QStringLiteral("qo_r0004.wdo"));
         QCOMPARE(echecs.at(0).quoi, Echec::Quoi::lecture);
+        QCOMPARE(m.rangee(1).echec->fichier, QStringLiteral("qo_r0004.wdo"));
+        QCOMPARE(int(m.rangee(1).etat), int(recherche::Etat::intact));
 
         // A file that cannot be opened at all.
         pannes->lecture_en_panne = false;

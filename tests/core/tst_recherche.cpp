@@ -168,13 +168,19 @@ private slots:
         ajoute(20, demain, QStringLiteral("08H00"), QStringLiteral("Permanente"));
 
         ContexteLivre ctx;
+        ctx.num_collab = 2;
+        QVERIFY(ctx.ouvre_rv().ok());
+        ctx.nb_rv = 3;
         recherche r;
         r.texte = QStringLiteral("cou");
         r.date_min = recherche::borne_date(true, auj);
         QVERIFY(r.cherche_tout(ctx).isEmpty());
         QCOMPARE(resultats(r), (QStringList{"11/2", "2/1", "11/1"}));
-        QVERIFY(ctx.fichiers.rv.chemin().endsWith(QLatin1String("qo_r0020.wdo")));
-        QCOMPARE(ctx.nb_rv, 1);
+        // The files are read through the search's own: the book's stays on its
+        // staff member, open for writing, its count untouched.
+        QVERIFY(ctx.fichiers.rv.chemin().endsWith(QLatin1String("qo_r0002.wdo")));
+        QVERIFY(ctx.fichiers.rv.inscriptible().ok());
+        QCOMPARE(ctx.nb_rv, 3);
         for (int u = 1; u <= 20; ++u)
             QVERIFY(d.existe(nom_fichier_collab(QStringLiteral("qo_r"), u)));
 

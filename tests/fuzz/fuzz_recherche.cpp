@@ -6,7 +6,8 @@
 // search's rule (garde) keeps, its matches sorted give the result lines sorted
 // as text, and the search of all files finds the same in the staff member's
 // file, sorted; each line gives back its staff member, entry and day, and the
-// grid's row of each match shows that line, its record read again.
+// grid's row of each match shows that line, its record read again and found
+// unchanged.
 //
 // Choices: the files' failures (2 bytes), the staff member (2), the client
 // filter (1 + 2 + 4), the lower date (1 + 2), the text (1 + 2 + 2 + 9).
@@ -124,13 +125,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     ModeleRecherche m(ctx);
     bool lu_en_echec = false;
     m.sur_echec = [&lu_en_echec](const Echec &) { lu_en_echec = true; };
-    m.montre(std::move(trouves));
+    m.montre(std::move(trouves), r.texte);
     for (int i = 0; i < int(lignes.size()); ++i) {
         const QString l = m.ligne(i);
         EXIGE(l == lignes.at(i)
               || (lu_en_echec && l == recherche::ligne_rech(*m.trouve(i), ModeleRecherche::texte_illisible())));
         EXIGE(m.index(i, 2).data().toString() == recherche::col_texte(l));
         EXIGE(m.index(i, 0).data().toString() == recherche::col_date(l));
+        // Nothing written since the search: the record is as its match saw it.
+        const ModeleRecherche::Rangee rg = m.rangee(i);
+        EXIGE(rg.echec ? !sans_panne : rg.etat == recherche::Etat::intact);
     }
     EXIGE(!lu_en_echec || !sans_panne);
     EXIGE(!m.index(int(lignes.size()), 0).data().isValid());

@@ -4,7 +4,7 @@
 
 LecteurTextes::LecteurTextes(Fabrique fabrique) : m_fabrique(std::move(fabrique)) {}
 
-Resultat<QString> LecteurTextes::texte(int collab, qint64 numero)
+Resultat<std::optional<Enreg>> LecteurTextes::enreg(int collab, qint64 numero)
 {
     const QString nom = nom_fichier_collab(QStringLiteral("qo_r"), collab);
     if (collab < recherche::premier_collab || collab > recherche::dernier_collab)
@@ -16,10 +16,12 @@ Resultat<QString> LecteurTextes::texte(int collab, qint64 numero)
         if (Statut s = f->ouvre_lecture(nom, fiche_rv::longueur); !s)
             return s.echec();
     }
-    const Resultat<Enreg> e = f->lit(numero + 1);
+    if (numero < 1 || numero + 1 > f->nbPresents())
+        return std::optional<Enreg>();
+    Resultat<Enreg> e = f->lit(numero + 1);
     if (!e)
         return e.echec();
-    return e->texte(fiche_rv::rv_texte);
+    return std::optional<Enreg>(std::move(*e));
 }
 
 void LecteurTextes::ferme()

@@ -1,11 +1,12 @@
 #pragma once
-// The texts of appointments of any staff member, read when they are asked for
+// The records of appointments of any staff member, read when they are asked for
 // from the staff members' appointment files. Each file is opened for reading
 // only, through a file object of the reader's own: the book's appointment file
 // stays where it is. The files stay open until ferme().
 #include <QString>
 #include <array>
 #include <memory>
+#include <optional>
 
 #include "book/core/recherche.h"
 #include "shared/core/fichier_enreg.h"
@@ -14,9 +15,10 @@ class LecteurTextes
 {
 public:
     explicit LecteurTextes(Fabrique fabrique = {});
-    // The text of appointment `numero` (entry numero, record numero + 1) of staff
-    // member `collab` (1 to 20), as stored: Windows-1252, NUL bytes read as blanks.
-    Resultat<QString> texte(int collab, qint64 numero);
+    // Appointment `numero` (entry numero, record numero + 1) of staff member
+    // `collab` (1 to 20), as the file holds it now; nothing when the file ends
+    // before it.
+    Resultat<std::optional<Enreg>> enreg(int collab, qint64 numero);
     void ferme();
 
 private:

@@ -24,13 +24,19 @@ ModeleRecherche::ModeleRecherche(const ContexteLivre &ctx, QObject *parent)
 {
 }
 
-void ModeleRecherche::montre(Trouves trouves)
+void ModeleRecherche::montre(Trouves trouves, const QString &texte)
 {
     beginResetModel();
     m_trouves = std::move(trouves);
+    m_motif = MotifTexte(texte);
+    oublie();
+    endResetModel();
+}
+
+void ModeleRecherche::oublie()
+{
     m_lignes.clear();
     m_lecteur.ferme();
-    endResetModel();
 }
 
 void ModeleRecherche::vide()
@@ -43,20 +49,36 @@ const Trouve *ModeleRecherche::trouve(int r) const
     return r >= 0 && size_t(r) < m_trouves.size() ? &m_trouves[size_t(r)] : nullptr;
 }
 
-QString ModeleRecherche::ligne(int r) const
+ModeleRecherche::Rangee ModeleRecherche::rangee(int r) const
 {
+    Rangee rg;
     const Trouve *t = trouve(r);
     if (!t)
-        return {};
+        return rg;
+    const Resultat<std::optional<Enreg>> e = m_lecteur.enreg(t->collab, t->numero);
+    if (e)
+        rg.etat = recherche::etat(*t, e->has_value() ? &**e : nullptr, m_motif);
+    else
+        rg.echec = e.echec();
+    QString texte = texte_illisible();
+    if (e && rg.etat == recherche::Etat::intact)
+        texte = (*e)->texte(fiche_rv::rv_texte);
+    else if (e)
+        texte = rg.etat == recherche::Etat::modifie ? texte_modifie() : texte_supprime();
+    rg.ligne = recherche::ligne_rech(*t, texte);
+    return rg;
+}
+
+QString ModeleRecherche::ligne(int r) const
+{
     if (const QString *l = m_lignes.object(r))
         return *l;
-    Resultat<QString> texte = m_lecteur.texte(t->collab, t->numero);
-    if (!texte && sur_echec)
-        sur_echec(texte.echec());
-    auto *l = new QString(recherche::ligne_rech(*t, texte ? *texte : texte_illisible()));
-    const QString copie = *l;
-    m_lignes.insert(r, l);
-    return copie;
+    Rangee rg = rangee(r);
+    if (rg.echec && sur_echec)
+        sur_echec(*rg.echec);
+    if (trouve(r))
+        m_lignes.insert(r, new QString(rg.ligne));
+    return rg.ligne;
 }
 
 int ModeleRecherche::rowCount(const QModelIndex &parent) const

@@ -2,12 +2,15 @@
 // The results of the appointment search as the result grid shows them: one row
 // per match, in the order of the matches, and at least 200 rows; the cells
 // (date, start, text, staff member's name, and in column 8 the start of the
-// result line) made when they are asked for, the text read from the record
-// then. Nothing is kept per cell: the matches themselves, and the lines of the
-// rows shown last.
+// result line) made when they are asked for, each row's record read then and
+// compared with its match: a record changed or deleted since the search, or
+// that cannot be read, shows a marked text in place of its own. Nothing is kept
+// per cell: the matches themselves, and the lines of the rows made last, until
+// they are forgotten (before each painting of the grid).
 #include <QAbstractTableModel>
 #include <QCache>
 #include <functional>
+#include <optional>
 
 #include "book/core/lecteur_textes.h"
 #include "book/core/recherche.h"
@@ -22,22 +25,39 @@ public:
     static constexpr int nb_colonnes = 10;
     static constexpr int nb_colonnes_vues = 4; // Date, Heure, Rendez-vous, Coll
     static constexpr int col_cle = 8;          // the start of the result line, read back by a double click
-    // What the text cell shows when the appointment's record cannot be read.
+    // What the text cell shows when the appointment's record cannot be read,
+    // has changed or has been deleted since the search.
     static QString texte_illisible() { return QStringLiteral("(texte illisible)"); }
+    static QString texte_modifie() { return QStringLiteral("(modifié depuis la recherche)"); }
+    static QString texte_supprime() { return QStringLiteral("(supprimé depuis la recherche)"); }
 
     explicit ModeleRecherche(const ContexteLivre &ctx, QObject *parent = nullptr);
 
-    // Shows these matches, sorted, in place of the last ones.
-    void montre(Trouves trouves);
+    // Shows these matches, sorted, of a search for `texte` (lower-cased, empty
+    // for every text), in place of the last ones.
+    void montre(Trouves trouves, const QString &texte = {});
     // No result any more; the memory of the last ones is given back and their
     // files closed.
     void vide();
     const Trouves &trouves() const { return m_trouves; }
     // The match of table row r; null for an empty row.
     const Trouve *trouve(int r) const;
-    // The result line of table row r, its text read from the record now (or
-    // texte_illisible()); empty for an empty row.
+
+    // A row as its record is now: its state (unchanged when the record could not
+    // be read), the failure to read it, and its result line, the text read from
+    // the record or marked.
+    struct Rangee {
+        recherche::Etat etat = recherche::Etat::intact;
+        std::optional<Echec> echec;
+        QString ligne;
+    };
+    // Row r read from its record now; an empty line for an empty row.
+    Rangee rangee(int r) const;
+    // The result line of table row r, as rangee() makes it, kept until oublie().
     QString ligne(int r) const;
+    // Forgets the lines made and closes the files: the rows are read again from
+    // the records when they are next asked for.
+    void oublie();
 
     // Told of a record that could not be read while a row was being made (from
     // within the painting of the grid: a message waits until it is over).
@@ -51,6 +71,7 @@ public:
 private:
     const ContexteLivre &m_ctx;
     Trouves m_trouves;
+    MotifTexte m_motif{QString()};
     mutable LecteurTextes m_lecteur;
     mutable QCache<int, QString> m_lignes; // the lines of the rows asked for last
 };

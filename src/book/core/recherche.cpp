@@ -172,23 +172,38 @@ Resultat<qint64> recherche::parcourt(FichierEnreg &f, int collab)
     return qint64(nombre);
 }
 
-QList<Echec> recherche::cherche_tout(ContexteLivre &ctx)
+QList<Echec> recherche::cherche_tout(const ContexteLivre &ctx)
 {
     vide();
     QList<Echec> echecs;
-    FichierEnreg &f = ctx.fichiers.rv;
+    FichierEnreg f = ctx.fichiers.nouveau(); // its block buffer serves every file
     for (int u = premier_collab; u <= dernier_collab; ++u) {
-        Statut s = f.ouvre(nom_fichier_collab(QStringLiteral("qo_r"), u), fiche_rv::longueur);
-        if (s) {
-            const Resultat<qint64> n = parcourt(f, u);
-            ctx.nb_rv = n.valeur_ou(0);
-            s = n.statut();
-        }
+        const QString nom = nom_fichier_collab(QStringLiteral("qo_r"), u);
+        Statut s = f.ouvre(nom, fiche_rv::longueur); // creates a missing file
+        if (s)
+            s = f.ouvre_lecture(nom, fiche_rv::longueur);
+        if (s)
+            s = parcourt(f, u).statut();
         if (!s)
             echecs.append(s.echec());
     }
+    f.ferme();
     std::sort(m_trouves.begin(), m_trouves.end(), [](const Trouve &a, const Trouve &b) { return avant(a, b); });
     return echecs;
+}
+
+recherche::Etat recherche::etat(const Trouve &t, const Enreg *e, const MotifTexte &motif)
+{
+    using namespace fiche_rv;
+    if (!e)
+        return Etat::supprime;
+    const char *o = e->octets().constData();
+    const QByteArrayView cle(o + rv_cle.offset, rv_cle.largeur);
+    if (cle_effacee(cle.data()) || std::all_of(cle.begin(), cle.end(), [](char c) { return c == ' ' || c == '\0'; }))
+        return Etat::supprime;
+    if (trouve(cle, t.collab, int(t.numero)).cle != t.cle || !motif.dans(o + rv_texte.offset, rv_texte.largeur))
+        return Etat::modifie;
+    return Etat::intact;
 }
 
 QString recherche::col_date(const QString &ligne)

@@ -20,6 +20,8 @@
 #include <utility>
 #include <vector>
 
+#include "shared/core/enreg.h"
+#include "shared/core/motif.h"
 #include "shared/core/pages.h"
 #include "shared/core/resultat.h"
 
@@ -78,6 +80,16 @@ public:
     static Trouve trouve(QByteArrayView cle, int collab, int num);
     // Characters 1 to 13 of a match's key.
     static QString debut_cle(const Trouve &t);
+
+    // What became of a match's record since the search.
+    enum class Etat {
+        intact,   // its key still begins as the match's, its text still holds the search text
+        modifie,  // its key now begins otherwise, or its text no longer holds the search text
+        supprime, // its key dashed or blank, or the file now ends before it
+    };
+    // The state of match `t` against its record as the file holds it now (null
+    // when the file ends before it), `motif` the search text.
+    static Etat etat(const Trouve &t, const Enreg *e, const MotifTexte &motif);
     // Whether a comes before b in the order of their result lines. The key's 13
     // ranks and the staff number are 14 bytes in a row, compared as two
     // big-endian words (bytes 0-7 and 6-13), then the appointment number.
@@ -99,12 +111,12 @@ public:
     // Adds the matches of an open appointment file (count in record 1) of staff
     // member `collab`; returns the count read.
     Resultat<qint64> parcourt(FichierEnreg &f, int collab);
-    // Reopens the book's appointment file on the file of each staff member 1 to
-    // 20 in turn (a missing file is created empty), adds its matches and sorts
-    // them; nb_rv keeps the count of the last one. The file is left on the last
-    // staff member's. Answers the files that could not be read (their matches
-    // are missing; the others' are there).
-    QList<Echec> cherche_tout(ContexteLivre &ctx);
+    // Reads the file of each staff member 1 to 20 in turn, through a file object
+    // of the search's own opened for reading only (a missing file is created
+    // empty first), adds its matches and sorts them. Nothing of the book changes:
+    // its appointment file stays where it is. Answers the files that could not
+    // be read (their matches are missing; the others' are there).
+    QList<Echec> cherche_tout(const ContexteLivre &ctx);
     // The results, sorted once cherche_tout has run.
     const Trouves &trouves() const { return m_trouves; }
     // Hands the results over, leaving none here.
