@@ -335,9 +335,10 @@ Statut Annulation::annule(FichierEnreg &f, const QList<qint64> &ks, Par par)
         if (lu)
             m_faits.emplace_back(k, std::move(*lu));
     }
-    // The failure answered is the one that stopped the cancellations.
-    if (!s) [[maybe_unused]]
-        const Statut remis = remet_depuis(f, avant);
+    // The failure answered is the one that stopped the cancellations; those
+    // that cannot be put back are kept in m_restes.
+    if (!s)
+        (void)remet_depuis(f, avant);
     return s;
 }
 
