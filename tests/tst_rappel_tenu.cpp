@@ -26,7 +26,7 @@ QString file()
     return QStringLiteral("trelvo/") + sms::k_file;
 }
 
-// An appointment of 14 December 2015 from `debut` to `fin` ("hhHmm").
+// An appointment of a staff member's file, with its reminder key.
 struct Rv {
     QString cle; // the key, "151214:10H30:11H30"; dashes or blanks for a deleted or a moved one
     QString texte;
