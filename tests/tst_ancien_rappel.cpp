@@ -183,7 +183,8 @@ private slots:
         QTest::newRow("reminders off") << Changement::debut << true << false << ""
                                        << "06112233441512141045"
                                        << "-" << 0 << -2;
-        // No SMS folder: no queue, so no message to go out; nothing said.
+        // No SMS folder: the old message, if queued, cannot be cancelled; the
+        // salon is asked and saves all the same.
         QTest::newRow("no SMS folder") << Changement::debut << false << true << ""
                                        << "06112233441512141045"
                                        << "-" << -1 << -2;
@@ -249,7 +250,14 @@ private slots:
         QVERIFY(m.valide);
         QCOMPARE(m.mobile, QStringLiteral("0611223344"));
         QTEST(m.lignes, "lignes");
-        QCOMPARE(messages->textes, QStringList());
+        QStringList dits;
+        if (!dossier)
+            dits << QStringLiteral(
+                        "Le fichier «\u00A0%1\u00A0» ne peut pas être ouvert\u00A0: dossier absent.\n\nLe "
+                        "rappel SMS du rendez-vous du 14/12/2015 à 10:30 ne peut pas être annulé\u00A0: s'il "
+                        "est en file, il partira quand même.\n\nEnregistrer le rendez-vous quand même\u00A0?")
+                        .arg(dossier_sms());
+        QCOMPARE(messages->textes, dits);
         QCOMPARE(d.lit(fichier).mid(512 + fiche_rv::rv_cle_sms.offset, 20), cle.toLatin1());
 
         if (!dossier) {
@@ -323,19 +331,27 @@ private slots:
         }
     }
 
-    // The appointment cannot be written after its former key's message was
-    // cancelled: the message is put back, and the queue keeps every byte; when
-    // it cannot be put back either, the salon is told that this reminder will
-    // not go out (the appointment keeps its key: nothing goes out wrongly).
+    // The appointment cannot be written after its former key's messages were
+    // cancelled: they are put back, and the queue keeps every byte; those that
+    // cannot be put back are named to the salon: they will not go out (the
+    // appointment keeps its key: nothing goes out wrongly).
     void ecritureEnEchec_data()
     {
-        QTest::addColumn<bool>("remise");
-        QTest::newRow("message put back") << true;
-        QTest::newRow("message not put back") << false;
+        QTest::addColumn<bool>("deux");     // a second message under the former key, queued last
+        QTest::addColumn<int>("panne_sms"); // the queue's write that fails, 0 none
+        QTest::addColumn<QString>("restes");
+        const QString un = QStringLiteral("Le message du 13/12/2015 à 08:30 au 0611223344, annulé, ne peut pas être "
+                                          "remis en file\u00A0: il ne partira pas.");
+        QTest::newRow("message put back") << false << 0 << "";
+        QTest::newRow("message not put back") << false << 2 << un;
+        QTest::newRow("two messages, both put back") << true << 0 << "";
+        QTest::newRow("two messages, the first not put back") << true << 3 << un;
     }
     void ecritureEnEchec()
     {
-        QFETCH(bool, remise);
+        QFETCH(bool, deux);
+        QFETCH(int, panne_sms);
+        QFETCH(QString, restes);
         DossierTravail d;
         auto pannes_rv = std::make_shared<Pannes>();
         pannes_rv->motif = QStringLiteral("qo_r0001");
@@ -347,17 +363,25 @@ private slots:
             return chemin.contains(QStringLiteral("qo_r0001")) ? rv(chemin) : sms(chemin);
         });
         prepare(d, ctx, true, true);
-        // The message that this reminder will not go out, then Annuler: the
+        if (deux) {
+            // Queued when the send day was two days before.
+            const reglages::ParamSms p =
+                reglages::lit_param_sms(reglages::valeur_param_sms(true, 2, QStringLiteral("120")));
+            QVERIFY(ajoute_sms(ctx, sms::ligne_rappel({k_jour, QStringLiteral("10"), QStringLiteral("30"),
+                                                       QStringLiteral("0611223344"), k_cle},
+                                                      p, k_modele.leftJustified(200), {}))
+                        .ok());
+        }
+        // The message naming those that will not go out, then Annuler: the
         // window stays open.
         QList<mini_97::Reponse> suite{{k_annuler, {}}};
-        if (!remise)
+        if (!restes.isEmpty())
             suite.prepend({k_valider, {}});
         const auto messages = repond_dans_l_ordre(ctx, suite);
         const QByteArray file_avant = d.lit(file());
         const QByteArray rv_avant = d.lit(QStringLiteral("qo_r0001.wdo"));
         pannes_rv->ecriture_en_echec = 1;
-        if (!remise)
-            pannes_sms->ecriture_en_echec = 2; // the cancellation is written, not its undoing
+        pannes_sms->ecriture_en_echec = panne_sms; // after the cancellations, the first putting back
 
         detarv w(ctx);
         w.show();
@@ -368,18 +392,19 @@ private slots:
         QVERIFY(w.isVisible());
         QCOMPARE(d.lit(QStringLiteral("qo_r0001.wdo")), rv_avant);
         QStringList attendus;
-        if (!remise)
+        if (!restes.isEmpty())
             attendus << refus(d.chemin(file()), QStringLiteral("No space left on device"))
-                            + QStringLiteral("\n\nLe rappel SMS du rendez-vous du 14/12/2015 à 10:30 a été annulé et "
-                                             "ne peut pas être remis en file\u00A0: il ne partira pas.");
+                            + QStringLiteral("\n\nLe rappel SMS du rendez-vous du 14/12/2015 à 10:30 a été annulé pour "
+                                             "l'enregistrement.\n\n")
+                            + restes;
         attendus << refus(QStringLiteral("qo_r0001.wdo"), QStringLiteral("No space left on device")) + k_quitte;
         QCOMPARE(messages->textes, attendus);
         const QByteArray f = d.lit(file());
-        if (remise) {
+        if (restes.isEmpty()) {
             QCOMPARE(f, file_avant);
         } else {
             QCOMPARE(f.mid(512, 512), annule(0));
-            QCOMPARE(f.mid(1024), file_avant.mid(1024));
+            QCOMPARE(f.mid(1024), file_avant.mid(1024)); // the second one put back
         }
     }
 

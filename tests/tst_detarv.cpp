@@ -244,7 +244,11 @@ private slots:
         w.show();
         messages->bouton = oui ? k_valider : k_annuler;
         clic(w.bt_annul);
-        QCOMPARE(messages->textes, QStringList{QStringLiteral("Confirmez l'effacement du rendez-vous ?")});
+        QCOMPARE(messages->textes.value(0), QStringLiteral("Confirmez l'effacement du rendez-vous ?"));
+        // Without the SMS folder, its reminder cannot be cancelled: the salon is told.
+        QCOMPARE(messages->textes.size(), oui ? 2 : 1);
+        if (oui)
+            QVERIFY(messages->textes.at(1).endsWith(QStringLiteral("s'il est en file, il partira quand même.")));
         const QByteArray f = d.lit(k_fichier);
         if (oui) {
             QVERIFY(!w.isVisible());

@@ -22,18 +22,20 @@ class TestDetarvPannes : public QObject
 
     static constexpr const char *k_fichier = "qo_r0003.wdo";
 
-    // Two appointments of 1 December; the second, 14:30 to 15:15, has a reminder.
+    // Two appointments of 1 December, each with its reminder; the second's,
+    // 14:30 to 15:15, is queued.
     static QByteArray deux_rendez_vous()
     {
         Enreg tete(fiche_rv::longueur);
         tete.setEntier(fiche_rv::rv_nombre, 2);
         QByteArray b = tete.octets();
-        for (const char *cle : {"151201:09H00:09H20", "151201:14H30:15H15"}) {
+        for (const auto &[cle, cle_sms] : {std::pair{"151201:09H00:09H20", "06112233441512010900"},
+                                           std::pair{"151201:14H30:15H15", "06112233441512141430"}}) {
             Enreg e = fiche_rv::vierge();
             e.setTexte(fiche_rv::rv_cle, QString::fromLatin1(cle));
             e.setTexte(fiche_rv::rv_texte, QStringLiteral("Couleur"));
             e.setEntier(fiche_rv::rv_duree, 45);
-            e.setTexte(fiche_rv::rv_cle_sms, QStringLiteral("06112233441512141430"));
+            e.setTexte(fiche_rv::rv_cle_sms, QString::fromLatin1(cle_sms));
             b += e.octets();
         }
         return b;
@@ -316,9 +318,12 @@ private slots:
         w.show();
         QTest::mouseClick(w.bt_annul, Qt::LeftButton);
         QVERIFY(!w.isVisible());
-        QCOMPARE(messages->textes, QStringList({QStringLiteral("Confirmez l'effacement du rendez-vous ?"),
-                                                refus(d.chemin(QStringLiteral("trelvo/") + sms::k_file),
-                                                      QStringLiteral("Permission denied"))}));
+        QCOMPARE(
+            messages->textes,
+            QStringList({QStringLiteral("Confirmez l'effacement du rendez-vous ?"),
+                         refus(d.chemin(QStringLiteral("trelvo/") + sms::k_file), QStringLiteral("Permission denied"))
+                             + QStringLiteral("\n\nLe rappel SMS du rendez-vous du 14/12/2015 à 14:30, déjà en file, "
+                                              "ne peut pas être annulé\u00A0: il partira quand même.")}));
         QCOMPARE(d.lit(k_fichier).mid(1024, 10), QByteArray("----------"));
         QCOMPARE(d.lit(QStringLiteral("trelvo/") + sms::k_file), avant);
     }

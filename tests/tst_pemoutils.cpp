@@ -286,6 +286,57 @@ private slots:
         QCOMPARE(enreg(1100), QByteArray("0   -    0          "));
     }
 
+    // The lead time shows in plain digits whatever its length, and an
+    // untouched one is saved as it was read, the host's own writing included.
+    void delaiLu_data()
+    {
+        QTest::addColumn<QString>("lu");     // characters 10-20 of record 1100
+        QTest::addColumn<QString>("montre"); // what the box shows
+        QTest::addColumn<QString>("tape");   // typed over it (null: untouched)
+        QTest::addColumn<QString>("ecrit");  // characters 10-20 saved
+        QTest::newRow("7 digits") << "1234567    "
+                                  << "1234567" << QString() << "1234567    ";
+        QTest::newRow("11 digits") << "99999999999"
+                                   << "99999999999" << QString() << "99999999999";
+        QTest::newRow("decimals") << "12.5       "
+                                  << "12" << QString() << "12.5       ";
+        QTest::newRow("7 digits typed") << "120        "
+                                        << "120"
+                                        << "1234567"
+                                        << "1234567    ";
+        QTest::newRow("decimals retyped") << "12.5       "
+                                          << "12"
+                                          << "13"
+                                          << "13         ";
+    }
+    void delaiLu()
+    {
+        QFETCH(QString, lu);
+        QFETCH(QString, tape);
+        DossierTravail d;
+        ContexteLivre ctx;
+        const auto messages = capture_messages(ctx);
+        QDir().mkpath(dossier_sms());
+        QVERIFY(ouvre_sms(ctx));
+        FichierEnreg &f = ctx.fichiers.sms_init;
+        Enreg e(fiche_init20::longueur);
+        e.setTexte(fiche_init20::i20_texte, QStringLiteral("1   1    ") + lu);
+        QVERIFY(f.ecrit(reglages::k_enreg_param_sms, e).ok());
+        {
+            pemoutils w(ctx);
+            QTEST(w.Text1->text(), "montre");
+            if (!tape.isNull()) {
+                w.Text1->selectAll();
+                QTest::keyClick(w.Text1, Qt::Key_Backspace);
+                QTest::keyClicks(w.Text1, tape);
+            }
+            clic(w.command1);
+        }
+        QCOMPARE(messages->textes, QStringList());
+        QFETCH(QString, ecrit);
+        QCOMPARE(f.lit(reglages::k_enreg_param_sms)->octets(), (QStringLiteral("1   1    ") + ecrit).toLatin1());
+    }
+
     // Reminder settings that would not be kept cannot be typed: without the
     // SMS folder, or when they cannot be read, the SMS controls are greyed and
     // one line says why. The weekday offsets, parameters of the book, and the

@@ -230,6 +230,12 @@ private slots:
         QCOMPARE(l.mid(249), QString(251, u' '));
         // A 12-character number stands whole at 20-31.
         QCOMPARE(l.mid(19, 15), QStringLiteral("+33611223344   "));
+        // A start typed "7" and "5": the message gives the time as its key holds it.
+        const QString h = sms::ligne_rappel({jour, QStringLiteral("7"), QStringLiteral("5"),
+                                             QStringLiteral("0611223344"), QStringLiteral("06112233441512140705")},
+                                            {}, QStringLiteral("RDV a #HEU#"), {});
+        QCOMPARE(h.mid(99, 12), QStringLiteral("RDV a 07:05 "));
+        QCOMPARE(h.mid(79, 18), QStringLiteral("14/12/2015   07:05"));
     }
 
     void rappelALaSauvegarde_data()

@@ -337,12 +337,9 @@ void detarv::charge_rv()
     if (rv.client != 0) {
         m_client = rv.client;
         affiche_client();
-    } else {
-        // Without a client, the number typed for the reminder: its key holds it,
-        // so that a save keeps the key and the reminder stays linked.
-        Text2->setText(texte::trim_blancs(rv.cle_sms.left(10)));
     }
     m_cle_sms_rv = rv.cle_sms;
+    montre_mobile();
     ecrit_duree(minutes);
     pose_couleur(rv.couleur);
 }

@@ -169,6 +169,12 @@ private:
     Statut annule_ancien_rappel(AncienRappel &ancien, bool gestionnaire);
     void remet_ancien_rappel(AncienRappel &ancien);
     void rappel(const rv_fichier::Saisie &s, AncienRappel &ancien, bool gestionnaire);
+    // The deleted appointment's reminder cancelled, unless another appointment
+    // holds its key; the salon is told when it cannot be.
+    void annule_rappel_efface();
+    // The mobile number of an appointment read: the one its reminder was
+    // queued with, so that a save keeps its key and its whole number.
+    void montre_mobile();
 
     ContexteLivre &ctx;
     bool m_ouvrable = true; // false when the appointment to show cannot be read

@@ -188,10 +188,7 @@ void detarv::clic_annul()
     }
     ctx.laisse_evenements();
     ctx.num_rv = 0;
-    if (ctx.sms_ok) {
-        if (Statut a = annule_sms(ctx, m_cle_sms_rv); !a)
-            mini_97::echec(ctx, this, a.echec());
-    }
+    annule_rappel_efface();
     sortie();
 }
 

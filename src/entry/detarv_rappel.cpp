@@ -1,11 +1,14 @@
 // The appointment window's reminder: the one it queues when it saves, and the
 // one the appointment had under its former key.
+#include <QLineEdit>
+
 #include "entry/core/ancien_rappel.h"
 #include "entry/core/sauve_rv.h"
 #include "entry/core/sms.h"
 #include "entry/detarv.h"
 #include "entry/verifsmss.h"
 #include "shared/core/contexte.h"
+#include "shared/core/texte.h"
 #include "shared/kit/mini_97.h"
 #include "shared/kit/ouvertures.h"
 
@@ -44,4 +47,25 @@ void detarv::rappel(const rv_fichier::Saisie &s, AncienRappel &ancien, bool gest
         if (Statut a = ancien.annule(ctx, false); !a)
             (void)mini_97::question(ctx, this, 0, ancien.non_annule(a.echec()));
     }
+}
+
+void detarv::annule_rappel_efface()
+{
+    if (const std::optional<QString> non = AncienRappel::annule_efface(ctx, m_cle_sms_rv))
+        (void)mini_97::question(ctx, this, 0, *non);
+}
+
+void detarv::montre_mobile()
+{
+    // The line queued under the key holds the number whole (the key keeps its
+    // first 10 characters), whether or not the appointment has a client.
+    // Without one, a client's telephone is shown already; else the key's.
+    const Resultat<QString> en_file = sms::mobile_en_file(ctx.fichiers, m_cle_sms_rv);
+    if (!en_file)
+        mini_97::echec(ctx, this, en_file.echec());
+    const QString mobile = en_file.valeur_ou({});
+    if (!mobile.isEmpty())
+        Text2->setText(mobile);
+    else if (m_client == 0)
+        Text2->setText(texte::trim_blancs(m_cle_sms_rv.left(10)));
 }

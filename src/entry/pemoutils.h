@@ -109,4 +109,5 @@ private:
     struct {
         bool heure = true, horl = true, jours = true, sms = false;
     } m_lu;
+    QString m_param_lu; // the reminder settings record as read
 };

@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QTableWidget>
 
+#include "entry/core/ancien_rappel.h"
 #include "entry/core/horloge.h"
 #include "entry/core/reglages.h"
 #include "entry/core/sms.h"
@@ -124,7 +125,8 @@ void pemoutils::charge_sms()
     const reglages::ParamSms p = reglages::lit_param_sms(param.valeur_ou({}));
     Check1->setChecked(p.actif);
     Combo3->setCurrentIndex(p.choix >= 0 && p.choix < Combo3->count() ? p.choix : 0);
-    limite_saisie::montre(Text1, QString::number(p.minutes)); // as stored, whatever its length
+    m_param_lu = param.valeur_ou({});
+    limite_saisie::montre(Text1, reglages::minutes_affichees(p)); // as stored, whatever its length
 
     const QString modele = reglages::vers_boite(texte::trim_blancs(lu_modele.valeur_ou({})));
     if (modele != Text2->toPlainText())
@@ -237,10 +239,8 @@ void pemoutils::annule_entree(int k)
     }
     // A cancelled appointment gets no reminder: its queued messages are
     // cancelled as when the appointment window deletes it.
-    if (ctx.sms_ok) {
-        if (Statut s = annule_sms(ctx, e->texte(fiche_rv::rv_cle_sms)); !s)
-            mini_97::echec(ctx, this, s.echec());
-    }
+    if (const std::optional<QString> non = AncienRappel::annule_efface(ctx, e->texte(fiche_rv::rv_cle_sms)))
+        (void)mini_97::question(ctx, this, 0, *non);
     liste_rv();
 }
 
@@ -260,8 +260,8 @@ Statut pemoutils::sauve()
         e.jours = jours;
     if (ctx.sms_ok && m_lu.sms) {
         std::array<QString, 1 + reglages::k_nb_pieces> sms;
-        sms[0] =
-            reglages::valeur_param_sms(Check1->isChecked(), Combo3->findText(Combo3->currentText()), Text1->text());
+        sms[0] = reglages::valeur_param_sms(Check1->isChecked(), Combo3->findText(Combo3->currentText()), Text1->text(),
+                                            m_param_lu);
         const auto pieces = reglages::pieces_modele(reglages::vers_fichier(Text2->toPlainText()));
         std::copy(pieces.begin(), pieces.end(), sms.begin() + 1);
         e.sms = sms;

@@ -271,9 +271,11 @@ void verifsmss::clic_fin()
         if (l.annule)
             marques << l.k;
     // None is cancelled unless all are: the manager then stays open on its
-    // marks, unless the salon chooses to leave without cancelling them.
-    if (Statut s = sms::annule_messages(ctx.fichiers, marques);
-        !s && !mini_97::quitte_sans_enregistrer(ctx, this, s.echec()))
+    // marks, unless the salon chooses to leave without cancelling them. Those
+    // that could not be put back as they were are named.
+    QString restes;
+    if (Statut s = sms::annule_messages(ctx.fichiers, marques, &restes);
+        !s && !mini_97::quitte_sans_enregistrer(ctx, this, s.echec(), restes))
         return;
     m_sortie = true;
     accept();

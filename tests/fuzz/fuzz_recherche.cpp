@@ -1,13 +1,13 @@
 // The appointment search on an appointment file of any bytes, with filters
 // chosen or taken from the file: the scan of one staff member's file, the scan
-// of all twenty, the sorted results, the pieces of each result line and the
-// result grid's rows.
+// of all twenty, the sorted results, the pieces of each result line, whether
+// an appointment holds an SMS key, and the result grid's rows.
 // Checked: the scan keeps exactly the entries 1..count present that the
 // search's rule (garde) keeps, its matches sorted give the result lines sorted
 // as text, and the search of all files finds the same in the staff member's
 // file, sorted; each line gives back its staff member, entry and day, and the
 // grid's row of each match shows that line, its record read again and found
-// unchanged.
+// unchanged; an SMS key is held when another live entry than the one named has it.
 //
 // Choices: the files' failures (2 bytes), the staff member (2), the client
 // filter (1 + 2 + 4), the lower date (1 + 2), the text (1 + 2 + 2 + 9).
@@ -15,6 +15,7 @@
 
 #include "book/core/modele_recherche.h"
 #include "book/core/recherche.h"
+#include "entry/core/cle_tenue.h"
 #include "fuzz_support.h"
 #include "shared/core/chemins.h"
 #include "shared/core/contexte.h"
@@ -118,6 +119,29 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             const Trouve &a = tout.trouves()[i], &b = trouves[i];
             EXIGE(a.cle == b.cle && a.collab == b.collab && a.numero == b.numero);
         }
+    }
+
+    // Whether a live appointment holds an SMS key (the last entry's): the
+    // scan of the twenty files finds exactly the entries 1..count present
+    // whose key is a day's and whose SMS key is those bytes, the entry named
+    // left out.
+    {
+        const qint64 fin = std::min<qint64>(std::max<qint64>(0, *n), presents_de(e.fichier, longueur) - 1);
+        const QString cle = fin >= 1 ? rv_de(e.fichier, fin).cle_sms : QStringLiteral("0611223344");
+        const QByteArray octets = texte::encode(cle).leftJustified(rv_cle_sms.largeur, ' ', true);
+        QList<qint64> tenants;
+        for (qint64 k = 1; k <= fin; ++k) {
+            const QByteArray r = enreg_de(e.fichier, longueur, k + 1);
+            bool jour = true;
+            for (int i = 0; i < 6; ++i)
+                jour = jour && r[i] >= '0' && r[i] <= '9';
+            if (jour && r.mid(rv_cle_sms.offset, rv_cle_sms.largeur) == octets)
+                tenants.append(k);
+        }
+        const Resultat<bool> tenue = cle_tenue(ctx.fichiers, cle, nom, fin);
+        EXIGE(tenue.ok() || !sans_panne);
+        if (tenue)
+            EXIGE(*tenue == (tenants.size() > (tenants.contains(fin) ? 1 : 0)));
     }
 
     // The grid's rows of the staff member's matches: each line read again through

@@ -1,6 +1,7 @@
 // The SMS queue wmesanev.wdo on a file of any bytes, as the SMS manager reads
 // and changes it: the messages of one mobile number, one message read, changed
-// and cancelled, and the reminders of one key cancelled. Checked: the messages
+// and cancelled, the number of one key's last message, and the reminders of
+// one key cancelled. Checked: the messages
 // listed are exactly those among 1..count present addressed to the number,
 // sorted by their line; a message absent is read as nothing and never written;
 // each change touches its own record only.
@@ -91,7 +92,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (ligne)
         EXIGE(*ligne == (present ? ligne_de(octets, k, texte_sms) : QString()));
 
+    // The number a reopened appointment shows: the last message still under
+    // the key, read without writing.
     QByteArray avant = octets;
+    const Resultat<QString> mobile = sms::mobile_en_file(ctx.fichiers, cle);
+    EXIGE(mobile.ok() || !sans_panne);
+    EXIGE(octets == avant);
+    if (mobile) {
+        QString attendu;
+        for (qint64 j = 1; j <= fin_de(octets) && !texte::trim_blancs(cle).isEmpty(); ++j)
+            if (ligne_de(octets, j, ligne_cle) == cle)
+                attendu = texte::trim_blancs(ligne_de(octets, j, ligne_mobile));
+        EXIGE(*mobile == attendu);
+    }
+
     Statut s = sms::modifie_message(ctx.fichiers, k, nouveau);
     EXIGE(s.ok() || !sans_panne || disque.pannes.lecture_seule);
     if (!present)

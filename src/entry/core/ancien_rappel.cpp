@@ -1,9 +1,8 @@
 #include "entry/core/ancien_rappel.h"
 
 #include <QDate>
-#include <QDir>
 
-#include "shared/core/chemins.h"
+#include "entry/core/cle_tenue.h"
 #include "shared/core/contexte.h"
 #include "shared/core/texte.h"
 
@@ -26,8 +25,15 @@ bool AncienRappel::gestionnaire_prevu(ContexteLivre &ctx) const
 
 Statut AncienRappel::annule(ContexteLivre &ctx, bool gestionnaire)
 {
-    if (!m_a_suivre || !QDir(dossier_sms()).exists())
+    if (!m_a_suivre)
         return {};
+    const Resultat<bool> tenue = cle_tenue(ctx.fichiers, m_cle, ctx.fichiers.rv.chemin(), ctx.num_rv);
+    if (!tenue)
+        return tenue.statut();
+    if (*tenue) {
+        m_a_suivre = false; // its messages are another appointment's too
+        return {};
+    }
     if (Statut s = sms::ouvre_fichiers(ctx); !s)
         return s;
     const Resultat<QList<sms::Message>> l = sms::messages_de_cle(ctx.fichiers, m_cle);
@@ -38,6 +44,14 @@ Statut AncienRappel::annule(ContexteLivre &ctx, bool gestionnaire)
         if (!gestionnaire || texte::car(m.ligne, 20, 29) != m_numero)
             ks << m.k;
     return m_annulation.annule(ctx.fichiers.sms_file, ks, sms::Annulation::Par::rendez_vous);
+}
+
+std::optional<QString> AncienRappel::annule_efface(ContexteLivre &ctx, const QString &cle)
+{
+    AncienRappel ancien(cle, {});
+    if (Statut s = ancien.annule(ctx, false); !s)
+        return ancien.non_annule(s.echec());
+    return std::nullopt;
 }
 
 Statut AncienRappel::remet(ContexteLivre &ctx)
@@ -62,12 +76,23 @@ QString AncienRappel::question_enregistrer(const Echec &e) const
 
 QString AncienRappel::non_annule(const Echec &e) const
 {
-    return e.message() + QStringLiteral("\n\n") + rappel()
-           + QStringLiteral(", déjà en file, ne peut pas être annulé\u00A0: il partira quand même.");
+    QString suite = QStringLiteral(", déjà en file, ne peut pas être annulé\u00A0: il partira quand même.");
+    if (e.quoi == Echec::Quoi::ouverture) // a queue that cannot be opened may hold it or not
+        suite = QStringLiteral(" ne peut pas être annulé\u00A0: s'il est en file, il partira quand même.");
+    else if (!m_annulation.restes().empty())
+        suite = QStringLiteral(", déjà en file, ne peut être annulé qu'en partie\u00A0: ses autres messages partiront "
+                               "quand même.");
+    return e.message() + QStringLiteral("\n\n") + rappel() + suite + restes();
 }
 
 QString AncienRappel::non_remis(const Echec &e) const
 {
-    return e.message() + QStringLiteral("\n\n") + rappel()
-           + QStringLiteral(" a été annulé et ne peut pas être remis en file\u00A0: il ne partira pas.");
+    return e.message() + QStringLiteral("\n\n") + rappel() + QStringLiteral(" a été annulé pour l'enregistrement.")
+           + restes();
+}
+
+QString AncienRappel::restes() const
+{
+    const QString t = m_annulation.texte_restes();
+    return t.isEmpty() ? t : QStringLiteral("\n\n") + t;
 }

@@ -5,8 +5,11 @@
 // manager opens for the new reminder, it lists the old messages of that number
 // marked for cancellation and the salon may keep them; every other old message
 // is cancelled at the save, before the appointment is written, so that a
-// failure leaves the appointment and its reminder as they were.
+// failure leaves the appointment and its reminder as they were. A message
+// that another appointment still holds by its key stays queued, untouched.
+// A deleted appointment's messages go the same way.
 #include <QString>
+#include <optional>
 
 #include "entry/core/sms.h"
 #include "shared/core/resultat.h"
@@ -22,17 +25,24 @@ public:
 
     // Whether messages may stand under another key than the one saved.
     bool a_suivre() const { return m_a_suivre; }
-    // The old key, whose messages the SMS manager shows marked.
-    const QString &cle() const { return m_cle; }
+    // The old key, whose messages the SMS manager shows marked; empty once
+    // another appointment is found to hold it.
+    QString cle() const { return m_a_suivre ? m_cle : QString(); }
 
     // Whether the SMS manager is to open for the new reminder: the SMS files
     // open, a number given, reminders on.
     bool gestionnaire_prevu(ContexteLivre &ctx) const;
 
     // Cancels the old messages, except, when the manager opens for the new
-    // reminder (`gestionnaire`), those of its number, which it shows. Without
-    // the SMS folder there is no queue and nothing to cancel.
+    // reminder (`gestionnaire`), those of its number, which it shows; none
+    // when another appointment of any staff member than the one open
+    // (ctx.num_rv of ctx.fichiers.rv) holds the old key. SMS files that cannot
+    // be opened (no SMS folder) are a failure: the messages may still go out.
     Statut annule(ContexteLivre &ctx, bool gestionnaire);
+    // A deleted appointment's reminder, `cle` as its record held it: its
+    // messages cancelled as annule does. What the salon is to be told when
+    // they cannot be; nothing otherwise.
+    static std::optional<QString> annule_efface(ContexteLivre &ctx, const QString &cle);
     // The appointment could not be written: the messages cancelled are put back.
     Statut remet(ContexteLivre &ctx);
 
@@ -40,14 +50,15 @@ public:
     // the save, with the question whether to save all the same; after it.
     QString question_enregistrer(const Echec &e) const;
     QString non_annule(const Echec &e) const;
-    // When the messages cancelled cannot be put back.
+    // When the messages cancelled cannot be put back: which ones will not go out.
     QString non_remis(const Echec &e) const;
 
 private:
     QString rappel() const;
+    QString restes() const; // the messages that stay cancelled, a paragraph; empty for none
 
     QString m_cle;
-    QString m_numero; // the number the new reminder is sent to, as its key holds it
-    bool m_a_suivre = false;
+    QString m_numero;        // the number the new reminder is sent to, as its key holds it
+    bool m_a_suivre = false; // false too once the old key is found held elsewhere
     sms::Annulation m_annulation;
 };

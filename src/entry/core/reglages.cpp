@@ -95,6 +95,19 @@ QString valeur_param_sms(bool actif, int choix, const QString &minutes)
     return v;
 }
 
+QString minutes_affichees(const ParamSms &p)
+{
+    return QString::number(texte::arrondi(p.minutes));
+}
+
+QString valeur_param_sms(bool actif, int choix, const QString &minutes, const QString &lu)
+{
+    QString v = valeur_param_sms(actif, choix, minutes);
+    if (minutes == minutes_affichees(lit_param_sms(lu)))
+        v.replace(9, k_largeur_minutes, texte::cadre_texte(car(lu, 10, 20), k_largeur_minutes));
+    return v;
+}
+
 std::array<QString, k_nb_pieces> pieces_modele(const QString &modele)
 {
     QString t = texte::trim_blancs(modele);

@@ -62,6 +62,12 @@ ParamSms lit_param_sms(const QString &enreg);
 // 20 characters: "1 " or "0 ", the send-day position at character 5 ("-" for
 // none, that is -1), the lead time from character 10, rounded to a whole number.
 QString valeur_param_sms(bool actif, int choix, const QString &minutes);
+// The lead time as its box shows it: a whole number in plain digits
+// ("1234567", never in exponent form).
+QString minutes_affichees(const ParamSms &p);
+// valeur_param_sms, where the lead time keeps the characters of `lu` (the
+// record as read) while its box still shows what was read.
+QString valeur_param_sms(bool actif, int choix, const QString &minutes, const QString &lu);
 
 inline constexpr int k_enreg_param_sms = 1100;
 inline constexpr int k_nb_pieces = 10;   // records 1101 to 1110

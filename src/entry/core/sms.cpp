@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "entry/core/temps_rv.h"
 #include "shared/core/chemins.h"
 #include "shared/core/contexte.h"
 #include "shared/core/enreg.h"
@@ -189,7 +190,9 @@ QString ligne_rappel(const Rappel &r, const reglages::ParamSms &p, const QString
     e.setTexte(ligne_cle, r.cle);
     e.setTexte(ligne_minute, QString::number(m.heure * 60 + m.minute));
     e.setTexte(ligne_envoi, m.jour.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral("   ") + hh + u':' + mm);
-    e.setTexte(ligne_message, remplit_modele(modele, r.heure, r.minute, r.jour));
+    // The start as the key holds it: two digits each.
+    e.setTexte(ligne_message,
+               remplit_modele(modele, temps_rv::texte_cle(r.heure), temps_rv::texte_cle(r.minute), r.jour));
     return e.texte(texte_sms).left(k_longueur_ligne);
 }
 
@@ -209,15 +212,15 @@ Resultat<bool> met_en_file(ContexteLivre &ctx, const Rappel &r)
 }
 
 namespace {
-// The messages of the open queue whose line the test accepts, in queue order.
+// The messages of the queue whose line the test accepts, in queue order.
 template <class Test>
-Resultat<QList<Message>> messages(Magasin &m, Test test)
+Resultat<QList<Message>> messages(FichierEnreg &f, Test test)
 {
-    const Resultat<qint64> n = nombre_entrees(m.sms_file, nb_sms);
+    const Resultat<qint64> n = nombre_entrees(f, nb_sms);
     if (!n)
         return n.echec();
     QList<Message> l;
-    Parcours p(m.sms_file, 2, *n + 1);
+    Parcours p(f, 2, *n + 1);
     while (p.suivant()) {
         if (test(p))
             l.append({p.numero() - 1, p.texte(texte_sms)});
@@ -230,7 +233,8 @@ Resultat<QList<Message>> messages(Magasin &m, Test test)
 
 Resultat<QList<Message>> messages_du_numero(Magasin &m, const QString &numero)
 {
-    Resultat<QList<Message>> l = messages(m, [&numero](const Parcours &p) { return p.texte(ligne_numero) == numero; });
+    Resultat<QList<Message>> l =
+        messages(m.sms_file, [&numero](const Parcours &p) { return p.texte(ligne_numero) == numero; });
     if (l)
         std::stable_sort(l->begin(), l->end(), [](const Message &a, const Message &b) { return a.ligne < b.ligne; });
     return l;
@@ -238,7 +242,25 @@ Resultat<QList<Message>> messages_du_numero(Magasin &m, const QString &numero)
 
 Resultat<QList<Message>> messages_de_cle(Magasin &m, const QString &cle)
 {
-    return messages(m, [&cle](const Parcours &p) { return p.texte(ligne_cle) == cle; });
+    return messages(m.sms_file, [&cle](const Parcours &p) { return p.texte(ligne_cle) == cle; });
+}
+
+Resultat<QString> mobile_en_file(const Magasin &m, const QString &cle)
+{
+    if (texte::trim_blancs(cle).isEmpty())
+        return QString();
+    // Read only: opening the SMS files for writing would set the settings
+    // file up, and showing an appointment writes nothing.
+    FichierEnreg f = m.nouveau();
+    if (Statut s = f.ouvre_lecture(dossier_sms() + k_file, longueur); !s)
+        return s.echec();
+    const Resultat<QList<Message>> l = messages(f, [&cle](const Parcours &p) { return p.texte(ligne_cle) == cle; });
+    if (!l)
+        return l.echec();
+    if (l->isEmpty())
+        return QString();
+    return texte::trim_blancs(
+        texte::car(l->last().ligne, ligne_mobile.offset + 1, ligne_mobile.offset + ligne_mobile.largeur));
 }
 
 Resultat<QString> lit_ligne(Magasin &m, qint64 k)
@@ -291,9 +313,13 @@ Statut annule_message(Magasin &m, qint64 k)
     return annule_messages(m, {k});
 }
 
-Statut annule_messages(Magasin &m, const QList<qint64> &ks)
+Statut annule_messages(Magasin &m, const QList<qint64> &ks, QString *restes)
 {
-    return Annulation().annule(m.sms_file, ks, Annulation::Par::gestionnaire);
+    Annulation a;
+    const Statut s = a.annule(m.sms_file, ks, Annulation::Par::gestionnaire);
+    if (restes)
+        *restes = a.texte_restes();
+    return s;
 }
 
 Statut Annulation::annule(FichierEnreg &f, const QList<qint64> &ks, Par par)
@@ -309,24 +335,56 @@ Statut Annulation::annule(FichierEnreg &f, const QList<qint64> &ks, Par par)
         if (lu)
             m_faits.emplace_back(k, std::move(*lu));
     }
-    if (!s) {
-        // The failure answered is the one that stopped the cancellations.
-        for (size_t i = avant; i < m_faits.size(); ++i)
-            [[maybe_unused]] const Statut remis = f.ecrit(m_faits[i].first + 1, m_faits[i].second);
-        m_faits.resize(avant);
-    }
+    // The failure answered is the one that stopped the cancellations; those
+    // that cannot be put back are kept in m_restes.
+    if (!s)
+        (void)remet_depuis(f, avant);
     return s;
 }
 
 Statut Annulation::remet(FichierEnreg &f)
 {
+    return remet_depuis(f, 0);
+}
+
+Statut Annulation::remet_depuis(FichierEnreg &f, size_t debut)
+{
     Statut s;
     // Every message is put back that can be, the first failure answered.
-    for (const auto &[k, lu] : m_faits)
-        if (Statut e = f.ecrit(k + 1, lu); !e && s)
-            s = e;
-    m_faits.clear();
+    for (size_t i = debut; i < m_faits.size(); ++i) {
+        const auto &[k, lu] = m_faits[i];
+        if (Statut e = f.ecrit(k + 1, lu); !e) {
+            m_restes.push_back(m_faits[i]);
+            if (s)
+                s = e;
+        }
+    }
+    m_faits.resize(debut);
     return s;
+}
+
+QString Annulation::texte_restes() const
+{
+    if (m_restes.empty())
+        return {};
+    QStringList l;
+    for (const auto &[k, lu] : m_restes) {
+        const QString mobile = texte::trim_blancs(lu.texte(ligne_mobile));
+        QString d = QStringLiteral("du %1 à %2")
+                        .arg(texte::trim_blancs(lu.texte(ligne_date)), texte::trim_blancs(lu.texte(ligne_heure)));
+        if (!mobile.isEmpty())
+            d += QStringLiteral(" au ") + mobile;
+        l << d;
+    }
+    const QString liste = l.size() == 1
+                              ? l.first()
+                              : l.mid(0, l.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" et ") + l.last();
+    return m_restes.size() == 1
+               ? QStringLiteral("Le message %1, annulé, ne peut pas être remis en file\u00A0: il ne partira pas.")
+                     .arg(liste)
+               : QStringLiteral(
+                     "Les messages %1, annulés, ne peuvent pas être remis en file\u00A0: ils ne partiront pas.")
+                     .arg(liste);
 }
 
 } // namespace sms

@@ -93,13 +93,18 @@ Resultat<QList<Message>> messages_du_numero(Magasin &m, const QString &numero);
 // The messages of the open queue queued under the reminder key `cle`
 // (characters 50-69 of the line), in queue order.
 Resultat<QList<Message>> messages_de_cle(Magasin &m, const QString &cle);
+// The mobile number (characters 20-34, blanks trimmed) of the last message
+// still queued under the reminder key `cle`, read from the queue without
+// opening it for writing; empty when none is (no queue, or a blank key).
+Resultat<QString> mobile_en_file(const Magasin &m, const QString &cle);
 // Characters 100-249 of message k := `texte`, padded or cut to 150.
 Statut modifie_message(Magasin &m, qint64 k, const QString &texte);
 // Message k cancelled by the SMS manager: "**" and state 3.
 Statut annule_message(Magasin &m, qint64 k);
 // Messages ks cancelled as annule_message does, all or none: when a write
-// fails, the messages cancelled before it are put back as they were.
-Statut annule_messages(Magasin &m, const QList<qint64> &ks);
+// fails, the messages cancelled before it are put back as they were. Those
+// that cannot be put back, when given `restes`, are said there (texte_restes).
+Statut annule_messages(Magasin &m, const QList<qint64> &ks, QString *restes = nullptr);
 
 // Messages of the open queue cancelled together, each kept as it was so that
 // they can all be put back.
@@ -116,8 +121,19 @@ public:
     // Puts back every message cancelled so far.
     Statut remet(FichierEnreg &f);
 
+    // The messages cancelled that could not be put back, as they were: they
+    // stay cancelled and will not go out.
+    const std::vector<std::pair<qint64, Enreg>> &restes() const { return m_restes; }
+    // What the salon is told of them, a paragraph naming each; empty for none.
+    QString texte_restes() const;
+
 private:
-    std::vector<std::pair<qint64, Enreg>> m_faits; // the messages cancelled, as they were
+    // Puts back the messages m_faits[debut..] and forgets them; those that
+    // cannot be put back go to m_restes. Answers the first failure.
+    Statut remet_depuis(FichierEnreg &f, size_t debut);
+
+    std::vector<std::pair<qint64, Enreg>> m_faits;  // the messages cancelled, as they were
+    std::vector<std::pair<qint64, Enreg>> m_restes; // cancelled for good, as they were
 };
 // Message k's line; empty when the queue holds no such message.
 Resultat<QString> lit_ligne(Magasin &m, qint64 k);

@@ -191,9 +191,10 @@ void mini_97::echec(ContexteLivre &ctx, QWidget *parent, const Echec &e)
     (void)question(ctx, parent, 0, e.message());
 }
 
-bool mini_97::quitte_sans_enregistrer(ContexteLivre &ctx, QWidget *parent, const Echec &e)
+bool mini_97::quitte_sans_enregistrer(ContexteLivre &ctx, QWidget *parent, const Echec &e, const QString &avis)
 {
-    return question(ctx, parent, 4, e.message() + QStringLiteral("\n\nQuitter sans enregistrer\u00A0?"))
+    const QString milieu = avis.isEmpty() ? QString() : QStringLiteral("\n\n") + avis;
+    return question(ctx, parent, 4, e.message() + milieu + QStringLiteral("\n\nQuitter sans enregistrer\u00A0?"))
            == reponse_valider;
 }
 

@@ -45,9 +45,9 @@ public:
     // that cannot be read once for the life of the book.
     static void echec(ContexteLivre &ctx, QWidget *parent, const Echec &e);
     // A failed save of a window that closes only by saving: the failure and the
-    // question whether to leave without saving. True to leave; false keeps the
-    // window open on what was typed.
-    static bool quitte_sans_enregistrer(ContexteLivre &ctx, QWidget *parent, const Echec &e);
+    // question whether to leave without saving, `avis` (when given) between
+    // them. True to leave; false keeps the window open on what was typed.
+    static bool quitte_sans_enregistrer(ContexteLivre &ctx, QWidget *parent, const Echec &e, const QString &avis = {});
 
     static constexpr int mode_saisie = 129;
     static constexpr int reponse_valider = 6;
