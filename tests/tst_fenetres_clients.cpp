@@ -80,9 +80,11 @@ int surlignee(QWidget *w)
 {
     int r = 0;
     for (int i = 1; i <= 14; ++i) {
-        auto *l = enfant<QLabel>(w, QStringLiteral("zlis(%1)").arg(i));
+        auto *l = enfant<QLabel>(w, QStringLiteral("lisbar(%1)").arg(i));
         if (l->autoFillBackground()) {
-            if (r != 0 || l->palette().color(QPalette::Window) != w->palette().color(QPalette::Highlight))
+            if (r != 0 || l->palette().color(QPalette::Window) != w->palette().color(QPalette::Highlight)
+                || enfant<QLabel>(w, QStringLiteral("zlis(%1)").arg(i))->palette().color(QPalette::WindowText)
+                       != w->palette().color(QPalette::HighlightedText))
                 return -1;
             r = i;
         }

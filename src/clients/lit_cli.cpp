@@ -28,6 +28,13 @@ const QString k_arial = QStringLiteral("Arial");
 const QString k_sans_serif = QStringLiteral("MS Sans Serif");
 constexpr int k_nb_touches = 27;
 
+// The palette of a highlighted stripe.
+QPalette palette_surlignee(QPalette p)
+{
+    p.setColor(QPalette::Window, p.color(QPalette::Highlight));
+    return p;
+}
+
 QString nom_indice(const char *nom, int i)
 {
     return QStringLiteral("%1(%2)").arg(QLatin1String(nom)).arg(i);
@@ -63,6 +70,8 @@ lit_cli::lit_cli(ContexteLivre &contexte, QWidget *parent, Creation creation)
         bande->setGeometry(ecran::geo(330, 620 * i, 11000, 450));
         bande->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         bande->setPixmap(lib.lisbar(i % 2));
+        bande->setPalette(palette_surlignee(palette()));
+        m_lisbar.append(bande);
         auto *ligne = etiquette<cliquable>(this, nom_indice("zlis", i), 380, 620 * i, 10995, 555, {},
                                            ecran::police(k_arial, 14.25));
         connect(ligne, &cliquable::clique, this, [this, i] { clic_ligne(i); });
@@ -156,17 +165,23 @@ lit_cli::lit_cli(ContexteLivre &contexte, QWidget *parent, Creation creation)
 void lit_cli::affiche_liste()
 {
     const QList<QString> lignes = liste_clients::page(m_List1, ctx.page_liste);
+    const icc &lib = icc::lib();
     for (int i = 0; i < m_zlis.size(); ++i) {
         QLabel *l = m_zlis[i];
         l->setText(lignes.value(i));
-        // The current entry's row in the system's selection colours.
+        // The current entry's row: its stripe in the system's selection colours.
         const bool courant = m_courant >= 0 && liste_clients::indice(ctx.page_liste, i + 1) == m_courant;
+        QLabel *bande = m_lisbar[i];
+        if (courant)
+            bande->clear();
+        else if (!bande->autoFillBackground())
+            continue; // as it was drawn
+        else
+            bande->setPixmap(lib.lisbar((i + 1) % 2));
+        bande->setAutoFillBackground(courant);
         QPalette p = l->palette();
-        p.setColor(QPalette::Window, palette().color(QPalette::Highlight));
-        p.setColor(QPalette::WindowText,
-                   palette().color(courant ? QPalette::HighlightedText : QPalette::WindowText));
+        p.setColor(QPalette::WindowText, palette().color(courant ? QPalette::HighlightedText : QPalette::WindowText));
         l->setPalette(p);
-        l->setAutoFillBackground(courant);
     }
 }
 

@@ -61,5 +61,6 @@ private:
     QList<EntreeClient> m_List1;
     int m_courant = -1;
     QList<QLabel *> m_zlis;
+    QList<QLabel *> m_lisbar;
     QLineEdit *m_Text1;
 };
