@@ -137,7 +137,7 @@ QWidget *fenetre_principale()
 QWidget *fenetre_recherche(QWidget *principale)
 {
     ContexteLivre &ctx = static_cast<pemro1 *>(principale)->contexte();
-    fenetres::remplace<lit_cli>(ctx, [](ContexteLivre &, QWidget *) { return QString(); });
+    fenetres::remplace<lit_cli>(ctx, [](ContexteLivre &, QWidget *, lit_cli::Creation) { return QString(); });
     auto *w = new pemror(ctx, principale);
     w->show();
     if (w->cache_passes())

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "shared/core/enreg.h"
+#include "shared/core/plis.h"
 #include "vocabulaire.h"
 
 namespace {
@@ -127,11 +128,12 @@ struct Rdv {
     int duree = 0;
 };
 
-// Whether the text holds `mot` (lower-case ASCII letters) in any letter case:
-// no other byte of Windows-1252 lowers to an ASCII letter.
+// Whether the text holds `mot` (lower-case ASCII letters) whatever the case and
+// the accents of its letters.
 bool contient_minuscule(const std::string &t, QByteArrayView mot)
 {
-    const auto egal = [](char a, char b) { return (a >= 'A' && a <= 'Z' ? char(a - 'A' + 'a') : a) == b; };
+    const unsigned char *pli = plis::table();
+    const auto egal = [pli](char a, char b) { return char(pli[static_cast<unsigned char>(a)]) == b; };
     return std::search(t.begin(), t.end(), mot.begin(), mot.end(), egal) != t.end();
 }
 

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <initializer_list>
 
+#include "shared/core/plis.h"
 #include "shared/core/texte.h"
 
 namespace vocabulaire {
@@ -184,9 +185,9 @@ QList<QByteArray> convertit(const char *const (&mots)[N])
         const QByteArray b = texte::encode(s);
         if (texte::decode(b) != s)
             arret("character of", m);
-        const QString minuscule = s.toLower();
+        const QString pli = plis::texte(s);
         for (const QByteArray &interdit : {mot_rare, mot_absent})
-            if (minuscule.contains(QLatin1String(interdit)))
+            if (pli.contains(QLatin1String(interdit)))
                 arret("word", m);
         r.append(b);
     }

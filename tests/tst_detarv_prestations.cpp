@@ -372,6 +372,21 @@ private slots:
         QCOMPARE(w.Text1->toPlainText(), QStringLiteral("Neuve Anne"));
         const Enreg tete(fiche_client::longueur, d.lit(QStringLiteral("W_CAI038.WDO")));
         QCOMPARE(tete.entier(fiche_client::cli_nombre), 4);
+
+        // "Créer" again and the new card closed by Escape without a name: it is
+        // no client, and the window keeps its own.
+        quand(QStringLiteral("lit_cli"),
+              [](QWidget *l) { clic(l->findChild<QPushButton *>(QStringLiteral("Picture3"))); });
+        quand(QStringLiteral("cclifa"), [](QWidget *c) {
+            QTest::keyClick(c->findChild<QLineEdit *>(QStringLiteral("Text1")), Qt::Key_Escape);
+        });
+        clic(w.Image1);
+        QCOMPARE(w.client(), 4);
+        QCOMPARE(ctx.num_client, 4);
+        QCOMPARE(w.Label15->text(), bloc("Neuve Anne", "", ""));
+        clic(w.bt_valid);
+        const Enreg rv(fiche_rv::longueur, d.lit(QStringLiteral("qo_r0003.wdo")).mid(fiche_rv::longueur));
+        QCOMPARE(rv.entier(fiche_rv::rv_client), 4);
     }
 
     void ficheModifiee()

@@ -75,6 +75,35 @@ QString ligne(QWidget *w, int i)
     return enfant<QLabel>(w, QStringLiteral("zlis(%1)").arg(i))->text();
 }
 
+// The row drawn as the current entry (1 to 14), 0 when none is.
+int surlignee(QWidget *w)
+{
+    int r = 0;
+    for (int i = 1; i <= 14; ++i) {
+        auto *l = enfant<QLabel>(w, QStringLiteral("lisbar(%1)").arg(i));
+        if (l->autoFillBackground()) {
+            if (r != 0 || l->palette().color(QPalette::Window) != w->palette().color(QPalette::Highlight)
+                || enfant<QLabel>(w, QStringLiteral("zlis(%1)").arg(i))->palette().color(QPalette::WindowText)
+                       != w->palette().color(QPalette::HighlightedText))
+                return -1;
+            r = i;
+        }
+    }
+    return r;
+}
+
+// Types s, accented letters included, as the keyboard gives them.
+void tape(QWidget *w, const QString &s)
+{
+    for (QChar c : s)
+        QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+void touche(QWidget *w, Qt::Key k)
+{
+    QTest::keyClick(enfant(w, QStringLiteral("Text1")), k);
+}
+
 // Files whose name holds W_CAI038 fail as the returned Pannes say.
 std::shared_ptr<Pannes> pannes_clients()
 {
@@ -92,8 +121,8 @@ class tst_fenetres_clients : public QObject
     Q_OBJECT
 private slots:
     // Twenty clients: a click on a row answers its entry and number; the pager
-    // stops at the first page, goes on into blank pages, and is kept for the
-    // next opening.
+    // stops at the first page and at the last, and is kept for the next
+    // opening, within the list as it is then.
     void liste_choix_et_pages()
     {
         DossierTravail d;
@@ -116,9 +145,9 @@ private slots:
         QCOMPARE(ligne(&w, 7), QString());
         clic(&w, QStringLiteral("zlis(7)")); // an empty row: nothing
         QVERIFY(w.isVisible());
-        clic(&w, QStringLiteral("Picture2"));
-        QCOMPARE(ligne(&w, 1), QString());
-        clic(&w, QStringLiteral("Picture1"));
+        clic(&w, QStringLiteral("Picture2")); // the last page already
+        QCOMPARE(ctx.page_liste, 1);
+        QCOMPARE(ligne(&w, 1), QStringLiteral("Client 15 Ville"));
         clic(&w, QStringLiteral("zlis(2)"));
         QVERIFY(!w.isVisible());
         // Client 16 is record 6 of the file: "Client 16 Ville" was written fifth.
@@ -131,6 +160,115 @@ private slots:
         clic(&w2, QStringLiteral("bt_ok")); // nothing current
         QVERIFY(!w2.isVisible());
         QCOMPARE(w2.reponse(), QString());
+
+        // A page kept from a longer list (the host program deleted clients).
+        ctx.page_liste = 7;
+        lit_cli w3(ctx);
+        w3.show();
+        QCOMPARE(ctx.page_liste, 1);
+        QCOMPARE(ligne(&w3, 6), QStringLiteral("Client 20 Ville"));
+    }
+
+    // The current entry is the row highlighted, on the page shown: Down from
+    // none takes the first row shown, Down and Up turn the page with it, the
+    // pager takes it to the first row of the new page; Enter answers the row
+    // highlighted, and a new search text highlights its first entry.
+    void liste_surlignage()
+    {
+        DossierTravail d;
+        QList<std::pair<QString, QString>> noms;
+        for (int n = 1; n <= 30; ++n)
+            noms.append({QStringLiteral("Client %1").arg(n, 2, 10, QLatin1Char('0')), QStringLiteral("Ville")});
+        d.ecrit(k_fichier, fichier_clients(noms));
+        ContexteLivre ctx;
+        ctx.page_liste = 1;
+        lit_cli w(ctx);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QCOMPARE(surlignee(&w), 0);
+        touche(&w, Qt::Key_Down);
+        QCOMPARE(surlignee(&w), 1);
+        QCOMPARE(ligne(&w, 1), QStringLiteral("Client 15 Ville"));
+        touche(&w, Qt::Key_Up);
+        QCOMPARE(ctx.page_liste, 0);
+        QCOMPARE(surlignee(&w), 14);
+        for (int i = 0; i < 3; ++i)
+            touche(&w, Qt::Key_Down);
+        QCOMPARE(ctx.page_liste, 1);
+        QCOMPARE(surlignee(&w), 3);
+        clic(&w, QStringLiteral("Picture2"));
+        QCOMPARE(ctx.page_liste, 2);
+        QCOMPARE(surlignee(&w), 1);
+        QCOMPARE(ligne(&w, 2), QStringLiteral("Client 30 Ville"));
+        touche(&w, Qt::Key_Down);
+        touche(&w, Qt::Key_Down); // the last entry stays current
+        QCOMPARE(surlignee(&w), 2);
+        clic(&w, QStringLiteral("Picture1"));
+        QCOMPARE(surlignee(&w), 1);
+        QCOMPARE(ligne(&w, 1), QStringLiteral("Client 15 Ville"));
+
+        QTest::keyClicks(enfant(&w, QStringLiteral("Text1")), QStringLiteral("t 2"));
+        QCOMPARE(ctx.page_liste, 0);
+        QCOMPARE(surlignee(&w), 1);
+        QCOMPARE(ligne(&w, 1), QStringLiteral("Client 20 Ville"));
+        touche(&w, Qt::Key_Down);
+        touche(&w, Qt::Key_Return);
+        QVERIFY(!w.isVisible());
+        QCOMPARE(ges_cli::numero_reponse_client(w.reponse()), 21);
+    }
+
+    // Accents aside: typed without accents, or on the pad's plain letters, the
+    // search finds the accented names and towns, and the other way round; the
+    // answers keep their order.
+    void liste_accents_data()
+    {
+        QTest::addColumn<QString>("saisie");
+        QTest::addColumn<QStringList>("lignes");
+        const QString gerard = QStringLiteral("GÉRARD Anne Écully"), gerald = QStringLiteral("Gérald Luc Lyon"),
+                      bernard = QStringLiteral("Bernard Léa Bron"), mathis = QStringLiteral("Gerardin Paul Ecully");
+        QTest::newRow("GERARD") << "GERARD" << QStringList{gerard, mathis};
+        QTest::newRow("gérard") << "gérard" << QStringList{gerard, mathis};
+        QTest::newRow("ecu") << "ecu" << QStringList{gerard, mathis};
+        QTest::newRow("ÉCU") << "ÉCU" << QStringList{gerard, mathis};
+        QTest::newRow("lea") << "lea" << QStringList{bernard};
+        QTest::newRow("ge") << "ge" << QStringList{gerald, gerard, mathis};
+        QTest::newRow("ger au pavé") << "#GER" << QStringList{gerald, gerard, mathis};
+        QTest::newRow("aucun") << "éé" << QStringList{};
+    }
+    void liste_accents()
+    {
+        QFETCH(QString, saisie);
+        QFETCH(QStringList, lignes);
+        DossierTravail d;
+        d.ecrit(k_fichier, fichier_clients({{"Gerardin Paul", "Ecully"},
+                                            {"Bernard Léa", "Bron"},
+                                            {"GÉRARD Anne", "Écully"},
+                                            {"Gérald Luc", "Lyon"}}));
+        ContexteLivre ctx;
+        lit_cli w(ctx);
+        w.show();
+        if (saisie.startsWith(u'#')) {
+            for (QChar c : saisie.mid(1))
+                clic(&w, QStringLiteral("toucc(%1)").arg(c.unicode() - 64));
+        } else {
+            tape(enfant(&w, QStringLiteral("Text1")), saisie);
+        }
+        for (int i = 1; i <= 4; ++i)
+            QCOMPARE(ligne(&w, i), lignes.value(i - 1));
+    }
+
+    // From the search the list offers no "Créer"; from the appointment window it does.
+    void liste_sans_creation()
+    {
+        DossierTravail d;
+        d.ecrit(k_fichier, fichier_clients({{"Bernard Léa", "Lyon"}}));
+        ContexteLivre ctx;
+        lit_cli recherche(ctx, nullptr, lit_cli::Creation::absente);
+        recherche.show();
+        QVERIFY(!enfant(&recherche, QStringLiteral("Picture3"))->isVisible());
+        lit_cli rv(ctx, nullptr, lit_cli::Creation::offerte);
+        rv.show();
+        QVERIFY(enfant(&rv, QStringLiteral("Picture3"))->isVisible());
     }
 
     // The search text from the keyboard and the pad: two letters filter, Down and
@@ -186,8 +324,8 @@ private slots:
     }
 
     // New client: Annuler keeps the list open, Valider answers "#CRE#"; the caller
-    // then appends a client and its card, closed at once by Escape, writes the
-    // defaults.
+    // then appends a client and its card, closed at once by Escape, writes
+    // nothing: the title shown and the category framed are not the salon's.
     void nouveau_client()
     {
         DossierTravail d;
@@ -210,6 +348,7 @@ private slots:
 
         ctx.num_client = *ges_cli::cree_client(ctx.fichiers.clients);
         QCOMPARE(ctx.num_client, 2);
+        const QByteArray cree = d.lit(k_fichier);
         cclifa carte(ctx);
         QVERIFY(carte.ouvrable());
         carte.show();
@@ -217,14 +356,84 @@ private slots:
         QVERIFY(enfant<QLineEdit>(&carte, QStringLiteral("Text1"))->text().isEmpty());
         QTest::keyClick(enfant(&carte, QStringLiteral("Combo11")), Qt::Key_Escape); // from any box
         QVERIFY(!carte.isVisible());
+        QCOMPARE(d.lit(k_fichier), cree);
         const Enreg e = *ges_cli::lit_client(ctx.fichiers.clients, 2);
         QCOMPARE(e.texte(fiche_client::cli_code), QStringLiteral("0002").leftJustified(15));
-        QCOMPARE(e.texte(fiche_client::cli_titre), QStringLiteral("Madame").leftJustified(15));
-        QCOMPARE(e.entier(fiche_client::cli_categ), 1);
-        QCOMPARE(e.texte(fiche_client::cli_nom), QString(40, u' '));
-        QCOMPARE(ges_cli::lit_client(ctx.fichiers.clients, 1)->texte(fiche_client::cli_nom).trimmed(),
-                 QStringLiteral("Clients Divers"));
+        QCOMPARE(e.texte(fiche_client::cli_titre), QString(15, u' '));
+        QCOMPARE(e.entier(fiche_client::cli_categ), 0);
         QCOMPARE(m->textes.size(), 2); // nothing more was said
+    }
+
+    // A card only looked at writes nothing, whatever the record holds: a blank
+    // title and category 0 (shown as "Madame" and the woman), accented names, a
+    // name longer than the box, a title with leading blanks. Escape or Valider,
+    // the file keeps every byte. A change to one box writes that field alone;
+    // choosing a category writes it with its title.
+    void carte_intacte_data()
+    {
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<QByteArray>("titre");
+        QTest::addColumn<int>("categorie");
+        QTest::addColumn<bool>("echap");
+        QTest::newRow("titre blanc, catégorie 0")
+            << QStringLiteral("Gérard Noël") << QByteArray(15, ' ') << 0 << true;
+        QTest::newRow("Valider") << QStringLiteral("Gérard Noël") << QByteArray(15, ' ') << 0 << false;
+        QTest::newRow("nom de 35, NUL")
+            << QStringLiteral("Dupont-Lagarde Marie-Christine Zoée") << QByteArray(15, '\0') << 3 << true;
+        QTest::newRow("titre à blancs") << QStringLiteral("  Œillet Ÿvette") << QByteArray("  Monsieur     ") << 7
+                                        << false;
+    }
+    void carte_intacte()
+    {
+        QFETCH(QString, nom);
+        QFETCH(QByteArray, titre);
+        QFETCH(int, categorie);
+        QFETCH(bool, echap);
+        DossierTravail d;
+        QByteArray f = fichier_clients({{QStringLiteral("Clients Divers"), QString()}, {nom, QStringLiteral("Écully")}});
+        f.replace(2 * L + 304 + 70, 15, titre);
+        f.replace(2 * L + 430, 2, QByteArray(1, char(categorie)) + QByteArray(1, '\0'));
+        f.replace(2 * L + 682, 10, QByteArray("12/05\0\0   ", 10));
+        d.ecrit(k_fichier, f);
+        ContexteLivre ctx;
+        ctx.num_client = 2;
+        auto ferme = [echap](cclifa &w) {
+            if (echap)
+                QTest::keyClick(enfant(&w, QStringLiteral("Text1")), Qt::Key_Escape);
+            else
+                clic(&w, QStringLiteral("picture4"));
+            QVERIFY(!w.isVisible());
+        };
+        {
+            cclifa w(ctx);
+            w.show();
+            QCOMPARE(enfant<QLineEdit>(&w, QStringLiteral("Text1"))->text(), nom.trimmed());
+            ferme(w);
+        }
+        QCOMPARE(d.lit(k_fichier), f);
+
+        {
+            cclifa w(ctx);
+            w.show();
+            auto *adr = enfant<QLineEdit>(&w, QStringLiteral("Text2"));
+            adr->selectAll();
+            QTest::keyClicks(adr, QStringLiteral("Rue Pasteur"));
+            QCOMPARE(adr->text(), QStringLiteral("Rue Pasteur"));
+            ferme(w);
+        }
+        QByteArray attendu = f;
+        attendu.replace(2 * L + 55, 40, texte::encode(QStringLiteral("Rue Pasteur").leftJustified(40)));
+        QCOMPARE(d.lit(k_fichier), attendu);
+
+        {
+            cclifa w(ctx);
+            w.show();
+            clic(&w, QStringLiteral("sexe(0)"));
+            ferme(w);
+        }
+        attendu.replace(2 * L + 304 + 70, 15, QByteArray("Madame         "));
+        attendu.replace(2 * L + 430, 2, QByteArray("\x01\x00", 2));
+        QCOMPARE(d.lit(k_fichier), attendu);
     }
 
     // Editing a card: the card's fields are written in place, every other byte

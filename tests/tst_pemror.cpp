@@ -65,7 +65,7 @@ struct Recherche {
             c.num_client = 99;
             c.num_rv = 0;
         });
-        fenetres::remplace<lit_cli>(ctx, [this](ContexteLivre &c, QWidget *) {
+        fenetres::remplace<lit_cli>(ctx, [this](ContexteLivre &c, QWidget *, lit_cli::Creation) {
             client_a_l_appel = c.num_client;
             return client;
         });

@@ -292,7 +292,7 @@ void pemror::clic_rech()
 void pemror::clic_cli()
 {
     ctx.num_client = 0;
-    ctx.num_client = ges_cli::numero_reponse_client(fenetres::ouvre<lit_cli>(ctx, this));
+    ctx.num_client = ges_cli::numero_reponse_client(fenetres::ouvre<lit_cli>(ctx, this, lit_cli::Creation::absente));
     ctx.texte_commun = recherche::texte_filtre(Text1->text());
     recherche_rv();
 }

@@ -140,6 +140,7 @@ cclifa::cclifa(ContexteLivre &contexte, QWidget *parent)
     Combo11->setInsertPolicy(QComboBox::NoInsert);
     Combo11->addItems(k_titres);
     limite_saisie::pose(Combo11, cli_titre.largeur);
+    connect(Combo11, &QComboBox::activated, this, [this] { m_titre_choisi = true; });
 
     legende(this, QStringLiteral("Label2"), QStringLiteral(" Nom Prénom"), 2700);
     Text1 = champ(this, QStringLiteral("Text1"), 2700, 5000, 30);
@@ -196,14 +197,14 @@ cclifa::cclifa(ContexteLivre &contexte, QWidget *parent)
     m_ouvrable = true;
     const Enreg &e = *client;
     // The host program's longer texts show whole.
-    limite_saisie::montre(Text1, net(e, cli_nom));
-    limite_saisie::montre(Text2, net(e, cli_adr1));
-    limite_saisie::montre(Text3, net(e, cli_adr2));
-    limite_saisie::montre(Text4, net(e, cli_ville));
-    limite_saisie::montre(Text7, net(e, cli_tel));
-    limite_saisie::montre(Text5, net(e, cli_naiss));
+    const auto b = boites();
+    for (size_t i = 0; i < b.size(); ++i) {
+        limite_saisie::montre(b[i].first, net(e, b[i].second));
+        m_montres[i] = b[i].first->text();
+    }
     const QString titre = net(e, cli_titre);
     Combo11->setCurrentText(titre.isEmpty() ? QStringLiteral("Madame") : titre);
+    m_titre_montre = Combo11->currentText();
     const int categ = e.entier(cli_categ);
     m_categorie = categ < 1 || categ >= 5 ? 1 : categ;
     select_sexe();
@@ -250,6 +251,7 @@ void cclifa::clic_sexe(int i)
     static const QString titres[4] = {QStringLiteral("Madame"), QStringLiteral("Melle"), QStringLiteral("Monsieur"),
                                       QStringLiteral("Monsieur")};
     m_categorie = i + 1;
+    m_sexe_choisi = m_titre_choisi = true;
     Combo11->setCurrentText(titres[i]);
     select_sexe();
 }
@@ -263,19 +265,16 @@ void cclifa::sauve()
         QDialog::done(Rejected);
         return;
     }
+    if (!change()) { // a card only looked at: nothing read nor written
+        m_fin = true;
+        QDialog::done(Accepted);
+        return;
+    }
     Resultat<Enreg> lu = ges_cli::lit_client(ctx.fichiers.clients, m_client);
     Statut s = lu.statut();
     if (lu) {
-        Enreg &e = *lu;
-        e.setTexte(cli_nom, texte::trim_blancs(Text1->text()));
-        e.setTexte(cli_adr1, texte::trim_blancs(Text2->text()));
-        e.setTexte(cli_adr2, texte::trim_blancs(Text3->text()));
-        e.setTexte(cli_ville, texte::trim_blancs(Text4->text()));
-        e.setTexte(cli_tel, texte::trim_blancs(Text7->text()));
-        e.setTexte(cli_naiss, texte::trim_blancs(Text5->text()));
-        e.setTexte(cli_titre, Combo11->currentText());
-        e.setEntier(cli_categ, m_categorie);
-        s = ges_cli::ecrit_client(ctx.fichiers.clients, m_client, e);
+        change(&*lu);
+        s = ges_cli::ecrit_client(ctx.fichiers.clients, m_client, *lu);
     }
     // The card closes only by saving: when that fails, the salon chooses between
     // leaving without saving and keeping what was typed on screen.
@@ -283,6 +282,33 @@ void cclifa::sauve()
         return;
     m_fin = true;
     QDialog::done(Accepted);
+}
+
+std::array<std::pair<QLineEdit *, ChampTexte>, 6> cclifa::boites() const
+{
+    return {{{Text1, cli_nom}, {Text2, cli_adr1}, {Text3, cli_adr2}, {Text4, cli_ville}, {Text7, cli_tel},
+             {Text5, cli_naiss}}};
+}
+
+bool cclifa::change(Enreg *e) const
+{
+    bool change = false;
+    const auto b = boites();
+    for (size_t i = 0; i < b.size(); ++i) {
+        if (b[i].first->text() != m_montres[i]) {
+            change = true;
+            if (e)
+                e->setTexte(b[i].second, texte::trim_blancs(b[i].first->text()));
+        }
+    }
+    // The title and the category shown for a blank title or a category out of
+    // range stay unwritten until the salon chooses them.
+    const bool titre = m_titre_choisi || Combo11->currentText() != m_titre_montre;
+    if (e && titre)
+        e->setTexte(cli_titre, Combo11->currentText());
+    if (e && m_sexe_choisi)
+        e->setEntier(cli_categ, m_categorie);
+    return change || titre || m_sexe_choisi;
 }
 
 void cclifa::keyPressEvent(QKeyEvent *e)

@@ -1,7 +1,9 @@
 #pragma once
 // The client card: shows and edits client num_client of the client file (name,
-// addresses, town, telephone, birth date, title, statistic category). It always
-// saves when it closes, through its Valider button or Escape.
+// addresses, town, telephone, birth date, title, statistic category). It closes
+// through its Valider button or Escape, and writes then only what the salon
+// changed: a card only looked at leaves the record as it was, a blank title and
+// category 0 included.
 #include <QDialog>
 #include <array>
 #include <functional>
@@ -45,6 +47,11 @@ protected:
 
 private:
     void clic_sexe(int i);
+    // The boxes and the fields they are saved into.
+    std::array<std::pair<QLineEdit *, ChampTexte>, 6> boites() const;
+    // Whether the salon changed anything; the fields changed are set into *e
+    // when it is given.
+    bool change(Enreg *e = nullptr) const;
     // Opens the client file and reads client m_client; nothing when the card
     // cannot open, after telling why.
     std::optional<Enreg> charge();
@@ -55,6 +62,10 @@ private:
     ContexteLivre &ctx;
     int m_client = 0;
     int m_categorie = 1; // the statistic category, 1 to 4
+    std::array<QString, 6> m_montres; // the boxes' texts as shown at opening
+    QString m_titre_montre;
+    bool m_titre_choisi = false; // a title picked in the list or set by an icon
+    bool m_sexe_choisi = false;  // a category chosen with an icon
     bool m_ouvrable = false;
     bool m_fin = false;
 };

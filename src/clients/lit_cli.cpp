@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 
 #include "clients/core/ges_cli.h"
 #include "clients/core/ordre_clients.h"
@@ -27,6 +28,13 @@ const QString k_arial = QStringLiteral("Arial");
 const QString k_sans_serif = QStringLiteral("MS Sans Serif");
 constexpr int k_nb_touches = 27;
 
+// The palette of a highlighted stripe.
+QPalette palette_surlignee(QPalette p)
+{
+    p.setColor(QPalette::Window, p.color(QPalette::Highlight));
+    return p;
+}
+
 QString nom_indice(const char *nom, int i)
 {
     return QStringLiteral("%1(%2)").arg(QLatin1String(nom)).arg(i);
@@ -34,14 +42,14 @@ QString nom_indice(const char *nom, int i)
 
 } // namespace
 
-lit_cli::Reponse lit_cli::ouvre(ContexteLivre &ctx, QWidget *parent)
+lit_cli::Reponse lit_cli::ouvre(ContexteLivre &ctx, QWidget *parent, Creation creation)
 {
-    lit_cli w(ctx, parent);
+    lit_cli w(ctx, parent, creation);
     w.exec();
     return w.m_reponse;
 }
 
-lit_cli::lit_cli(ContexteLivre &contexte, QWidget *parent)
+lit_cli::lit_cli(ContexteLivre &contexte, QWidget *parent, Creation creation)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), ctx(contexte)
 {
     setObjectName(QStringLiteral("lit_cli"));
@@ -62,6 +70,8 @@ lit_cli::lit_cli(ContexteLivre &contexte, QWidget *parent)
         bande->setGeometry(ecran::geo(330, 620 * i, 11000, 450));
         bande->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         bande->setPixmap(lib.lisbar(i % 2));
+        bande->setPalette(palette_surlignee(palette()));
+        m_lisbar.append(bande);
         auto *ligne = etiquette<cliquable>(this, nom_indice("zlis", i), 380, 620 * i, 10995, 555, {},
                                            ecran::police(k_arial, 14.25));
         connect(ligne, &cliquable::clique, this, [this, i] { clic_ligne(i); });
@@ -97,6 +107,7 @@ lit_cli::lit_cli(ContexteLivre &contexte, QWidget *parent)
     auto *creer =
         bouton_image(frame_bout, QStringLiteral("Picture3"), lib.btx(6), QStringLiteral("Créer"), 2430, 0, 1095, 1095);
     creer->setToolTip(QStringLiteral("Recherche approfondie"));
+    creer->setVisible(creation == Creation::offerte);
 
     auto *invite = etiquette(frame_bout, QStringLiteral("Label1"), 4020, 90, 1365, 975,
                              QStringLiteral("Saisissez un critère de recherche"), ecran::police(k_sans_serif, 12),
@@ -126,15 +137,8 @@ lit_cli::lit_cli(ContexteLivre &contexte, QWidget *parent)
     auto *ok =
         bouton_image(frame_bout, QStringLiteral("bt_ok"), lib.btc(2), QStringLiteral("Valider"), 9930, 20, 1095, 1095);
 
-    connect(suite, &QPushButton::clicked, this, [this] {
-        ++ctx.page_liste;
-        affiche_liste();
-    });
-    connect(retour, &QPushButton::clicked, this, [this] {
-        if (ctx.page_liste > 0)
-            --ctx.page_liste;
-        affiche_liste();
-    });
+    connect(suite, &QPushButton::clicked, this, [this] { tourne(ctx.page_liste + 1); });
+    connect(retour, &QPushButton::clicked, this, [this] { tourne(ctx.page_liste - 1); });
     connect(creer, &QPushButton::clicked, this, &lit_cli::nouveau_client);
     connect(annuler, &QPushButton::clicked, this, [this] { repond(QString()); });
     connect(ok, &QPushButton::clicked, this, [this] {
@@ -152,6 +156,8 @@ lit_cli::lit_cli(ContexteLivre &contexte, QWidget *parent)
         mini_97::echec(ctx, this, clients.echec());
     m_List2 = clients.valeur_ou({});
     m_List1 = m_List2;
+    // The page kept from the last opening, within the list as it is now.
+    ctx.page_liste = std::clamp(ctx.page_liste, 0, liste_clients::derniere_page(m_List1.size()));
     affiche_liste();
     m_Text1->setFocus();
 }
@@ -159,16 +165,47 @@ lit_cli::lit_cli(ContexteLivre &contexte, QWidget *parent)
 void lit_cli::affiche_liste()
 {
     const QList<QString> lignes = liste_clients::page(m_List1, ctx.page_liste);
-    for (int i = 0; i < m_zlis.size(); ++i)
-        m_zlis[i]->setText(lignes.value(i));
+    const icc &lib = icc::lib();
+    for (int i = 0; i < m_zlis.size(); ++i) {
+        QLabel *l = m_zlis[i];
+        l->setText(lignes.value(i));
+        // The current entry's row: its stripe in the system's selection colours.
+        const bool courant = m_courant >= 0 && liste_clients::indice(ctx.page_liste, i + 1) == m_courant;
+        QLabel *bande = m_lisbar[i];
+        if (courant)
+            bande->clear();
+        else if (!bande->autoFillBackground())
+            continue; // as it was drawn
+        else
+            bande->setPixmap(lib.lisbar((i + 1) % 2));
+        bande->setAutoFillBackground(courant);
+        QPalette p = l->palette();
+        p.setColor(QPalette::WindowText, palette().color(courant ? QPalette::HighlightedText : QPalette::WindowText));
+        l->setPalette(p);
+    }
+}
+
+void lit_cli::rend_courant(int k)
+{
+    m_courant = k;
+    if (k >= 0)
+        ctx.page_liste = k / liste_clients::nb_lignes;
+    affiche_liste();
+}
+
+void lit_cli::tourne(int p)
+{
+    ctx.page_liste = std::clamp(p, 0, liste_clients::derniere_page(m_List1.size()));
+    if (m_courant >= 0)
+        m_courant = liste_clients::indice(ctx.page_liste, 1);
+    affiche_liste();
 }
 
 void lit_cli::recherche_changee()
 {
     m_List1 = liste_clients::filtre(m_List2, m_Text1->text());
     ctx.page_liste = 0;
-    affiche_liste();
-    m_courant = m_List1.isEmpty() ? -1 : 0;
+    rend_courant(m_List1.isEmpty() ? -1 : 0);
 }
 
 void lit_cli::touche_pad(int j)
@@ -218,12 +255,15 @@ bool lit_cli::eventFilter(QObject *o, QEvent *e)
         return QDialog::eventFilter(o, e);
     switch (static_cast<QKeyEvent *>(e)->key()) {
     case Qt::Key_Down:
-        if (m_courant < 0 ? !m_List1.isEmpty() : m_courant + 1 < m_List1.size())
-            ++m_courant;
+        // With none current, the first entry of the page shown.
+        if (m_courant < 0 && !m_List1.isEmpty())
+            rend_courant(liste_clients::indice(ctx.page_liste, 1));
+        else if (m_courant >= 0 && m_courant + 1 < m_List1.size())
+            rend_courant(m_courant + 1);
         return true;
     case Qt::Key_Up:
         if (m_courant > 0)
-            --m_courant;
+            rend_courant(m_courant - 1);
         return true;
     case Qt::Key_Escape:
         repond(liste_clients::reponse_echap());

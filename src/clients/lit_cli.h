@@ -1,6 +1,8 @@
 #pragma once
 // The client list "Liste des Clients": 14 clients a page, a search text typed on
-// the keyboard or on an alphabet pad, and the new-client button.
+// the keyboard or on an alphabet pad, and the new-client button ("Créer", which
+// only the appointment window offers: the search cannot create a client).
+// The current entry is highlighted, on the page shown.
 //
 // It answers the chosen entry padded or cut to 80 characters, ":" and the client
 // number from character 82 (numero_reponse_client), "#CRE#" for a new client,
@@ -19,12 +21,13 @@ class lit_cli : public QDialog
 {
     Q_OBJECT
 public:
-    explicit lit_cli(ContexteLivre &ctx, QWidget *parent = nullptr);
+    enum class Creation { offerte, absente }; // whether "Créer" is shown
+    explicit lit_cli(ContexteLivre &ctx, QWidget *parent = nullptr, Creation creation = Creation::offerte);
 
     // Shows the client list modally and answers as above.
     using Reponse = QString;
-    using Ouvreur = std::function<Reponse(ContexteLivre &, QWidget *)>;
-    static Reponse ouvre(ContexteLivre &ctx, QWidget *parent);
+    using Ouvreur = std::function<Reponse(ContexteLivre &, QWidget *, Creation)>;
+    static Reponse ouvre(ContexteLivre &ctx, QWidget *parent, Creation creation);
 
     void affiche_liste();
     // The answer given when the window closed (see above).
@@ -42,6 +45,10 @@ protected:
 
 private:
     void recherche_changee();
+    // Makes entry k current (-1: none) and shows its page.
+    void rend_courant(int k);
+    // Shows page p, kept within the list; a current entry moves to its first row.
+    void tourne(int p);
     void touche_pad(int j);
     void clic_ligne(int i);
     void repond(const QString &reponse);
@@ -54,5 +61,6 @@ private:
     QList<EntreeClient> m_List1;
     int m_courant = -1;
     QList<QLabel *> m_zlis;
+    QList<QLabel *> m_lisbar;
     QLineEdit *m_Text1;
 };

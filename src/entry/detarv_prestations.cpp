@@ -150,7 +150,7 @@ void detarv::clic_g2(int ligne, int colonne)
 
 void detarv::clic_Image1()
 {
-    const QString reponse = fenetres::ouvre<lit_cli>(ctx, this);
+    const QString reponse = fenetres::ouvre<lit_cli>(ctx, this, lit_cli::Creation::offerte);
     int n = 0;
     if (reponse == liste_clients::reponse_creation) {
         ctx.num_client = 0;
@@ -162,6 +162,13 @@ void detarv::clic_Image1()
         ctx.num_client = *cree;
         fenetres::ouvre<cclifa>(ctx, this);
         n = *cree;
+        // A new card closed without a name is no client (the list does not show
+        // it): the window keeps its own.
+        const Resultat<Enreg> lu = ges_cli::lit_client(ctx.fichiers.clients, n);
+        if (lu && texte::trim_blancs(lu->texte(fiche_client::cli_nom)).isEmpty()) {
+            ctx.num_client = m_client;
+            return;
+        }
     } else {
         n = ges_cli::numero_reponse_client(reponse);
     }

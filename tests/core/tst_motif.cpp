@@ -7,16 +7,17 @@
 #include "shared/core/contexte.h"
 #include "shared/core/enreg.h"
 #include "shared/core/motif.h"
+#include "shared/core/plis.h"
 #include "shared/core/texte.h"
 #include "testsupport.h"
 
 // The byte rule of the search against the text rule it stands for: a text field
-// matches when QString::toLower of its Windows-1252 characters (NUL read as a
-// blank) contains the search text as the search box gives it.
+// matches when its Windows-1252 characters (NUL read as a blank) folded contain
+// the search text folded: case and accents aside.
 namespace {
 bool regle_texte(const QByteArray &champ, const QString &cherche)
 {
-    return texte::decode_blancs(champ).toLower().contains(cherche);
+    return plis::texte(texte::decode_blancs(champ)).contains(plis::texte(cherche));
 }
 
 // The byte rule, the same whichever number of bytes are compared at once (as
@@ -64,15 +65,20 @@ private slots:
         QCOMPARE(MotifTexte(QStringLiteral("a"), 0).largeur(), 0);
     }
 
-    // The lower-case table is QString::toLower on each of the 256 bytes.
+    // The fold table is the fold of each of the 256 bytes' characters, and
+    // folds letters as a salon expects.
     void table_des_256_octets()
     {
         for (int b = 0; b < 256; ++b) {
-            const QString bas = texte::decode_blancs(octet(b)).toLower();
-            QCOMPARE(bas.size(), 1);
-            QCOMPARE(texte::decode(octet(texte::minuscule(uchar(b)))), bas);
-            QCOMPARE(texte::octet_minuscule(bas.at(0).unicode()), int(texte::minuscule(uchar(b))));
+            const QString pli = plis::texte(texte::decode_blancs(octet(b)));
+            QCOMPARE(pli.size(), 1);
+            QCOMPARE(texte::decode(octet(plis::table()[b])), pli);
+            QCOMPARE(plis::octet(pli.at(0).unicode()), int(plis::table()[b]));
         }
+        QCOMPARE(plis::texte(QStringLiteral("ÉCULLY Gérard ÇA Ÿ Œuvre Straße Ñ")),
+                 QStringLiteral("ecully gerard ca y œuvre straße n"));
+        QCOMPARE(plis::octet(u'\0'), -1);
+        QCOMPARE(plis::octet(u'\u03C9'), -1);
     }
 
     // Each byte alone, and between other bytes, against each single character
@@ -103,7 +109,17 @@ private slots:
         QTest::newRow("minuscules") << rv << "brushing" << true;
         QTest::newRow("majuscules saisies") << rv << "BRUSHING" << true;
         QTest::newRow("é majuscule") << rv << "coupé" << true;
-        QTest::newRow("e sans accent") << rv << "coupe" << false;
+        QTest::newRow("e sans accent") << rv << "coupe" << true;
+        QTest::newRow("sans accents") << rv << "aeiou" << true;
+        QTest::newRow("y sans tréma") << rv << "d'yves" << true;
+        const QByteArray meches = texte::encode(QStringLiteral("Mèches + GÉRARD, ÉCULLY; MECHES"));
+        QTest::newRow("meches") << meches << "meches" << true;
+        QTest::newRow("mèches majuscules") << texte::encode(QStringLiteral("MECHES")) << "mèches" << true;
+        QTest::newRow("GERARD") << meches << "GERARD" << true;
+        QTest::newRow("gérard") << texte::encode(QStringLiteral("Gerard")) << "gérard" << true;
+        QTest::newRow("ecu") << meches << "ecu" << true;
+        QTest::newRow("Écu") << texte::encode(QStringLiteral("ecully")) << "Écu" << true;
+        QTest::newRow("œ n'est pas oe") << rv << "oeuvre" << false;
         QTest::newRow("œ majuscule") << rv << "œuvre" << true;
         QTest::newRow("ÿ majuscule") << rv << "d'ÿves" << true;
         QTest::newRow("accents") << rv << "àéîõü" << true;
@@ -211,7 +227,7 @@ private slots:
         }
         d.ecrit(nom_fichier_collab(QStringLiteral("qo_r"), 7), fichier);
 
-        const QStringList saisies{"coupé", "œuvre", "ŒUVRE", "e", "balayage", "lissage", "g\r\nb", "  ", ""};
+        const QStringList saisies{"coupé", "coupe", "œuvre", "ŒUVRE", "e", "É", "balayage", "lissage", "g\r\nb", "  ", ""};
         for (const QString &saisie : saisies) {
             for (bool cache : {false, true}) {
                 recherche r;
@@ -226,7 +242,7 @@ private slots:
                     const QString cle = e.texte(fiche_rv::rv_cle), t = e.texte(fiche_rv::rv_texte);
                     if (cle.left(6) != QLatin1String("------") && cle.left(6) >= r.date_min
                         && (r.client == 0 || e.entier(fiche_rv::rv_client) == r.client)
-                        && t.toLower().contains(r.texte))
+                        && plis::texte(t).contains(plis::texte(r.texte)))
                         attendu << recherche::ligne_rech(cle, 7, k, t);
                 }
                 attendu.sort();

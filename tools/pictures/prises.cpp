@@ -112,7 +112,7 @@ QImage rendez_vous()
         return {};
     ctx.heure_clic = 9;
     ctx.num_rv = 0;
-    fenetres::remplace<lit_cli>(ctx, [](ContexteLivre &, QWidget *) {
+    fenetres::remplace<lit_cli>(ctx, [](ContexteLivre &, QWidget *, lit_cli::Creation) {
         return liste_clients::reponse(QStringLiteral("Durand Marie 69003 Lyon"), salon_demo::client_rendez_vous);
     });
     detarv w(ctx);

@@ -6,6 +6,7 @@
 #include "clients/core/ordre_clients.h"
 #include "shared/core/enreg.h"
 #include "shared/core/parcours.h"
+#include "shared/core/plis.h"
 #include "shared/core/texte.h"
 
 using namespace fiche_client;
@@ -55,9 +56,11 @@ QList<EntreeClient> filtre(const QList<EntreeClient> &tous, const QString &reche
     const QString t = recherche.toUpper();
     if (t.size() < 2)
         return tous;
+    // Upper-cased first, as the list always compared ("ß" as "SS"), then folded.
+    const QString p = plis::texte(t);
     QList<EntreeClient> r;
     for (const EntreeClient &e : tous)
-        if (e.texte.toUpper().contains(t))
+        if (plis::texte(e.texte.toUpper()).contains(p))
             r.append(e);
     return r;
 }

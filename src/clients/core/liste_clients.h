@@ -27,13 +27,19 @@ Resultat<QList<EntreeClient>> charge(FichierEnreg &f, OrdreClients &ordre);
 Resultat<QList<EntreeClient>> charge(FichierEnreg &f);
 
 // The entries matching the search text: all of them below 2 characters, else
-// those whose upper-cased text contains the upper-cased search text, in order.
+// those whose upper-cased text contains the upper-cased search text, whatever
+// the accents ("GERARD" finds "GÉRARD", "écu" "ECULLY"), in order.
 QList<EntreeClient> filtre(const QList<EntreeClient> &tous, const QString &recherche);
 
 // Index in the filtered list of row i (1 to 14) of page `page`.
 inline int indice(int page, int ligne)
 {
     return page * nb_lignes + ligne - 1;
+}
+// The last page of a list of n entries (0 when it is empty).
+inline int derniere_page(qsizetype n)
+{
+    return n > 0 ? int((n - 1) / nb_lignes) : 0;
 }
 // The 14 row texts of a page, "" past the end.
 QList<QString> page(const QList<EntreeClient> &liste, int page);

@@ -4,8 +4,9 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <vector>
 
-#include "shared/core/texte.h"
+#include "shared/core/plis.h"
 
 #if defined(__GNUC__) // GCC and Clang: their vector extensions (SSE2, NEON...)
 #define MOTIF_VECTEURS 1
@@ -31,8 +32,8 @@
 
 namespace {
 // The ways of comparing W bytes at once. Each gives, for W bytes, one bit per
-// byte (bit 0 for the first) set where the byte is one of two values, or where
-// it is a blank or a NUL byte.
+// byte (bit 0 for the first) set where the byte with bit 5 set lies in one of
+// two ranges (from a, n past it), or where it is a blank or a NUL byte.
 template <int N>
 struct Vecteur;
 template <>
@@ -55,7 +56,11 @@ struct Generique {
         return v;
     }
     static quint64 bits(V v);
-    [[gnu::always_inline]] static quint64 egal(V x, V a, V b) { return bits(V((x == a) | (x == b))); }
+    [[gnu::always_inline]] static quint64 dans(V x, V a, V na, V b, V nb)
+    {
+        const V y = x | 0x20;
+        return bits(V(V((y - a) <= na) | V((y - b) <= nb)));
+    }
     [[gnu::always_inline]] static quint64 blanc(V x) { return bits(V((x == ' ') | (x == 0))); }
 };
 
@@ -87,9 +92,10 @@ struct Avx512 {
     using V = __m512i;
     static constexpr qsizetype W = 64;
     [[gnu::target("avx512bw")]] static V charge(const unsigned char *p) { return _mm512_loadu_si512(p); }
-    [[gnu::target("avx512bw")]] static quint64 egal(V x, V a, V b)
+    [[gnu::target("avx512bw")]] static quint64 dans(V x, V a, V na, V b, V nb)
     {
-        return _mm512_cmpeq_epi8_mask(x, a) | _mm512_cmpeq_epi8_mask(x, b);
+        const V y = _mm512_or_si512(x, _mm512_set1_epi8(0x20));
+        return _mm512_cmple_epu8_mask(_mm512_sub_epi8(y, a), na) | _mm512_cmple_epu8_mask(_mm512_sub_epi8(y, b), nb);
     }
     [[gnu::target("avx512bw")]] static quint64 blanc(V x)
     {
@@ -113,7 +119,7 @@ template <class T>
 }
 
 // Sifts W positions at a time (taille - n + 1 >= W) for the bytes of the first
-// and of the last character at their distance; the positions where both are
+// and of the last character (their ranges) at their distance; the positions where both are
 // found go to MotifTexte::candidats. The last round takes the last positions,
 // some of them seen again.
 template <class T>
@@ -127,10 +133,12 @@ template <class T>
     if (m.rogne())
         positions = std::min(positions, std::max(W, fin_du_texte<T>(t, taille) - ecart));
     const auto &c = m.repetes();
-    const auto p0 = T::charge(c[0]), p1 = T::charge(c[1]), d0 = T::charge(c[2]), d1 = T::charge(c[3]);
+    const auto p0 = T::charge(c[0]), pn0 = T::charge(c[1]), p1 = T::charge(c[2]), pn1 = T::charge(c[3]);
+    const auto d0 = T::charge(c[4]), dn0 = T::charge(c[5]), d1 = T::charge(c[6]), dn1 = T::charge(c[7]);
     for (qsizetype i = 0;; i += W) {
         i = std::min(i, positions - W);
-        const quint64 trouves = T::egal(T::charge(t + i), p0, p1) & T::egal(T::charge(t + i + ecart), d0, d1);
+        const quint64 trouves =
+            T::dans(T::charge(t + i), p0, pn0, p1, pn1) & T::dans(T::charge(t + i + ecart), d0, dn0, d1, dn1);
         if (trouves && m.candidats(t + i, trouves))
             return true;
         if (i == positions - W)
@@ -168,11 +176,11 @@ int largeur_processeur()
 } // namespace
 #endif
 
-MotifTexte::MotifTexte(const QString &minuscules, int largeur_max) : m_table(texte::table_minuscules())
+MotifTexte::MotifTexte(const QString &cherche, int largeur_max) : m_table(plis::table())
 {
-    m_vide = minuscules.isEmpty();
-    for (QChar c : minuscules) {
-        const int o = texte::octet_minuscule(c.unicode());
+    m_vide = cherche.isEmpty();
+    for (QChar c : cherche) {
+        const int o = plis::octet(c.unicode());
         if (o < 0) {
             m_impossible = true;
             return;
@@ -181,36 +189,53 @@ MotifTexte::MotifTexte(const QString &minuscules, int largeur_max) : m_table(tex
     }
     if (m_vide)
         return;
-    // The bytes that lower to byte m; the vectors compare with two at most.
-    bool deux_au_plus = true;
-    auto antecedents = [&](unsigned char m, unsigned char *v) {
-        int n = 0;
-        for (int b = 0; b < 256; ++b) {
-            if (m_table[b] == m) {
-                if (n < 2)
-                    std::memset(v + 64 * n, b, 64);
-                ++n;
-            }
-        }
-        if (n == 1)
-            std::memcpy(v + 64, v, 64);
-        deux_au_plus = deux_au_plus && n <= 2;
-        m_impossible = m_impossible || n == 0;
-    };
-    antecedents(static_cast<unsigned char>(m_octets.front()), m_repetes[0]);
-    antecedents(static_cast<unsigned char>(m_octets.back()), m_repetes[2]);
+    classe(static_cast<unsigned char>(m_octets.front()), m_repetes);
+    classe(static_cast<unsigned char>(m_octets.back()), m_repetes + 4);
     m_rogne = m_octets.back() != ' ';
 #ifdef MOTIF_VECTEURS
     for (int l : {64, 32, 16}) {
-        if (deux_au_plus && l <= largeur_max && l <= largeur_processeur()) {
+        if (l <= largeur_max && l <= largeur_processeur()) {
             m_largeur = l;
             break;
         }
     }
 #else
     Q_UNUSED(largeur_max);
-    Q_UNUSED(deux_au_plus);
 #endif
+}
+
+void MotifTexte::classe(unsigned char pli, unsigned char (*v)[64])
+{
+    // The bytes folding to `pli` with bit 5 set, as ranges [debut, fin].
+    std::array<bool, 256> dedans{};
+    for (int b = 0; b < 256; ++b)
+        if (m_table[b] == pli)
+            dedans[size_t(b | 0x20)] = true;
+    std::vector<std::pair<int, int>> plages;
+    for (int b = 0; b < 256; ++b) {
+        if (!dedans[size_t(b)])
+            continue;
+        if (!plages.empty() && plages.back().second == b - 1)
+            plages.back().second = b;
+        else
+            plages.emplace_back(b, b);
+    }
+    // Two ranges: the two closest ones joined until they are no more; one range
+    // alone is given twice.
+    while (plages.size() > 2) {
+        size_t k = 0;
+        for (size_t i = 1; i + 1 < plages.size(); ++i)
+            if (plages[i + 1].first - plages[i].second < plages[k + 1].first - plages[k].second)
+                k = i;
+        plages[k].second = plages[k + 1].second;
+        plages.erase(plages.begin() + qsizetype(k) + 1);
+    }
+    if (plages.size() == 1)
+        plages.push_back(plages.front());
+    for (size_t i = 0; i < 2; ++i) {
+        std::memset(v[2 * i], plages[i].first, 64);
+        std::memset(v[2 * i + 1], plages[i].second - plages[i].first, 64);
+    }
 }
 
 bool MotifTexte::dans(const char *champ, qsizetype taille) const

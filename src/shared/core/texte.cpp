@@ -39,28 +39,6 @@ struct TableCaracteres {
 constexpr TableCaracteres k_caracteres(false);
 constexpr TableCaracteres k_caracteres_blancs(true);
 
-// The lower-case table of record bytes, taken from QString::toLower itself so
-// that the byte rule is the text rule. A character of this code page lowers to
-// a character of this code page (checked by the tests for all 256 bytes).
-struct TableMinuscules {
-    unsigned char octet[256];
-    char16_t c[256]; // the lower-case character of each byte
-    TableMinuscules()
-    {
-        for (int b = 0; b < 256; ++b) {
-            const QString m = QString(QChar(k_caracteres_blancs.c[b])).toLower();
-            c[b] = m.size() == 1 ? m.at(0).unicode() : k_caracteres_blancs.c[b];
-            octet[b] = static_cast<unsigned char>(vers_octet(c[b]));
-        }
-    }
-};
-
-const TableMinuscules &minuscules()
-{
-    static const TableMinuscules t;
-    return t;
-}
-
 QString decode_table(QByteArrayView octets, const TableCaracteres &t)
 {
     QString s(octets.size(), Qt::Uninitialized);
@@ -75,25 +53,6 @@ QString decode_table(QByteArrayView octets, const TableCaracteres &t)
 char16_t caractere(unsigned char octet)
 {
     return k_caracteres.c[octet];
-}
-
-unsigned char minuscule(unsigned char octet)
-{
-    return minuscules().octet[octet];
-}
-
-const unsigned char *table_minuscules()
-{
-    return minuscules().octet;
-}
-
-int octet_minuscule(char16_t c)
-{
-    const TableMinuscules &t = minuscules();
-    for (int b = 0; b < 256; ++b)
-        if (t.c[b] == c)
-            return t.octet[b];
-    return -1;
 }
 
 QString decode(QByteArrayView octets)

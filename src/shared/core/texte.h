@@ -15,14 +15,6 @@ QByteArray encode(const QString &s);
 QString decode_blancs(QByteArrayView octets);
 // The character of one byte.
 char16_t caractere(unsigned char octet);
-// The byte of the lower-case character of a record byte's character, NUL read as
-// a blank: decode_blancs(b).toLower() is decode(minuscule(b)) for every byte b.
-unsigned char minuscule(unsigned char octet);
-// The same for all 256 bytes at once, indexed by the byte.
-const unsigned char *table_minuscules();
-// The byte whose character is the lower-case character c of some record byte;
-// -1 when no byte lowers to c.
-int octet_minuscule(char16_t c);
 
 // Value of the leading number of a text, blanks ignored wherever they stand
 // ("  12:30" -> 12, "-3 " -> -3, "2.5" -> 2.5, "1 5" -> 15, "abc" -> 0).
