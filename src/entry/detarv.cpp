@@ -211,6 +211,7 @@ void detarv::cree_controles()
     pose_fond(duree, QPalette::Base, k_fond_saisie);
     limite_saisie::pose(duree, k_limite_duree, limite_saisie::Sorte::positif);
     duree->installEventFilter(this);
+    connect(duree, &QLineEdit::textEdited, this, [this] { m_duree_tapee = true; });
     connect(duree, &QLineEdit::returnPressed, this, &detarv::calcul_fin);
 
     g2 = grille(this, QStringLiteral("g2"), geo(10050, 6330, 5025, 3105), 4, 4, 14.25);
@@ -323,7 +324,9 @@ void detarv::charge_rv()
         return;
     }
     const RendezVous rv = RendezVous::depuis(*lu, ctx.num_rv);
-    limite_saisie::montre(Text1, rv_fichier::texte_affiche(rv.texte));
+    m_texte_lu = rv_fichier::lit_texte(*lu);
+    limite_saisie::montre(Text1, m_texte_lu.montre);
+    m_texte_lu.montre = Text1->toPlainText();
     ecrit_liste(Combo1, rv.heure_debut());
     m_apres_midi = texte::valeur(Combo1->currentText()) >= 12;
     ecrit_liste(Combo2, rv.minute_debut());
