@@ -487,8 +487,8 @@ private slots:
         QCOMPARE(w.duree->text(), QStringLiteral("-15"));
         clic(w.bt_valid);
         QCOMPARE(messages->textes,
-                 QStringList{QStringLiteral("Le rendez-vous finit à 15H45, pas après son début à 16H00\u00A0: "
-                                            "choisissez une fin après le début.\n\nRien n'est enregistré.")});
+                 QStringList{QStringLiteral(
+                     "Le rendez-vous finit à 15H45, pas après son début à 16H00.\n\nRien n'est enregistré.")});
         QVERIFY(w.isVisible());
         QCOMPARE(w.Combo1->currentText() + w.Combo2->currentText() + w.Combo3->currentText() + w.Combo4->currentText(),
                  QStringLiteral("16001545"));

@@ -113,8 +113,8 @@ private slots:
     {
         QTest::addColumn<QStringList>("heures"); // start hour, start minute, end hour, end minute
         QTest::addColumn<QString>("refus");      // empty when the times are taken
-        const QString apres = QStringLiteral("Le rendez-vous finit à %1, pas après son début à %2\u00A0: "
-                                             "choisissez une fin après le début.\n\nRien n'est enregistré.");
+        const QString apres =
+            QStringLiteral("Le rendez-vous finit à %1, pas après son début à %2.\n\nRien n'est enregistré.");
         const QString long_ = QStringLiteral("Le rendez-vous de %1 à %2 dure %3 minutes\u00A0: 800 au plus."
                                              "\n\nRien n'est enregistré.");
         QTest::newRow("5 minutes") << QStringList{"08", "00", "08", "05"} << QString();

@@ -95,8 +95,7 @@ std::optional<QString> refus_heures(const QString &heure_debut, const QString &m
     const QString fin = texte_cle(heure_fin) + u'H' + texte_cle(minute_fin);
     const int duree = minutes(heure_fin, minute_fin) - minutes(heure_debut, minute_debut);
     if (duree <= 0)
-        return QStringLiteral("Le rendez-vous finit à %1, pas après son début à %2\u00A0: choisissez une fin "
-                              "après le début.\n\nRien n'est enregistré.")
+        return QStringLiteral("Le rendez-vous finit à %1, pas après son début à %2.\n\nRien n'est enregistré.")
             .arg(fin, debut);
     if (duree > k_duree_max)
         return QStringLiteral("Le rendez-vous de %1 à %2 dure %3 minutes\u00A0: %4 au plus.\n\nRien n'est "
