@@ -48,6 +48,26 @@ class TestDetarv : public QObject
         e.setTexte(rv_cle_sms, QStringLiteral("0611223344151201143"));
         return e;
     }
+    // A new appointment at `heure` in an empty file of its own, its window
+    // shown active with the text "Coupe" typed.
+    struct Nouveau {
+        DossierTravail d;
+        ContexteLivre ctx;
+        std::shared_ptr<Messages> messages = capture_messages(ctx);
+        std::unique_ptr<detarv> fenetre;
+        explicit Nouveau(int heure)
+        {
+            prepare_rv(ctx, heure);
+            fenetre = std::make_unique<detarv>(ctx);
+        }
+        bool pret()
+        {
+            if (!montre_active(*fenetre))
+                return false;
+            QTest::keyClicks(fenetre->Text1, QStringLiteral("Coupe"));
+            return true;
+        }
+    };
     static QByteArray fichier_existant(qint32 duree)
     {
         Enreg tete(512);
@@ -471,13 +491,9 @@ private slots:
     // named: nothing is written, not even the card, and the window stays as it is.
     void finAvantDebutRefusee()
     {
-        DossierTravail d;
-        ContexteLivre ctx;
-        const auto messages = capture_messages(ctx);
-        prepare_rv(ctx, 16);
-        detarv w(ctx);
-        QVERIFY(montre_active(w));
-        QTest::keyClicks(w.Text1, QStringLiteral("Coupe"));
+        Nouveau n(16);
+        QVERIFY(n.pret());
+        detarv &w = *n.fenetre;
         w.Text2->setText(QStringLiteral("06 12 34 56 78"));
         w.Combo3->setFocus();
         QTest::keyClick(w.Combo3, Qt::Key_Up);
@@ -486,7 +502,7 @@ private slots:
         QTest::keyClick(w.Combo4, Qt::Key_Return);
         QCOMPARE(w.duree->text(), QStringLiteral("-15"));
         clic(w.bt_valid);
-        QCOMPARE(messages->textes,
+        QCOMPARE(n.messages->textes,
                  QStringList{QStringLiteral(
                      "Le rendez-vous finit à 15H45, pas après son début à 16H00.\n\nRien n'est enregistré.")});
         QVERIFY(w.isVisible());
@@ -494,8 +510,8 @@ private slots:
                  QStringLiteral("16001545"));
         QCOMPARE(w.duree->text(), QStringLiteral("-15"));
         QCOMPARE(w.Text1->toPlainText(), QStringLiteral("Coupe"));
-        QCOMPARE(d.lit(k_fichier), QByteArray());
-        QVERIFY(!d.existe(carte_rv::k_nom));
+        QCOMPARE(n.d.lit(k_fichier), QByteArray());
+        QVERIFY(!n.d.existe(carte_rv::k_nom));
     }
 
     // Typed times take effect as picks do, when the list is left (Tab), on Enter,
@@ -533,13 +549,9 @@ private slots:
         QFETCH(QStringList, tapes);
         QFETCH(QString, cle);
         QFETCH(int, duree);
-        DossierTravail d;
-        ContexteLivre ctx;
-        const auto messages = capture_messages(ctx);
-        prepare_rv(ctx, 13);
-        detarv w(ctx);
-        QVERIFY(montre_active(w));
-        QTest::keyClicks(w.Text1, QStringLiteral("Coupe"));
+        Nouveau n(13);
+        QVERIFY(n.pret());
+        detarv &w = *n.fenetre;
         const QString fin = tapes.takeLast();
         tapes.resize(5);
         const std::array<QWidget *, 5> champs{w.Combo1, w.Combo2, w.Combo3, w.Combo4, w.duree};
@@ -560,9 +572,9 @@ private slots:
                 QTest::keyClick(champ, Qt::Key_Return);
         }
         clic(w.bt_valid);
-        QCOMPARE(messages->textes, QStringList());
+        QCOMPARE(n.messages->textes, QStringList());
         QVERIFY(!w.isVisible());
-        const QByteArray f = d.lit(k_fichier);
+        const QByteArray f = n.d.lit(k_fichier);
         QCOMPARE(f.mid(512, 20), cle.toLatin1() + "  ");
         QCOMPARE(entier_le(f, 512 + 434), duree);
         // The window as it was saved shows the same.
@@ -571,7 +583,7 @@ private slots:
                           w.Combo4->currentText()),
                  cle);
         QCOMPARE(w.duree->text(), QString::number(duree));
-        QCOMPARE(d.lit(carte_rv::k_nom).mid(8 * 128 + 23, 12),
+        QCOMPARE(n.d.lit(carte_rv::k_nom).mid(8 * 128 + 23, 12),
                  "\xE0 : " + cle.mid(7, 2).toLatin1() + " H " + cle.mid(10, 2).toLatin1() + " ");
     }
 
@@ -634,30 +646,26 @@ private slots:
         QFETCH(int, liste);
         QFETCH(QString, tape);
         QFETCH(QString, attendu);
-        DossierTravail d;
-        ContexteLivre ctx;
-        const auto messages = capture_messages(ctx);
-        prepare_rv(ctx, 9);
-        detarv w(ctx);
-        QVERIFY(montre_active(w));
-        QTest::keyClicks(w.Text1, QStringLiteral("Coupe"));
+        Nouveau n(9);
+        QVERIFY(n.pret());
+        detarv &w = *n.fenetre;
         QComboBox *c = std::array{w.Combo1, w.Combo2, w.Combo3, w.Combo4}[size_t(liste - 1)];
         tape_liste(c, tape);
         w.Text1->setFocus();
         clic(w.bt_valid);
 
         if (attendu.startsWith(QLatin1String("151214"))) {
-            QVERIFY(messages->textes.isEmpty());
+            QVERIFY(n.messages->textes.isEmpty());
             QVERIFY(!w.isVisible());
-            QCOMPARE(d.lit(k_fichier).mid(512, 20), attendu.toLatin1() + "  ");
+            QCOMPARE(n.d.lit(k_fichier).mid(512, 20), attendu.toLatin1() + "  ");
             return;
         }
-        QCOMPARE(messages->textes, QStringList{attendu});
+        QCOMPARE(n.messages->textes, QStringList{attendu});
         QVERIFY(w.isVisible());
         QCOMPARE(c->currentText(), tape);
         QCOMPARE(w.Text1->toPlainText(), QStringLiteral("Coupe"));
-        QCOMPARE(d.lit(k_fichier), QByteArray());
-        QVERIFY(!d.existe(carte_rv::k_nom));
+        QCOMPARE(n.d.lit(k_fichier), QByteArray());
+        QVERIFY(!n.d.existe(carte_rv::k_nom));
     }
 
     // The text box takes what rv_texte keeps, 402 characters with a line break
