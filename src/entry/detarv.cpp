@@ -113,6 +113,14 @@ detarv::detarv(ContexteLivre &contexte, QWidget *parent)
     Text1->setFocus();
 }
 
+detarv::~detarv()
+{
+    // A list's typing ends when its box goes, after this window's own members:
+    // there is nothing to take in then.
+    for (QComboBox *c : {Combo1, Combo2, Combo3, Combo4})
+        c->lineEdit()->disconnect(this);
+}
+
 void detarv::cree_controles()
 {
     using ecran::geo;

@@ -53,6 +53,7 @@ class detarv : public QDialog
     Q_OBJECT
 public:
     explicit detarv(ContexteLivre &ctx, QWidget *parent = nullptr);
+    ~detarv() override;
 
     // Opens the appointment window modally on num_rv (0 = a new appointment at
     // heure_clic) of the book's appointment file, for date_courante; returns when
