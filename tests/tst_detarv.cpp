@@ -48,6 +48,26 @@ class TestDetarv : public QObject
         e.setTexte(rv_cle_sms, QStringLiteral("0611223344151201143"));
         return e;
     }
+    // A new appointment at `heure` in an empty file of its own, its window
+    // shown active with the text "Coupe" typed.
+    struct Nouveau {
+        DossierTravail d;
+        ContexteLivre ctx;
+        std::shared_ptr<Messages> messages = capture_messages(ctx);
+        std::unique_ptr<detarv> fenetre;
+        explicit Nouveau(int heure)
+        {
+            prepare_rv(ctx, heure);
+            fenetre = std::make_unique<detarv>(ctx);
+        }
+        bool pret()
+        {
+            if (!montre_active(*fenetre))
+                return false;
+            QTest::keyClicks(fenetre->Text1, QStringLiteral("Coupe"));
+            return true;
+        }
+    };
     static QByteArray fichier_existant(qint32 duree)
     {
         Enreg tete(512);
@@ -198,7 +218,6 @@ private slots:
         QCOMPARE(f.left(1024), fichier_existant(0).left(1024));
         Enreg e = existant(45);
         e.setTexte(fiche_rv::rv_cle, QStringLiteral("151214:14H30:15H15"));
-        e.setTexte(fiche_rv::rv_texte, QStringLiteral("Couleur\r\nsoin"));
         e.setEntier(fiche_rv::rv_jour_an, 12 * 31 + 14);
         e.setTexte(fiche_rv::rv_cle_sms, {});
         QCOMPARE(f.mid(1024), e.octets());
@@ -303,7 +322,7 @@ private slots:
         QCOMPARE(w.Text1->toPlainText(), QString());
         QVERIFY(w.duree_a_remplacer());
         QCOMPARE(w.duree->text(), QStringLiteral("20"));
-        QCOMPARE(w.Combo1->currentText() + w.Combo3->currentText(), QStringLiteral("0910"));
+        QCOMPARE(w.Combo1->currentText() + w.Combo3->currentText() + w.Combo4->currentText(), QStringLiteral("090920"));
         QCOMPARE(d.lit(k_fichier).size(), 0);
     }
 
@@ -392,19 +411,22 @@ private slots:
         w.show();
         QApplication::setActiveWindow(&w);
         QVERIFY(QTest::qWaitForWindowActive(&w));
-        // Typing into a list recomputes nothing, even when the text is an entry.
+        // Typing into a list recomputes nothing until Enter, which takes the
+        // typed start in once, as a pick: the end follows.
         w.Combo1->setFocus();
         w.Combo1->lineEdit()->selectAll();
         QTest::keyClicks(w.Combo1, QStringLiteral("11"));
+        QCOMPARE(w.Combo3->currentText() + w.Combo4->currentText(), QStringLiteral("1100"));
         QTest::keyClick(w.Combo1, Qt::Key_Return);
         w.Text1->setFocus();
         QCOMPARE(w.Combo1->currentText(), QStringLiteral("11"));
-        QCOMPARE(w.Combo3->currentText() + w.Combo4->currentText(), QStringLiteral("1100"));
+        QCOMPARE(w.Combo3->currentText() + w.Combo4->currentText(), QStringLiteral("1200"));
+        QCOMPARE(w.duree->text(), QStringLiteral("60"));
         // A pick with the arrow keys in the end list recomputes the duration.
         w.Combo4->setFocus();
         QTest::keyClick(w.Combo4, Qt::Key_Down);
         QCOMPARE(w.Combo4->currentText(), QStringLiteral("05"));
-        QCOMPARE(w.duree->text(), QStringLiteral("5"));
+        QCOMPARE(w.duree->text(), QStringLiteral("65"));
         // Enter in the duration box: raised to the standard, end from the start.
         w.duree->setFocus();
         w.duree->selectAll();
@@ -469,23 +491,104 @@ private slots:
         QVERIFY(!w.apres_midi()); // the half-day stays as it was
     }
 
-    void finAvantDebutRecalculeeALaValidation()
+    // An end at or before the start is refused at Valider with both times
+    // named: nothing is written, not even the card, and the window stays as it is.
+    void finAvantDebutRefusee()
     {
-        DossierTravail d;
-        ContexteLivre ctx;
-        const auto messages = capture_messages(ctx);
-        prepare_rv(ctx, 9);
-        detarv w(ctx);
-        w.show();
-        w.Text1->setPlainText(QStringLiteral("Coupe"));
+        Nouveau n(16);
+        QVERIFY(n.pret());
+        detarv &w = *n.fenetre;
+        w.Text2->setText(QStringLiteral("06 12 34 56 78"));
         w.Combo3->setFocus();
         QTest::keyClick(w.Combo3, Qt::Key_Up);
         QTest::keyClick(w.Combo3, Qt::Key_Up);
-        QCOMPARE(w.duree->text(), QStringLiteral("-60"));
+        tape_liste(w.Combo4, QStringLiteral("45"));
+        QTest::keyClick(w.Combo4, Qt::Key_Return);
+        QCOMPARE(w.duree->text(), QStringLiteral("-15"));
         clic(w.bt_valid);
-        const QByteArray f = d.lit(k_fichier);
-        QCOMPARE(f.mid(512, 20), QByteArray("151214:09H00:09H20  "));
-        QCOMPARE(entier_le(f, 512 + 434), 20);
+        QCOMPARE(n.messages->textes,
+                 QStringList{QStringLiteral(
+                     "Le rendez-vous finit à 15H45, pas après son début à 16H00.\n\nRien n'est enregistré.")});
+        QVERIFY(w.isVisible());
+        QCOMPARE(w.Combo1->currentText() + w.Combo2->currentText() + w.Combo3->currentText() + w.Combo4->currentText(),
+                 QStringLiteral("16001545"));
+        QCOMPARE(w.duree->text(), QStringLiteral("-15"));
+        QCOMPARE(w.Text1->toPlainText(), QStringLiteral("Coupe"));
+        QCOMPARE(n.d.lit(k_fichier), QByteArray());
+        QVERIFY(!n.d.existe(carte_rv::k_nom));
+    }
+
+    // Typed times take effect as picks do, when the list is left (Tab), on Enter,
+    // or at Valider for the list still being typed into (the button takes no
+    // focus): a start moves the end by the duration, an end sets the duration,
+    // a typed duration moves the end. A length below the standard one is saved
+    // as shown. What the window shows then is what the record holds.
+    void heuresTapeesPrises_data()
+    {
+        QTest::addColumn<QStringList>(
+            "tapes"); // start hour, start minute, end hour, end minute, duration; "" untouched
+        QTest::addColumn<QString>("cle");
+        QTest::addColumn<int>("duree");
+        struct Cas {
+            const char *nom;
+            QStringList tapes;
+            const char *cle;
+            int duree;
+        };
+        const Cas cas[] = {
+            {"debut", {"7", "05", "", "", ""}, "151214:07H05:08H05", 60},
+            {"heure de debut seule", {"8", "", "", "", ""}, "151214:08H00:09H00", 60},
+            {"fin", {"", "", "13", "05"}, "151214:13H00:13H05", 5},
+            {"minute de fin", {"", "", "", "45", ""}, "151214:13H00:14H45", 105},
+            {"debut et fin", {"10", "00", "11", "30", ""}, "151214:10H00:11H30", 90},
+            {"duree", {"", "", "", "", "45"}, "151214:13H00:13H45", 45},
+        };
+        for (const Cas &c : cas)
+            for (const char *fin : {"Tab", "Entree", "Valider"})
+                QTest::addRow("%s, %s", c.nom, fin)
+                    << (c.tapes + QStringList{fin}) << QString::fromLatin1(c.cle) << c.duree;
+    }
+    void heuresTapeesPrises()
+    {
+        QFETCH(QStringList, tapes);
+        QFETCH(QString, cle);
+        QFETCH(int, duree);
+        Nouveau n(13);
+        QVERIFY(n.pret());
+        detarv &w = *n.fenetre;
+        const QString fin = tapes.takeLast();
+        tapes.resize(5);
+        const std::array<QWidget *, 5> champs{w.Combo1, w.Combo2, w.Combo3, w.Combo4, w.duree};
+        for (size_t i = 0; i < champs.size(); ++i) {
+            if (tapes[qsizetype(i)].isEmpty())
+                continue;
+            QWidget *champ = champs[i];
+            if (auto *c = qobject_cast<QComboBox *>(champ)) {
+                tape_liste(c, tapes[qsizetype(i)]);
+            } else {
+                w.duree->setFocus();
+                w.duree->selectAll();
+                QTest::keyClicks(w.duree, tapes[qsizetype(i)]);
+            }
+            if (fin == QLatin1String("Tab"))
+                QTest::keyClick(champ, Qt::Key_Tab);
+            else if (fin == QLatin1String("Entree"))
+                QTest::keyClick(champ, Qt::Key_Return);
+        }
+        clic(w.bt_valid);
+        QCOMPARE(n.messages->textes, QStringList());
+        QVERIFY(!w.isVisible());
+        const QByteArray f = n.d.lit(k_fichier);
+        QCOMPARE(f.mid(512, 20), cle.toLatin1() + "  ");
+        QCOMPARE(entier_le(f, 512 + 434), duree);
+        // The window as it was saved shows the same.
+        QCOMPARE(QStringLiteral("151214:%1H%2:%3H%4")
+                     .arg(w.Combo1->currentText(), w.Combo2->currentText(), w.Combo3->currentText(),
+                          w.Combo4->currentText()),
+                 cle);
+        QCOMPARE(w.duree->text(), QString::number(duree));
+        QCOMPARE(n.d.lit(carte_rv::k_nom).mid(8 * 128 + 23, 12),
+                 "\xE0 : " + cle.mid(7, 2).toLatin1() + " H " + cle.mid(10, 2).toLatin1() + " ");
     }
 
     // A time typed into one of the four lists, then Valider: one digit is padded,
@@ -514,7 +617,7 @@ private slots:
         QTest::newRow("heure d'un chiffre") << 1 << "9"
                                             << "151214:09H00:10H00";
         QTest::newRow("heure entre blancs") << 1 << " 7 "
-                                            << "151214:07H00:10H00";
+                                            << "151214:07H00:08H00";
         QTest::newRow("23 h, fin recalculee apres minuit") << 1 << "23"
                                                            << "151214:23H00:24H00";
         QTest::newRow("heure 24") << 1 << "24" << refus(debut, "24", heure);
@@ -524,14 +627,17 @@ private slots:
         QTest::newRow("heure negative") << 1 << "-1" << refus(debut, "-1", heure);
         QTest::newRow("heure de trois chiffres") << 1 << "009" << refus(debut, "009", heure);
         QTest::newRow("minute d'un chiffre") << 2 << "5"
-                                             << "151214:09H05:10H00";
+                                             << "151214:09H05:10H05";
         QTest::newRow("minute 59") << 2 << "59"
-                                   << "151214:09H59:10H00";
+                                   << "151214:09H59:10H59";
         QTest::newRow("minute 60") << 2 << "60" << refus("La minute de début", "60", minute);
         QTest::newRow("minute 99") << 2 << "99" << refus("La minute de début", "99", minute);
         QTest::newRow("minute en lettres") << 2 << "ab" << refus("La minute de début", "ab", minute);
         QTest::newRow("fin apres minuit") << 3 << "25"
-                                          << "151214:09H00:25H00";
+                                          << QStringLiteral("Le rendez-vous de 09H00 à 25H00 dure 960 minutes\u00A0: "
+                                                            "800 au plus.\n\nRien n'est enregistré.");
+        QTest::newRow("fin apres minuit, 800 minutes au plus") << 3 << "22"
+                                                               << "151214:09H00:22H00";
         QTest::newRow("fin de trois chiffres") << 3 << "100" << refus("L'heure de fin", "100", fin);
         QTest::newRow("fin en lettres") << 3 << "x" << refus("L'heure de fin", "x", fin);
         QTest::newRow("fin vide") << 3 << "" << refus("L'heure de fin", "", fin);
@@ -544,30 +650,26 @@ private slots:
         QFETCH(int, liste);
         QFETCH(QString, tape);
         QFETCH(QString, attendu);
-        DossierTravail d;
-        ContexteLivre ctx;
-        const auto messages = capture_messages(ctx);
-        prepare_rv(ctx, 9);
-        detarv w(ctx);
-        QVERIFY(montre_active(w));
-        QTest::keyClicks(w.Text1, QStringLiteral("Coupe"));
+        Nouveau n(9);
+        QVERIFY(n.pret());
+        detarv &w = *n.fenetre;
         QComboBox *c = std::array{w.Combo1, w.Combo2, w.Combo3, w.Combo4}[size_t(liste - 1)];
         tape_liste(c, tape);
         w.Text1->setFocus();
         clic(w.bt_valid);
 
         if (attendu.startsWith(QLatin1String("151214"))) {
-            QVERIFY(messages->textes.isEmpty());
+            QVERIFY(n.messages->textes.isEmpty());
             QVERIFY(!w.isVisible());
-            QCOMPARE(d.lit(k_fichier).mid(512, 20), attendu.toLatin1() + "  ");
+            QCOMPARE(n.d.lit(k_fichier).mid(512, 20), attendu.toLatin1() + "  ");
             return;
         }
-        QCOMPARE(messages->textes, QStringList{attendu});
+        QCOMPARE(n.messages->textes, QStringList{attendu});
         QVERIFY(w.isVisible());
         QCOMPARE(c->currentText(), tape);
         QCOMPARE(w.Text1->toPlainText(), QStringLiteral("Coupe"));
-        QCOMPARE(d.lit(k_fichier), QByteArray());
-        QVERIFY(!d.existe(carte_rv::k_nom));
+        QCOMPARE(n.d.lit(k_fichier), QByteArray());
+        QVERIFY(!n.d.existe(carte_rv::k_nom));
     }
 
     // The text box takes what rv_texte keeps, 402 characters with a line break
@@ -619,29 +721,50 @@ private slots:
     }
 
     // A text the host program stored with bare line feeds takes more room in the
-    // box than in the record: it shows whole, takes nothing more, and is cut at
-    // 402 characters when saved.
+    // box than in the record: it shows whole and takes nothing more. Left as it
+    // is, it is written back byte for byte, its last line kept; changed, it is
+    // saved with CR LF, cut at 402 characters.
+    void texteHoteLong_data()
+    {
+        QTest::addColumn<bool>("change");
+        QTest::newRow("inchange") << false;
+        QTest::newRow("change") << true;
+    }
     void texteHoteLong()
     {
+        QFETCH(bool, change);
         DossierTravail d;
-        const QString hote = QString(392, u'h') + QString(10, u'\n');
+        const QByteArray hote = "M\xE8"
+                                "ches\n"
+                                + QByteArray(383, 'h') + QByteArray(9, '\n') + "Fin";
+        QCOMPARE(hote.size(), 402);
         Enreg tete(512);
         tete.setEntier(fiche_rv::rv_nombre, 1);
         Enreg e = existant(45);
-        e.setTexte(fiche_rv::rv_texte, QStringLiteral("x") + hote.left(401));
+        e.setOctets(fiche_rv::rv_texte.offset, hote);
         d.ecrit(k_fichier, tete.octets() + e.octets());
         ContexteLivre ctx;
         const auto messages = capture_messages(ctx);
         prepare_rv(ctx, 9, 1);
         detarv w(ctx);
-        w.show();
-        const QString montre = QStringLiteral("x") + QString(392, u'h') + QString(9, u'\n');
+        QVERIFY(montre_active(w));
+        const QString montre = QStringLiteral("Mèches\n") + QString(383, u'h') + QString(9, u'\n') + "Fin";
         QCOMPARE(w.Text1->toPlainText(), montre);
+        w.Text1->setFocus();
         w.Text1->moveCursor(QTextCursor::End);
         QTest::keyClicks(w.Text1, QStringLiteral("z"));
         QCOMPARE(w.Text1->toPlainText(), montre);
+        if (change)
+            QTest::keyClick(w.Text1, Qt::Key_Backspace);
         clic(w.bt_valid);
-        QCOMPARE(d.lit(k_fichier).mid(512 + 20, 402), QByteArray("x") + QByteArray(392, 'h') + "\r\n\r\n\r\n\r\n\r");
+        QVERIFY(messages->textes.isEmpty());
+        const QByteArray ecrit = d.lit(k_fichier).mid(512 + 20, 402);
+        if (!change)
+            QCOMPARE(ecrit, hote);
+        else
+            QCOMPARE(ecrit, "M\xE8"
+                            "ches\r\n"
+                                + QByteArray(383, 'h') + "\r\n\r\n\r\n\r\n\r\n\r");
     }
 
     void palette()

@@ -200,6 +200,44 @@ private slots:
         QCOMPARE(apres.size(), f.size());
     }
 
+    // A note the host program wrote with bare line feeds, 402 bytes: left as
+    // it is, Valider writes it back byte for byte; changed, it is stored with
+    // CR LF, cut at 402 characters.
+    void note_hote_inchangee_data()
+    {
+        QTest::addColumn<bool>("change");
+        QTest::newRow("inchangee") << false;
+        QTest::newRow("changee") << true;
+    }
+    void note_hote_inchangee()
+    {
+        QFETCH(bool, change);
+        DossierTravail d;
+        Livre l;
+        const QByteArray hote = "  Commande\n" + QByteArray(379, 't') + QByteArray(8, '\n') + "Fin ";
+        QCOMPARE(hote.size(), 402);
+        QByteArray f(512, '\0');
+        f += note_attendue("SE:150105", hote, 0xC0FFFF, qint32(0x80000008u));
+        f[466] = 1;
+        d.ecrit(k_notes, f);
+        {
+            Editeur n(l);
+            QVERIFY(montre_active(n));
+            QCOMPARE(n.Text1->toPlainText(), "Commande\n" + QString(379, u't') + QString(8, u'\n') + "Fin");
+            if (change) {
+                n.Text1->moveCursor(QTextCursor::End);
+                QTest::keyClick(n.Text1, Qt::Key_Backspace);
+            }
+            QTest::mouseClick(n.bt_ok, Qt::LeftButton);
+            QVERIFY(!n.isVisible());
+        }
+        const QByteArray ecrit = record(d.lit(k_notes), 2).mid(20, 402);
+        if (!change)
+            QCOMPARE(ecrit, hote);
+        else
+            QCOMPARE(ecrit, "Commande\r\n" + QByteArray(379, 't') + QByteArray("\r\n").repeated(6) + "\r");
+    }
+
     // A note longer than the box opens on its first line.
     void longue_note_ouvre_en_haut_data()
     {

@@ -113,6 +113,14 @@ detarv::detarv(ContexteLivre &contexte, QWidget *parent)
     Text1->setFocus();
 }
 
+detarv::~detarv()
+{
+    // A list's typing ends when its box goes, after this window's own members:
+    // there is nothing to take in then.
+    for (QComboBox *c : {Combo1, Combo2, Combo3, Combo4})
+        c->lineEdit()->disconnect(this);
+}
+
 void detarv::cree_controles()
 {
     using ecran::geo;
@@ -211,6 +219,7 @@ void detarv::cree_controles()
     pose_fond(duree, QPalette::Base, k_fond_saisie);
     limite_saisie::pose(duree, k_limite_duree, limite_saisie::Sorte::positif);
     duree->installEventFilter(this);
+    connect(duree, &QLineEdit::textEdited, this, [this] { m_duree_tapee = true; });
     connect(duree, &QLineEdit::returnPressed, this, &detarv::calcul_fin);
 
     g2 = grille(this, QStringLiteral("g2"), geo(10050, 6330, 5025, 3105), 4, 4, 14.25);
@@ -323,7 +332,9 @@ void detarv::charge_rv()
         return;
     }
     const RendezVous rv = RendezVous::depuis(*lu, ctx.num_rv);
-    limite_saisie::montre(Text1, rv_fichier::texte_affiche(rv.texte));
+    m_texte_lu = rv_fichier::lit_texte(*lu);
+    limite_saisie::montre(Text1, m_texte_lu.montre);
+    m_texte_lu.montre = Text1->toPlainText();
     ecrit_liste(Combo1, rv.heure_debut());
     m_apres_midi = texte::valeur(Combo1->currentText()) >= 12;
     ecrit_liste(Combo2, rv.minute_debut());

@@ -17,14 +17,12 @@ class QPushButton;
 class QTableWidget;
 
 #include "entry/core/prestations.h"
+#include "entry/core/sauve_rv.h"
 #include "shared/core/enreg.h"
 #include "shared/core/resultat.h"
 
 class AncienRappel;
 class ContexteLivre;
-namespace rv_fichier {
-struct Saisie;
-}
 
 // The clock face: the face picture with the two hands drawn over it.
 class cadran : public QWidget
@@ -55,6 +53,7 @@ class detarv : public QDialog
     Q_OBJECT
 public:
     explicit detarv(ContexteLivre &ctx, QWidget *parent = nullptr);
+    ~detarv() override;
 
     // Opens the appointment window modally on num_rv (0 = a new appointment at
     // heure_clic) of the book's appointment file, for date_courante; returns when
@@ -86,6 +85,11 @@ public:
     // Whether the four time texts can be saved; the salon is told which one
     // cannot, and what it takes.
     bool heures_acceptees();
+    // Takes in what was typed into the time lists and the duration box and not
+    // taken in yet, as a pick would: a start moves the end by the duration, an
+    // end sets the duration, a duration moves the end. A time the key cannot
+    // hold is left as typed.
+    void prend_saisies();
     // The clock.
     void charge_horloge();
     void ajuste_heure();
@@ -188,4 +192,7 @@ private:
     bool m_occupe = false;                        // a save or a deletion is running
     bool m_sortie = false;                        // closing through Valider or Effacer
     bool m_saisie_finie = false;                  // a list's typed text is being taken in
+    QList<const QComboBox *> m_tapees;            // the time lists typed into since last taken in
+    bool m_duree_tapee = false;                   // the duration box typed into since last taken in
+    rv_fichier::TexteLu m_texte_lu;               // the appointment's text as read, and as shown
 };

@@ -113,6 +113,7 @@ Statut detarv::sauve_rv()
     s.heure_fin = Combo3->currentText();
     s.minute_fin = Combo4->currentText();
     s.texte = Text1->toPlainText();
+    s.texte_lu = m_texte_lu;
     s.couleur = m_couleur;
     s.cadre = Check1->isChecked();
     s.duree = duree->text();
@@ -139,12 +140,13 @@ Statut detarv::sauve_rv()
 
 void detarv::clic_valid()
 {
-    if (m_occupe || !heures_acceptees())
+    if (m_occupe)
+        return;
+    // The button takes no focus: a time still in the typing is taken in here.
+    prend_saisies();
+    if (!heures_acceptees())
         return; // an impossible time: nothing is written, the window stays as typed
     m_occupe = true;
-    if (temps_rv::fin_a_recalculer(Combo1->currentText(), Combo2->currentText(), Combo3->currentText(),
-                                   Combo4->currentText(), duree->text(), ctx.duree_rv))
-        calcul_fin();
     if (!texte::trim_blancs(Text1->toPlainText()).isEmpty()) {
         if (Statut s = sauve_rv(); !s) {
             // Nothing written: the window stays open on what was typed, unless
@@ -205,6 +207,7 @@ void detarv::clic_annull()
     Text1->clear();
     m_duree_a_remplacer = true;
     ecrit_duree(QString::number(ctx.duree_rv));
+    calcul_fin(); // the end shown is the one saved with this duration
     Text1->setFocus();
     ctx.laisse_evenements();
 }

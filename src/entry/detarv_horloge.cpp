@@ -134,10 +134,18 @@ void detarv::cree_horloge()
         // A typed text that matches an entry is selected by the list itself when
         // the typing ends, and announced as a pick: this one is not a pick. The
         // flag is raised before the list's own handling and lowered after it.
+        // The typed text itself is taken in then, as a pick would be.
         auto *saisie = new QLineEdit;
         connect(saisie, &QLineEdit::editingFinished, this, [this] { m_saisie_finie = true; });
         c->setLineEdit(saisie);
-        connect(saisie, &QLineEdit::editingFinished, this, [this] { m_saisie_finie = false; });
+        connect(saisie, &QLineEdit::editingFinished, this, [this] {
+            m_saisie_finie = false;
+            prend_saisies();
+        });
+        connect(saisie, &QLineEdit::textEdited, this, [this, c] {
+            if (!m_tapees.contains(c))
+                m_tapees.append(c);
+        });
         c->setInsertPolicy(QComboBox::NoInsert);
         c->setCompleter(nullptr);
         connect(c, &QComboBox::activated, this, [this, c] {
@@ -165,18 +173,44 @@ void detarv::ecrit_liste(QComboBox *c, const QString &t)
     const QSignalBlocker b(c);
     c->setCurrentIndex(c->findText(t));
     c->setEditText(t);
+    m_tapees.removeAll(c);
 }
 
 void detarv::reaction(QComboBox *c)
 {
+    m_tapees.removeAll(c);
     if (c == Combo1 || c == Combo2)
         affiche_heure();
     else
         calcul_duree();
 }
 
+void detarv::prend_saisies()
+{
+    const auto tapee = [this](const QComboBox *c) { return m_tapees.contains(c); };
+    const bool debut = tapee(Combo1) || tapee(Combo2);
+    const bool fin = tapee(Combo3) || tapee(Combo4);
+    if (!debut && !fin && !m_duree_tapee)
+        return;
+    if (temps_rv::refus_textes(Combo1->currentText(), Combo2->currentText(), Combo3->currentText(),
+                               Combo4->currentText()))
+        return; // Valider tells the salon which time it cannot take
+    // Each typed time shows as the key will hold it, and the list goes on from it.
+    for (QComboBox *c : {Combo1, Combo2, Combo3, Combo4})
+        if (tapee(c))
+            ecrit_liste(c, temps_rv::texte_cle(c->currentText()));
+    m_tapees.clear();
+    if (debut)
+        ajuste_heure();
+    if (fin)
+        calcul_duree(); // a typed end stands, whatever else was typed
+    else
+        calcul_fin();
+}
+
 void detarv::calcul_fin()
 {
+    m_duree_tapee = false;
     const temps_rv::Fin f =
         temps_rv::calcul_fin(Combo1->currentText(), Combo2->currentText(), duree->text(), ctx.duree_rv);
     if (f.duree != duree->text())
@@ -196,6 +230,7 @@ bool detarv::heures_acceptees()
 
 void detarv::ecrit_duree(const QString &minutes)
 {
+    m_duree_tapee = false;
     limite_saisie::montre(duree, minutes);
 }
 

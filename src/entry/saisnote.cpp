@@ -127,7 +127,9 @@ void saisnote::charge()
         const Resultat<note_semaine::trouvee> t = note_semaine::cherche(ctx.fichiers.notes, m_cle);
         if (t && t->index > 0) {
             m_lu = m_ecrit = t->enreg.texte(fiche_rv::rv_texte);
-            limite_saisie::montre(Text1, rv_fichier::texte_affiche(m_ecrit));
+            m_texte_lu = rv_fichier::lit_texte(t->enreg);
+            limite_saisie::montre(Text1, m_texte_lu.montre);
+            m_texte_lu.montre = Text1->toPlainText();
             pose_couleurs(t->enreg.entier(fiche_rv::rv_couleur), t->enreg.entier(fiche_rv::rv_cadre));
             ctx.num_note = t->index;
         }
@@ -156,7 +158,8 @@ bool saisnote::sauve()
     if (m_sauve_en_cours || m_sortie)
         return m_sortie;
     m_sauve_en_cours = true;
-    const QString texte = rv_fichier::texte_stocke(Text1->toPlainText());
+    const QString saisie = Text1->toPlainText();
+    const QString texte = rv_fichier::texte_stocke(saisie);
     const int existante = ctx.num_note;
     Resultat<Enreg> ecrit = Enreg(fiche_rv::longueur);
     if (!texte.isEmpty() || existante > 0) {
@@ -164,7 +167,8 @@ bool saisnote::sauve()
         if (!s) {
             ecrit = s.echec();
         } else if (existante > 0) {
-            ecrit = note_semaine::reecrit(ctx.fichiers.notes, existante, texte, m_fond, m_texte, ctx.pause);
+            ecrit = note_semaine::reecrit(ctx.fichiers.notes, existante, rv_fichier::octets_texte(saisie, m_texte_lu),
+                                          m_fond, m_texte, ctx.pause);
         } else {
             int n = 0;
             ecrit = note_semaine::ajoute(ctx.fichiers.notes, m_cle, texte, m_fond, m_texte, ctx.pause, &n);

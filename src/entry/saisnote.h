@@ -13,6 +13,7 @@
 #include <functional>
 #include <optional>
 
+#include "entry/core/sauve_rv.h"
 #include "shared/kit/attente.h"
 
 class ContexteLivre;
@@ -60,8 +61,9 @@ private:
 
     ContexteLivre &ctx;
     QString m_cle;
-    QString m_lu;    // the note's text as read
-    QString m_ecrit; // the note's text as written
+    QString m_lu;                   // the note's text as read
+    rv_fichier::TexteLu m_texte_lu; // its bytes, and what the box showed of them
+    QString m_ecrit;                // the note's text as written
     qint32 m_fond;
     qint32 m_texte;
     garde_clic m_garde;

@@ -50,6 +50,7 @@ const QList<FichierEntree> &fichiers()
                                   true,
                                   QStringLiteral("60"),
                                   0,
+                                  {},
                                   {}};
              return rv_fichier::sauve(f, 0, s, 20, {}).statut();
          }},

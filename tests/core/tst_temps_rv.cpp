@@ -107,12 +107,32 @@ private slots:
         QCOMPARE(temps_rv::calcul_duree("23", "30", "24", "15"), QStringLiteral("45"));
         QCOMPARE(temps_rv::calcul_duree("", "", "01", "abc"), QStringLiteral("60"));
     }
-    void finARecalculer()
+    // The end must lie after the start, by no more than 800 minutes: the
+    // duration saved is the one the window shows.
+    void refusHeures_data()
     {
-        QVERIFY(!temps_rv::fin_a_recalculer("09", "00", "10", "00", "60", 20));
-        QVERIFY(temps_rv::fin_a_recalculer("09", "00", "09", "00", "60", 20));
-        QVERIFY(temps_rv::fin_a_recalculer("10", "00", "09", "30", "-30", 20));
-        QVERIFY(temps_rv::fin_a_recalculer("09", "00", "10", "00", "10", 20));
+        QTest::addColumn<QStringList>("heures"); // start hour, start minute, end hour, end minute
+        QTest::addColumn<QString>("refus");      // empty when the times are taken
+        const QString apres =
+            QStringLiteral("Le rendez-vous finit à %1, pas après son début à %2.\n\nRien n'est enregistré.");
+        const QString long_ = QStringLiteral("Le rendez-vous de %1 à %2 dure %3 minutes\u00A0: 800 au plus."
+                                             "\n\nRien n'est enregistré.");
+        QTest::newRow("5 minutes") << QStringList{"08", "00", "08", "05"} << QString();
+        QTest::newRow("apres minuit") << QStringList{"23", "30", "24", "15"} << QString();
+        QTest::newRow("800 minutes") << QStringList{"08", "00", "21", "20"} << QString();
+        QTest::newRow("fin au debut") << QStringList{"09", "00", "09", "00"} << apres.arg("09H00", "09H00");
+        QTest::newRow("fin avant") << QStringList{"16", "00", "15", "45"} << apres.arg("15H45", "16H00");
+        QTest::newRow("chiffres seuls") << QStringList{" 9", "5", "9", "05"} << apres.arg("09H05", "09H05");
+        QTest::newRow("805 minutes") << QStringList{"08", "00", "21", "25"} << long_.arg("08H00", "21H25", "805");
+        QTest::newRow("texte d'abord") << QStringList{"10", "00", "09", "60"}
+                                       << QStringLiteral("La minute de fin «\u00A060\u00A0» n'est pas valable\u00A0: "
+                                                         "tapez un nombre de 0 à 59.\n\nRien n'est enregistré.");
+    }
+    void refusHeures()
+    {
+        QFETCH(QStringList, heures);
+        QFETCH(QString, refus);
+        QCOMPARE(temps_rv::refus_heures(heures[0], heures[1], heures[2], heures[3]).value_or(QString()), refus);
     }
     void cle()
     {

@@ -60,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0;
     EXIGE(t->enreg.octets() == enreg_de(e.fichier, longueur, t->index + 1));
 
-    const Resultat<Enreg> r = note_semaine::reecrit(f, t->index, texte_note, fond, couleur, {});
+    const Resultat<Enreg> r = note_semaine::reecrit(f, t->index, texte::encode(texte_note), fond, couleur, {});
     EXIGE(r.ok() || !sans_panne || disque.pannes.lecture_seule);
     EXIGE(changes(e.fichier, octets, longueur, 1, presents_de(octets, longueur)).size() <= 1);
     if (r) {

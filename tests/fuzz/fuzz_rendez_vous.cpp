@@ -51,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     (void)rv_fichier::texte_affiche(rv.texte);
     const QString hd = rv.debut.left(2), md = rv.debut.mid(3, 2), hf = rv.fin.left(2), mf = rv.fin.mid(3, 2);
     (void)temps_rv::calcul_duree(hd, md, hf, mf);
-    (void)temps_rv::fin_a_recalculer(hd, md, hf, mf, QString::number(rv.duree), 20);
+    (void)temps_rv::refus_heures(hd, md, hf, mf);
     (void)temps_rv::calcul_fin(hd, md, QString::number(rv.duree), 20);
     (void)horloge::ajuste_heure(hd, md);
     table_geo g{};

@@ -43,15 +43,15 @@ Resultat<trouvee> cherche(FichierEnreg &f, const QString &c)
 }
 
 namespace {
-void remplit(Enreg &e, const QString &texte, qint32 fond, qint32 couleur_texte)
+void remplit(Enreg &e, const QByteArray &texte, qint32 fond, qint32 couleur_texte)
 {
-    e.setTexte(rv_texte, texte);
+    e.setOctets(rv_texte, texte);
     e.setEntier(rv_couleur, fond);
     e.setEntier(rv_cadre, couleur_texte);
 }
 } // namespace
 
-Resultat<Enreg> reecrit(FichierEnreg &f, int index, const QString &texte, qint32 fond, qint32 couleur_texte,
+Resultat<Enreg> reecrit(FichierEnreg &f, int index, const QByteArray &texte, qint32 fond, qint32 couleur_texte,
                         const std::function<void()> &pause)
 {
     const Resultat<Enreg> lu = f.lit(qint64(index) + 1);
@@ -76,7 +76,7 @@ Resultat<Enreg> ajoute(FichierEnreg &f, const QString &c, const QString &texte, 
         pause();
     Enreg e = vierge();
     e.setTexte(rv_cle, c);
-    remplit(e, texte, fond, couleur_texte);
+    remplit(e, texte::encode(texte), fond, couleur_texte);
     if (Statut s = a->ecrit(e); !s)
         return s.echec();
     if (pause)

@@ -31,9 +31,10 @@ struct trouvee {
 // The first entry among 1..count of record 1 whose key begins with `cle`.
 Resultat<trouvee> cherche(FichierEnreg &f, const QString &cle);
 
-// Rewrites text and colours of entry `index`, the rest of the record as it was,
-// then lets pending events run. Returns the record as written.
-Resultat<Enreg> reecrit(FichierEnreg &f, int index, const QString &texte, qint32 fond, qint32 couleur_texte,
+// Rewrites text (its bytes in the code page) and colours of entry `index`, the
+// rest of the record as it was, then lets pending events run. Returns the record
+// as written.
+Resultat<Enreg> reecrit(FichierEnreg &f, int index, const QByteArray &texte, qint32 fond, qint32 couleur_texte,
                         const std::function<void()> &pause);
 
 // Appends a note: the count of record 1 is raised and written first, pending

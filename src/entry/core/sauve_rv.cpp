@@ -25,6 +25,18 @@ QString texte_affiche(const QString &stocke)
     return t;
 }
 
+TexteLu lit_texte(const Enreg &e)
+{
+    return {e.octets(rv_texte), texte_affiche(e.texte(rv_texte))};
+}
+
+QByteArray octets_texte(const QString &saisie, const TexteLu &lu)
+{
+    if (!lu.octets.isEmpty() && saisie == lu.montre)
+        return lu.octets;
+    return texte::encode(texte_stocke(saisie));
+}
+
 QString cle_sms(const QString &mobile, const QDate &jour, const QString &heure, const QString &minute)
 {
     return texte::cadre_texte(texte::trim_blancs(mobile), 10) + cle_jour(jour) + temps_rv::texte_cle(heure)
@@ -45,7 +57,7 @@ Resultat<QString> ecrit(FichierEnreg &f, int num, const Saisie &s, int duree_rv)
         return lu.echec();
     Enreg e = *lu;
     e.setTexte(rv_cle, temps_rv::cle_rv(s.jour, s.heure_debut, s.minute_debut, s.heure_fin, s.minute_fin));
-    e.setTexte(rv_texte, texte_stocke(s.texte));
+    e.setOctets(rv_texte, octets_texte(s.texte, s.texte_lu));
     e.setEntier(rv_couleur, s.couleur);
     e.setEntier(rv_cadre, s.cadre ? 1 : 0);
     e.setEntier(rv_jour_an, temps_rv::jour_an(s.jour));

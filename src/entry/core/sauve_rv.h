@@ -7,9 +7,23 @@
 
 #include "shared/core/resultat.h"
 
+class Enreg;
 class FichierEnreg;
 
 namespace rv_fichier {
+
+// A text field as read from a record, and the text the window showed of it.
+struct TexteLu {
+    QByteArray octets; // the field's bytes as read; empty when nothing was read
+    QString montre;    // the text shown for it
+};
+// rv_texte of `e`: its bytes, and the text to show of them.
+TexteLu lit_texte(const Enreg &e);
+// The bytes to store in rv_texte for the window's text `saisie`: the bytes read
+// when it is still the text shown, so that a text left alone keeps the host's
+// bytes (bare line feeds, a text longer in the box than in the field); else
+// texte_stocke(saisie) in the code page.
+QByteArray octets_texte(const QString &saisie, const TexteLu &lu);
 
 // What the appointment window holds when it saves.
 struct Saisie {
@@ -21,6 +35,7 @@ struct Saisie {
     QString duree;     // the duration box
     qint32 client = 0; // the client number, 0 for none
     QString mobile;    // the mobile number as typed
+    TexteLu texte_lu;  // the text as read and shown, for an appointment read
 };
 
 // The SMS key a save stores for what was typed: cle_sms() of its mobile number,

@@ -49,12 +49,6 @@ QString calcul_duree(const QString &heure_debut, const QString &minute_debut, co
     return QString::number(d);
 }
 
-bool fin_a_recalculer(const QString &heure_debut, const QString &minute_debut, const QString &heure_fin,
-                      const QString &minute_fin, const QString &duree, int duree_rv)
-{
-    return minutes(heure_fin, minute_fin) <= minutes(heure_debut, minute_debut) || texte::valeur(duree) < duree_rv;
-}
-
 QString texte_cle(const QString &t)
 {
     static const QRegularExpression deux(QRegularExpression::anchoredPattern(QStringLiteral("[0-9]{2}")));
@@ -63,7 +57,7 @@ QString texte_cle(const QString &t)
     return texte::deux_chiffres(std::clamp(texte::valeur_entier(t), 0, 99));
 }
 
-std::optional<QString> refus_heures(const QString &heure_debut, const QString &minute_debut, const QString &heure_fin,
+std::optional<QString> refus_textes(const QString &heure_debut, const QString &minute_debut, const QString &heure_fin,
                                     const QString &minute_fin)
 {
     static const QRegularExpression nombre(QRegularExpression::anchoredPattern(QStringLiteral("[0-9]{1,2}")));
@@ -89,6 +83,26 @@ std::optional<QString> refus_heures(const QString &heure_debut, const QString &m
         return faute + QStringLiteral("\u00A0: tapez ") + QString::fromUtf8(t.accepte)
                + QStringLiteral(".\n\nRien n'est enregistré.");
     }
+    return std::nullopt;
+}
+
+std::optional<QString> refus_heures(const QString &heure_debut, const QString &minute_debut, const QString &heure_fin,
+                                    const QString &minute_fin)
+{
+    if (auto refus = refus_textes(heure_debut, minute_debut, heure_fin, minute_fin))
+        return refus;
+    const QString debut = texte_cle(heure_debut) + u'H' + texte_cle(minute_debut);
+    const QString fin = texte_cle(heure_fin) + u'H' + texte_cle(minute_fin);
+    const int duree = minutes(heure_fin, minute_fin) - minutes(heure_debut, minute_debut);
+    if (duree <= 0)
+        return QStringLiteral("Le rendez-vous finit à %1, pas après son début à %2.\n\nRien n'est enregistré.")
+            .arg(fin, debut);
+    if (duree > k_duree_max)
+        return QStringLiteral("Le rendez-vous de %1 à %2 dure %3 minutes\u00A0: %4 au plus.\n\nRien n'est "
+                              "enregistré.")
+            .arg(debut, fin)
+            .arg(duree)
+            .arg(k_duree_max);
     return std::nullopt;
 }
 

@@ -29,11 +29,6 @@ Fin calcul_fin(const QString &heure, const QString &minute, const QString &duree
 QString calcul_duree(const QString &heure_debut, const QString &minute_debut, const QString &heure_fin,
                      const QString &minute_fin);
 
-// Whether a validation has to run `calcul_fin` first: the end lies at or before
-// the start, or the duration is below the standard length.
-bool fin_a_recalculer(const QString &heure_debut, const QString &minute_debut, const QString &heure_fin,
-                      const QString &minute_fin, const QString &duree, int duree_rv);
-
 // A time text as it is stored in the appointment key: two digits as they stand,
 // anything else the two-digit text of its numeric value limited to 0..99.
 QString texte_cle(const QString &t);
@@ -43,6 +38,12 @@ QString texte_cle(const QString &t);
 // hour from 0 to 23, minutes from 0 to 59, an end hour of any such number (past
 // midnight it counts on: 24, 25...). Else what to tell the salon about the first
 // one it cannot take.
+std::optional<QString> refus_textes(const QString &heure_debut, const QString &minute_debut, const QString &heure_fin,
+                                    const QString &minute_fin);
+
+// Nothing when the four times can be saved as they stand: refus_textes() takes
+// them, the end lies after the start, and no more than k_duree_max minutes after
+// it (the duration stored is the one shown). Else what to tell the salon.
 std::optional<QString> refus_heures(const QString &heure_debut, const QString &minute_debut, const QString &heure_fin,
                                     const QString &minute_fin);
 

@@ -69,6 +69,10 @@ public:
     }
     // Stores the first w characters, padded with spaces.
     void setTexte(ChampTexte c, const QString &v) { enreg_pose_texte(m_octets.data(), c, texte::encode(v)); }
+    // The field's bytes as they stand (NUL bytes too), and bytes already in the
+    // code page stored as setTexte() stores text.
+    QByteArray octets(ChampTexte c) const { return m_octets.mid(c.offset, c.largeur); }
+    void setOctets(ChampTexte c, QByteArrayView v) { enreg_pose_texte(m_octets.data(), c, v); }
     qint32 entier(ChampEntier c) const { return enreg_entier(m_octets.constData(), c); }
     void setEntier(ChampEntier c, qint32 v) { enreg_pose_entier(m_octets.data(), c, v); }
     void setOctets(int offset, const QByteArray &b)
