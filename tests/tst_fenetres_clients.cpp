@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -283,6 +284,38 @@ private slots:
         attendu.replace(682, 10, QByteArray("12/05     "));
         QCOMPARE(d.lit(k_fichier).mid(2 * L, L), attendu);
         QCOMPARE(d.lit(k_fichier).left(2 * L), f.left(2 * L));
+    }
+
+    // A host name longer than its box, cleared and brought back by undo, is saved
+    // whole; an emoji pasted into the address is not taken, the rest of the paste
+    // is, so that no '?' is written.
+    void carte_annulation_et_collage()
+    {
+        DossierTravail d;
+        const QString nom35 = QStringLiteral("Dupont-Lagarde Marie-Christine Zoée");
+        d.ecrit(k_fichier, fichier_clients({{QStringLiteral("Clients Divers"), QString()}, {nom35, QString()}}));
+        ContexteLivre ctx;
+        ctx.num_client = 2;
+        cclifa w(ctx);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        auto *nom = enfant<QLineEdit>(&w, QStringLiteral("Text1"));
+        QTest::keySequence(nom, QKeySequence::SelectAll);
+        QTest::keyClick(nom, Qt::Key_Delete);
+        QCOMPARE(nom->text(), QString());
+        QTest::keySequence(nom, QKeySequence::Undo);
+        QCOMPARE(nom->text(), nom35);
+        auto *adr = enfant<QLineEdit>(&w, QStringLiteral("Text2"));
+        adr->setFocus();
+        adr->clear();
+        QApplication::clipboard()->setText(QStringLiteral("3 rue \U0001F600 des Lilas \u5317\u4EAC"));
+        QTest::keySequence(adr, QKeySequence::Paste);
+        QCOMPARE(adr->text(), QStringLiteral("3 rue  des Lilas "));
+        clic(&w, QStringLiteral("picture4"));
+        QVERIFY(!w.isVisible());
+        const QByteArray r = d.lit(k_fichier).mid(2 * L, L);
+        QCOMPARE(r.mid(15, 40), texte::encode(nom35.leftJustified(40)));
+        QCOMPARE(r.mid(55, 40), texte::encode(QStringLiteral("3 rue  des Lilas").leftJustified(40)));
     }
 
     // A card the file cannot show does not open: client 0 (the header) silently;

@@ -339,8 +339,9 @@ void detarv::charge_rv()
         affiche_client();
     } else {
         // Without a client, the number typed for the reminder: its key holds it,
-        // so that a save keeps the key and the reminder stays linked.
-        Text2->setText(texte::trim_blancs(rv.cle_sms.left(10)));
+        // shown as stored, so that a save keeps the key and the reminder stays
+        // linked.
+        limite_saisie::montre(Text2, texte::trim_blancs(rv.cle_sms.left(10)));
     }
     m_cle_sms_rv = rv.cle_sms;
     ecrit_duree(minutes);
