@@ -288,7 +288,8 @@ private slots:
 
     // A host name longer than its box, cleared and brought back by undo, is saved
     // whole; an emoji pasted into the address is not taken, the rest of the paste
-    // is, so that no '?' is written.
+    // is, so that no '?' is written; undo goes on across a key refused at the
+    // limit.
     void carte_annulation_et_collage()
     {
         DossierTravail d;
@@ -311,9 +312,23 @@ private slots:
         QApplication::clipboard()->setText(QStringLiteral("3 rue \U0001F600 des Lilas \u5317\u4EAC"));
         QTest::keySequence(adr, QKeySequence::Paste);
         QCOMPARE(adr->text(), QStringLiteral("3 rue  des Lilas "));
+        // A key refused at the limit: undo and redo go on from the last real edit.
+        auto *tel = enfant<QLineEdit>(&w, QStringLiteral("Text7"));
+        tel->setFocus();
+        tel->clear();
+        QTest::keyClicks(tel, QStringLiteral("06 12 34 5"));
+        QTest::keyClick(tel, Qt::Key_Left);
+        QTest::keyClick(tel, Qt::Key_Right);
+        QTest::keyClicks(tel, QStringLiteral("6 78 9"));
+        QCOMPARE(tel->text(), QStringLiteral("06 12 34 56 78 "));
+        QTest::keySequence(tel, QKeySequence::Undo);
+        QCOMPARE(tel->text(), QStringLiteral("06 12 34 5"));
+        QTest::keySequence(tel, QKeySequence::Redo);
+        QCOMPARE(tel->text(), QStringLiteral("06 12 34 56 78 "));
         clic(&w, QStringLiteral("picture4"));
         QVERIFY(!w.isVisible());
         const QByteArray r = d.lit(k_fichier).mid(2 * L, L);
+        QCOMPARE(r.mid(205, 15), QByteArray("06 12 34 56 78 "));
         QCOMPARE(r.mid(15, 40), texte::encode(nom35.leftJustified(40)));
         QCOMPARE(r.mid(55, 40), texte::encode(QStringLiteral("3 rue  des Lilas").leftJustified(40)));
     }
