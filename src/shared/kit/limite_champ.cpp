@@ -88,8 +88,8 @@ bool LimiteChamp::eventFilter(QObject *, QEvent *e)
         const QString g = garde(colle);
         if (g == colle)
             return false;
-        if (!g.isEmpty() || m_champ->hasSelectedText())
-            m_champ->insert(g);
+        if (!g.isEmpty())
+            m_champ->insert(g); // nothing taken changes nothing, not even the selection
         return true;
     }
     const QString t = texte_tape(*k);
