@@ -159,6 +159,56 @@ private slots:
         QCOMPARE(l.reponse(), QStringLiteral("ab"));
     }
 
+    // The keyboard types what the box it types into takes: into a number, none
+    // of the keys that are not of its kind, on the keyboard's keys or on a
+    // physical keyboard.
+    void sorte_data()
+    {
+        QTest::addColumn<int>("sorte");
+        QTest::addColumn<QString>("entree");
+        QTest::addColumn<QList<int>>("touches");
+        QTest::addColumn<QString>("reponse");
+        QTest::newRow("portable") << int(clavv::Sorte::telephone) << "06" << QList<int>{15, 16, 1, 2, 0, 48, 3, 47}
+                                  << "0612 .3";
+        QTest::newRow("durée") << int(clavv::Sorte::positif) << "" << QList<int>{0, 1, 2, verrou, 1, 15} << "12";
+        QTest::newRow("décalage") << int(clavv::Sorte::entier) << "" << QList<int>{verrou, 6, verrou, 1, verrou, 6, 7}
+                                  << "-1";
+        QTest::newRow("texte") << int(clavv::Sorte::texte) << "" << QList<int>{15, verrou, 15, 1} << "Aa&AZ";
+    }
+    void sorte()
+    {
+        QFETCH(int, sorte);
+        QFETCH(QString, entree);
+        QFETCH(QList<int>, touches);
+        clavv w(clavv::mode_chiffres, QStringLiteral("Invite|") + entree, 20, clavv::Sorte(sorte));
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        for (int k : touches)
+            touche(w, k);
+        QTest::keyClicks(w.Text1, QStringLiteral("AZ"));
+        touche(w, valide);
+        QTEST(w.reponse(), "reponse");
+    }
+
+    // "06AZ1234" cannot be typed into the mobile number on the keyboard.
+    void portableAuClavier()
+    {
+        DossierTravail d;
+        ContexteLivre ctx;
+        prepare_rv(ctx, 9);
+        ctx.mode_tactile = 1;
+        detarv w(ctx);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QTimer::singleShot(0, [] {
+            auto *c = qobject_cast<clavv *>(QApplication::activeModalWidget());
+            QVERIFY(c);
+            tape(*c, {10, 6, 15, 16, 1, 2, 3, 4, valide});
+        });
+        QTest::mouseClick(w.Text2, Qt::LeftButton);
+        QCOMPARE(w.Text2->text(), QStringLiteral("061234"));
+    }
+
     // In touch mode the appointment window's boxes are typed on the keyboard:
     // the text on the letters, the mobile number on the digits; a click outside
     // touch mode only places the caret.
@@ -167,12 +217,12 @@ private slots:
         DossierTravail d;
         ContexteLivre ctx;
         prepare_rv(ctx, 9);
-        QStringList ouvertures; // mode, limit and text of each opening
-        fenetres::remplace<clavv>(
-            ctx, [&ouvertures](ContexteLivre &, QWidget *, int mode, const QString &texte, int limite) {
-                ouvertures << QString::number(mode) + u' ' + QString::number(limite) + u' ' + texte;
-                return texte.mid(texte.indexOf(u'|') + 1) + QStringLiteral("a");
-            });
+        QStringList ouvertures; // mode, limit, kind and text of each opening
+        fenetres::remplace<clavv>(ctx, [&ouvertures](ContexteLivre &, QWidget *, int mode, const QString &texte,
+                                                     int limite, clavv::Sorte sorte) {
+            ouvertures << QStringLiteral("%1 %2 %3 %4").arg(mode).arg(limite).arg(int(sorte)).arg(texte);
+            return texte.mid(texte.indexOf(u'|') + 1) + QStringLiteral("1");
+        });
         ctx.mode_tactile = 0;
         detarv w(ctx);
         w.show();
@@ -184,12 +234,14 @@ private slots:
         ctx.mode_tactile = 1;
         w.Text1->setPlainText(QStringLiteral("  Coupe "));
         QTest::mouseClick(w.Text1->viewport(), Qt::LeftButton);
-        QCOMPARE(w.Text1->toPlainText(), QStringLiteral("Coupea"));
+        QCOMPARE(w.Text1->toPlainText(), QStringLiteral("Coupe1"));
         w.Text2->setText(QStringLiteral(" 06 "));
         QTest::mouseClick(w.Text2, Qt::LeftButton);
-        QCOMPARE(w.Text2->text(), QStringLiteral("06a"));
-        QCOMPARE(ouvertures, QStringList({QStringLiteral("129 402 Détail du rendez vous ?|Coupe"),
-                                          QStringLiteral("1129 15 N° de portable valide ?|06")}));
+        QCOMPARE(w.Text2->text(), QStringLiteral("061"));
+        QCOMPARE(
+            ouvertures,
+            QStringList({QStringLiteral("129 402 %1 Détail du rendez vous ?|Coupe").arg(int(clavv::Sorte::texte)),
+                         QStringLiteral("1129 15 %1 N° de portable valide ?|06").arg(int(clavv::Sorte::telephone))}));
     }
 };
 

@@ -18,6 +18,7 @@
 #include "shared/core/texte.h"
 #include "shared/kit/ecran.h"
 #include "shared/kit/icc.h"
+#include "shared/kit/limite_saisie.h"
 #include "testsupport.h"
 
 #include <functional>
@@ -307,7 +308,7 @@ private slots:
         prepare_rv(ctx, 9);
         detarv w(ctx);
         w.show();
-        w.duree->setText(avant);
+        limite_saisie::montre(w.duree, avant); // as the window shows a duration, "47.6" too
         clic_cellule(w.g2, ligne, colonne);
         QTEST(w.duree->text(), "duree");
         QTEST(fin(w), "fin");

@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -492,6 +493,53 @@ private slots:
         attendu.replace(682, 10, QByteArray("12/05     "));
         QCOMPARE(d.lit(k_fichier).mid(2 * L, L), attendu);
         QCOMPARE(d.lit(k_fichier).left(2 * L), f.left(2 * L));
+    }
+
+    // A host name longer than its box, cleared and brought back by undo, is saved
+    // whole; an emoji pasted into the address is not taken, the rest of the paste
+    // is, so that no '?' is written; undo goes on across a key refused at the
+    // limit.
+    void carte_annulation_et_collage()
+    {
+        DossierTravail d;
+        const QString nom35 = QStringLiteral("Dupont-Lagarde Marie-Christine Zoée");
+        d.ecrit(k_fichier, fichier_clients({{QStringLiteral("Clients Divers"), QString()}, {nom35, QString()}}));
+        ContexteLivre ctx;
+        ctx.num_client = 2;
+        cclifa w(ctx);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        auto *nom = enfant<QLineEdit>(&w, QStringLiteral("Text1"));
+        QTest::keySequence(nom, QKeySequence::SelectAll);
+        QTest::keyClick(nom, Qt::Key_Delete);
+        QCOMPARE(nom->text(), QString());
+        QTest::keySequence(nom, QKeySequence::Undo);
+        QCOMPARE(nom->text(), nom35);
+        auto *adr = enfant<QLineEdit>(&w, QStringLiteral("Text2"));
+        adr->setFocus();
+        adr->clear();
+        QApplication::clipboard()->setText(QStringLiteral("3 rue \U0001F600 des Lilas \u5317\u4EAC"));
+        QTest::keySequence(adr, QKeySequence::Paste);
+        QCOMPARE(adr->text(), QStringLiteral("3 rue  des Lilas "));
+        // A key refused at the limit: undo and redo go on from the last real edit.
+        auto *tel = enfant<QLineEdit>(&w, QStringLiteral("Text7"));
+        tel->setFocus();
+        tel->clear();
+        QTest::keyClicks(tel, QStringLiteral("06 12 34 5"));
+        QTest::keyClick(tel, Qt::Key_Left);
+        QTest::keyClick(tel, Qt::Key_Right);
+        QTest::keyClicks(tel, QStringLiteral("6 78 9"));
+        QCOMPARE(tel->text(), QStringLiteral("06 12 34 56 78 "));
+        QTest::keySequence(tel, QKeySequence::Undo);
+        QCOMPARE(tel->text(), QStringLiteral("06 12 34 5"));
+        QTest::keySequence(tel, QKeySequence::Redo);
+        QCOMPARE(tel->text(), QStringLiteral("06 12 34 56 78 "));
+        clic(&w, QStringLiteral("picture4"));
+        QVERIFY(!w.isVisible());
+        const QByteArray r = d.lit(k_fichier).mid(2 * L, L);
+        QCOMPARE(r.mid(205, 15), QByteArray("06 12 34 56 78 "));
+        QCOMPARE(r.mid(15, 40), texte::encode(nom35.leftJustified(40)));
+        QCOMPARE(r.mid(55, 40), texte::encode(QStringLiteral("3 rue  des Lilas").leftJustified(40)));
     }
 
     // A card the file cannot show does not open: client 0 (the header) silently;

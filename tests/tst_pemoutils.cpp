@@ -281,9 +281,10 @@ private slots:
         QCOMPARE(w.Text2->toPlainText(), QString(147, u'a') + QStringLiteral("\nb"));
         w.Combo3->setEditText(QStringLiteral("demain"));
         w.Check1->setChecked(false);
-        w.Text1->setText(QStringLiteral("abc"));
+        w.Text1->setText(QStringLiteral("abc")); // a number box keeps its number
+        QCOMPARE(w.Text1->text(), QStringLiteral("120"));
         clic(w.command1);
-        QCOMPARE(enreg(1100), QByteArray("0   -    0          "));
+        QCOMPARE(enreg(1100), QByteArray("0   -    120        "));
     }
 
     // The lead time shows in plain digits whatever its length, and an

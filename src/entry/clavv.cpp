@@ -7,7 +7,6 @@
 #include <QMouseEvent>
 
 #include "entry/clavv_image.h"
-#include "shared/core/texte.h"
 #include "shared/kit/cadre.h"
 #include "shared/kit/controles.h"
 #include "shared/kit/ecran.h"
@@ -95,15 +94,15 @@ QRect clavv::place_touche(int k)
     return {};
 }
 
-clavv::Reponse clavv::ouvre(ContexteLivre &, QWidget *parent, int mode, const QString &texte, int limite)
+clavv::Reponse clavv::ouvre(ContexteLivre &, QWidget *parent, int mode, const QString &texte, int limite, Sorte sorte)
 {
-    clavv w(mode, texte, limite, parent);
+    clavv w(mode, texte, limite, sorte, parent);
     w.exec();
     return w.m_reponse;
 }
 
-clavv::clavv(int mode, const QString &invite, int limite, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_limite(limite)
+clavv::clavv(int mode, const QString &invite, int limite, Sorte sorte, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_limite(limite), m_sorte(sorte)
 {
     using controles::pose_fond;
     setObjectName(QStringLiteral("clavv"));
@@ -128,7 +127,7 @@ clavv::clavv(int mode, const QString &invite, int limite, QWidget *parent)
     Text1->setFont(ecran::police(QStringLiteral("Tahoma"), 20.25));
     pose_fond(Text1, QPalette::Base, k_fond_saisie);
     Text1->installEventFilter(this);
-    limite_saisie::pose(Text1, m_limite);
+    limite_saisie::pose(Text1, m_limite, m_sorte);
     // Typing on a physical keyboard keeps the keyboard's text and caret in step.
     connect(Text1, &QLineEdit::textEdited, this, [this](const QString &t) { clav_texte = t; });
     connect(Text1, &QLineEdit::cursorPositionChanged, this, [this](int, int n) { clav_curseur = n; });
@@ -207,8 +206,11 @@ void clavv::touche(int k)
         return;
     const QChar ch = couches()[size_t(clav_couche)].at(k);
     if (ch != QLatin1Char('|')) {
-        if (texte::longueur_stockee(clav_texte) >= m_limite)
-            return; // the box it types into is full: no key types a line break
+        // The box it types into takes the key, as typed on its own keys.
+        if (limite_saisie::retenu(m_sorte, clav_texte, clav_curseur, QString(ch),
+                                  limite_saisie::place(m_limite, clav_texte))
+                .isEmpty())
+            return;
         clav_texte.insert(clav_curseur, ch);
         ++clav_curseur;
         if (clav_une_fois == 1) {

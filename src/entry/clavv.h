@@ -5,8 +5,9 @@
 //
 // The caller gives a mode (1129 opens on the digits layer, any other value on
 // the letters), a text (the prompt, "|" and the text to edit) and what the box
-// it types into takes (characters as stored, texte::longueur_stockee): a key
-// that would type past it types nothing. The keyboard answers the edited text
+// it types into takes: its limit (characters as stored, texte::longueur_stockee)
+// and its kind (limite_saisie::Sorte). A key the box would refuse (past the
+// limit, a letter into a number) types nothing. The keyboard answers the edited text
 // after the validate key or Enter, the starting text after the cancel key or
 // Escape.
 #include <QDialog>
@@ -25,11 +26,13 @@ class clavv : public QDialog
 {
     Q_OBJECT
 public:
-    clavv(int mode, const QString &texte, int limite = limite_saisie::sans_limite, QWidget *parent = nullptr);
+    using Sorte = limite_saisie::Sorte;
+    clavv(int mode, const QString &texte, int limite = limite_saisie::sans_limite, Sorte sorte = Sorte::texte,
+          QWidget *parent = nullptr);
 
     using Reponse = QString;
-    using Ouvreur = std::function<Reponse(ContexteLivre &, QWidget *, int, const QString &, int)>;
-    static Reponse ouvre(ContexteLivre &ctx, QWidget *parent, int mode, const QString &texte, int limite);
+    using Ouvreur = std::function<Reponse(ContexteLivre &, QWidget *, int, const QString &, int, Sorte)>;
+    static Reponse ouvre(ContexteLivre &ctx, QWidget *parent, int mode, const QString &texte, int limite, Sorte sorte);
 
     static constexpr int nb_touches = 58;
     static constexpr int mode_chiffres = 1129;
@@ -69,6 +72,7 @@ private:
     void termine(const QString &reponse);
 
     int m_limite;
+    Sorte m_sorte;
     QString clav_texte;
     int clav_curseur = 0;
     int clav_couche = 0;

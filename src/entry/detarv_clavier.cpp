@@ -1,5 +1,6 @@
 // The appointment window in touch mode: its text and its mobile number are typed
-// on the on-screen keyboard, which takes no more than the boxes do.
+// on the on-screen keyboard, which takes what the boxes take: no more than their
+// limit, and only digits and their marks into the mobile number.
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
@@ -14,13 +15,14 @@ bool detarv::saisie_tactile(QObject *o)
     if (ctx.mode_tactile == 0 || (o != Text1->viewport() && o != Text2))
         return false;
     if (o == Text2) {
-        Text2->setText(fenetres::ouvre<clavv>(
-            ctx, this, int(clavv::mode_chiffres),
-            QStringLiteral("N° de portable valide ?|") + texte::trim_blancs(Text2->text()), k_limite_mobile));
+        Text2->setText(
+            fenetres::ouvre<clavv>(ctx, this, int(clavv::mode_chiffres),
+                                   QStringLiteral("N° de portable valide ?|") + texte::trim_blancs(Text2->text()),
+                                   k_limite_mobile, limite_saisie::Sorte::telephone));
     } else {
         Text1->setPlainText(fenetres::ouvre<clavv>(
             ctx, this, 129, QStringLiteral("Détail du rendez vous ?|") + texte::trim_blancs(Text1->toPlainText()),
-            k_limite_texte));
+            k_limite_texte, limite_saisie::Sorte::texte));
     }
     return true;
 }

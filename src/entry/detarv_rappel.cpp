@@ -9,6 +9,7 @@
 #include "entry/verifsmss.h"
 #include "shared/core/contexte.h"
 #include "shared/core/texte.h"
+#include "shared/kit/limite_saisie.h"
 #include "shared/kit/mini_97.h"
 #include "shared/kit/ouvertures.h"
 
@@ -65,7 +66,7 @@ void detarv::montre_mobile()
         mini_97::echec(ctx, this, en_file.echec());
     const QString mobile = en_file.valeur_ou({});
     if (!mobile.isEmpty())
-        Text2->setText(mobile);
+        limite_saisie::montre(Text2, mobile);
     else if (m_client == 0)
-        Text2->setText(texte::trim_blancs(m_cle_sms_rv.left(10)));
+        limite_saisie::montre(Text2, texte::trim_blancs(m_cle_sms_rv.left(10)));
 }

@@ -50,6 +50,11 @@ QString decode_table(QByteArrayView octets, const TableCaracteres &t)
 }
 } // namespace
 
+bool dans_code_page(char16_t c)
+{
+    return c == u'?' || vers_octet(c) != '?';
+}
+
 char16_t caractere(unsigned char octet)
 {
     return k_caracteres.c[octet];

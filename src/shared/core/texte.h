@@ -11,6 +11,8 @@ namespace texte {
 // a character the code page cannot hold is written as '?'.
 QString decode(QByteArrayView octets);
 QByteArray encode(const QString &s);
+// Whether the code page holds c: encode() writes it as itself, not as '?'.
+bool dans_code_page(char16_t c);
 // decode() of a record field, NUL bytes read as blanks.
 QString decode_blancs(QByteArrayView octets);
 // The character of one byte.
