@@ -741,6 +741,7 @@ private slots:
         Enreg tete(512);
         tete.setEntier(fiche_rv::rv_nombre, 1);
         Enreg e = existant(45);
+        e.setTexte(fiche_rv::rv_cle_sms, QString()); // no reminder to follow here
         e.setOctets(fiche_rv::rv_texte.offset, hote);
         d.ecrit(k_fichier, tete.octets() + e.octets());
         ContexteLivre ctx;

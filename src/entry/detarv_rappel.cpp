@@ -61,10 +61,15 @@ void detarv::montre_mobile()
     // The line queued under the key holds the number whole (the key keeps its
     // first 10 characters), whether or not the appointment has a client.
     // Without one, a client's telephone is shown already; else the key's.
-    const Resultat<QString> en_file = sms::mobile_en_file(ctx.fichiers, m_cle_sms_rv);
-    if (!en_file)
-        mini_97::echec(ctx, this, en_file.echec());
-    const QString mobile = en_file.valeur_ou({});
+    // Without the SMS files (no SMS module here) there is no queue to read and
+    // nothing to tell.
+    QString mobile;
+    if (ctx.sms_ok) {
+        const Resultat<QString> en_file = sms::mobile_en_file(ctx.fichiers, m_cle_sms_rv);
+        if (!en_file)
+            mini_97::echec(ctx, this, en_file.echec());
+        mobile = en_file.valeur_ou({});
+    }
     if (!mobile.isEmpty())
         limite_saisie::montre(Text2, mobile);
     else if (m_client == 0)
