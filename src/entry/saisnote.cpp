@@ -130,6 +130,7 @@ void saisnote::charge()
             limite_saisie::montre(Text1, rv_fichier::texte_affiche(m_ecrit));
             pose_couleurs(t->enreg.entier(fiche_rv::rv_couleur), t->enreg.entier(fiche_rv::rv_cadre));
             ctx.num_note = t->index;
+            m_releve = Releve::note(t->index, t->enreg);
         }
         s = t.statut();
     }
@@ -157,9 +158,21 @@ bool saisnote::sauve()
         return m_sortie;
     m_sauve_en_cours = true;
     const QString texte = rv_fichier::texte_stocke(Text1->toPlainText());
+    const Resultat<Hote> hote = suite_hote();
+    if (hote && *hote == Hote::laisser) {
+        ctx.num_note = 0;
+        m_sauve_en_cours = false;
+        m_sortie = true;
+        accept();
+        return true;
+    }
+    if (hote && *hote == Hote::nouvelle)
+        ctx.num_note = 0;
     const int existante = ctx.num_note;
     Resultat<Enreg> ecrit = Enreg(fiche_rv::longueur);
-    if (!texte.isEmpty() || existante > 0) {
+    if (!hote) {
+        ecrit = hote.echec();
+    } else if (!texte.isEmpty() || existante > 0) {
         Statut s = ctx.ouvre_notes();
         if (!s) {
             ecrit = s.echec();
