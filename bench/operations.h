@@ -44,4 +44,12 @@ QWidget *fenetre_recherche(QWidget *principale);
 // paints the window; the number of results, -1 on a failure.
 qsizetype recherche_fenetre(QWidget *recherche, const QString &texte);
 
+// The settings window over the book context, on staff member 1 of the working
+// folder, shown; null when that staff member's file cannot be opened. The
+// caller deletes it.
+QWidget *fenetre_outils();
+// Clicks "Outils" in the settings window, then paints the window with its list
+// of appointment records; the number of rows, -1 on a failure.
+qsizetype liste_outils(QWidget *outils);
+
 } // namespace operations

@@ -15,6 +15,12 @@
 void pemoutils::cree_liste()
 {
     m_liste = new ModeleListeRv(this);
+    // A row that cannot be read while the list paints: told once the painting
+    // is over (a file that cannot be read is told once).
+    m_liste->sur_echec = [this](const Echec &e) {
+        QMetaObject::invokeMethod(
+            this, [this, e] { mini_97::echec(ctx, this, e); }, Qt::QueuedConnection);
+    };
     List1 = new QTableView(this);
     List1->setObjectName(QStringLiteral("List1"));
     List1->setGeometry(ecran::geo(7530, 7680, 7305, 1110));

@@ -234,13 +234,20 @@ private slots:
         QCOMPARE(ajoutes.size(), 1);
         QCOMPARE(m.rowCount(), 4);
         QCOMPARE(QList<int>({m.entree(0), m.entree(1), m.entree(2), m.entree(3)}), QList<int>({3, 4, 5, 6}));
-        QVERIFY(m.ligne(0).startsWith(QString(20, u' ') + QStringLiteral("Soin  "))); // as read before
+        QVERIFY(m.ligne(0).startsWith(QString(20, u' ') + QStringLiteral("Soin changé"))); // read when asked for
         QVERIFY(m.ligne(3).startsWith(QStringLiteral("150309:08H00:08H30  Nouveau")));
 
-        // Read again, it shows the file as it stands.
-        QVERIFY(m.charge(f).ok());
+        // A row that cannot be read shows so, and is told.
+        auto pannes = std::make_shared<Pannes>();
+        FichierEnreg g(fabrique_defaillante(pannes));
+        QVERIFY(g.ouvre(nom, fiche_rv::longueur).ok());
+        QVERIFY(m.charge(g).ok());
         QCOMPARE(m.rowCount(), 4);
-        QVERIFY(m.ligne(0).startsWith(QString(20, u' ') + QStringLiteral("Soin changé")));
+        QStringList echecs;
+        m.sur_echec = [&echecs](const Echec &e) { echecs << e.message(); };
+        pannes->lecture_en_panne = true;
+        QCOMPARE(m.index(1, 0).data().toString(), ModeleListeRv::texte_illisible());
+        QCOMPARE(echecs.size(), 1);
     }
 };
 

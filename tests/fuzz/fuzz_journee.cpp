@@ -126,7 +126,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             for (++k; k < e; ++k)
                 EXIGE(enreg_de(octets, fiche_rv::longueur, k + 1).startsWith("------"));
             EXIGE(!enreg_de(octets, fiche_rv::longueur, k + 1).startsWith("------"));
-            EXIGE(liste.ligne(r).size() == ModeleListeRv::largeur);
+            const QString l = liste.ligne(r);
+            EXIGE(l.size() == ModeleListeRv::largeur || (l == ModeleListeRv::texte_illisible() && !sans_panne));
         }
         for (++k; k <= fin_liste; ++k)
             EXIGE(enreg_de(octets, fiche_rv::longueur, k + 1).startsWith("------"));
