@@ -22,8 +22,7 @@ namespace {
 const QString k_rv = QStringLiteral("qo_r0003.wdo");
 const QString k_clients = QStringLiteral("W_CAI038.WDO");
 const QString k_notes = QStringLiteral("qo_a0003.wdo");
-const QString k_suite =
-    QStringLiteral("\n\nValider\u00A0: enregistrer votre saisie.\nAnnuler\u00A0: ne rien enregistrer.");
+const QString k_suite = QStringLiteral("\nEnregistrer quand même\u00A0?");
 
 void clic(QWidget *w)
 {

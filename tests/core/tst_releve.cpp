@@ -61,7 +61,7 @@ private slots:
             << "cle+texte"
             << "151220:15H00:15H45" << int(Etat::change)
             << QStringLiteral(
-                   "Un autre programme a déplacé ce rendez-vous au 20/12/2015 à 15H00. Changé aussi\u00A0: texte.");
+                   "Un autre programme a déplacé ce rendez-vous au 20/12/2015 à 15H00 et changé\u00A0: texte.");
         QTest::newRow("efface") << "cle"
                                 << "----------" << int(Etat::efface)
                                 << QStringLiteral("Un autre programme a effacé ce rendez-vous.");
@@ -105,7 +105,7 @@ private slots:
         QVERIFY(!ecart.nouvelle_entree);
         QCOMPARE(ecart.maintenant.octets(), e.octets());
         if (!message.isEmpty())
-            QVERIFY(ecart.question().startsWith(message + QStringLiteral("\n\nValider")));
+            QCOMPARE(ecart.question(), message + QStringLiteral("\nEnregistrer quand même\u00A0?"));
     }
 
     // Read again from the file: the record as it now stands, or gone when the

@@ -135,10 +135,11 @@ Releve::Ecart Releve::compare(const Enreg &maintenant) const
     const RendezVous rv = RendezVous::depuis(maintenant, m_enreg - 1);
     if (m_sorte == Sorte::rendez_vous && differe(m_lu, maintenant, k_rendez_vous[0]) && rv.date().isValid()) {
         // A move: where to, then what else changed (the day of the key aside).
-        e.message = QStringLiteral("Un autre programme a déplacé ce rendez-vous au %1 à %2.")
+        e.message = QStringLiteral("Un autre programme a déplacé ce rendez-vous au %1 à %2")
                         .arg(rv.date().toString(QStringLiteral("dd/MM/yyyy")), rv.debut);
         if (const QString autres = changements(maintenant, true); !autres.isEmpty())
-            e.message += QStringLiteral(" Changé aussi\u00A0: %1.").arg(autres);
+            e.message += QStringLiteral(" et changé\u00A0: %1").arg(autres);
+        e.message += u'.';
         return e;
     }
     e.message = QStringLiteral("Un autre programme a changé %1\u00A0: %2.").arg(objet(), quoi);
@@ -163,6 +164,5 @@ Resultat<Releve::Ecart> Releve::relit(FichierEnreg &f) const
 
 QString Releve::Ecart::question() const
 {
-    return message
-           + QStringLiteral("\n\nValider\u00A0: enregistrer votre saisie.\nAnnuler\u00A0: ne rien enregistrer.");
+    return message + QStringLiteral("\nEnregistrer quand même\u00A0?");
 }

@@ -25,7 +25,7 @@ public:
 
         bool inchange() const { return etat == Etat::inchange; }
         // The message and the salon's choice: write what the window holds over
-        // it (Valider), or leave the file as it is (Annuler).
+        // it (Valider), or leave the file as it is, nothing written (Annuler).
         QString question() const;
     };
 
