@@ -31,6 +31,7 @@ constexpr int k_clients_croissance = 200;
 // A key in the grid costs nothing that grows with the results: the grid of the
 // common word against that of the rare one.
 constexpr double k_but_touche = 3;
+constexpr int k_outils_petit = 20, k_outils_grand = 20000; // records of the settings' list
 
 void dit(const QString &s)
 {
@@ -122,6 +123,7 @@ private:
     bool fenetre_recherche(const QString &dossier, const QStringList &fichiers, const BilanSalon &bilan);
     bool lance_fenetre(const QString &dossier, int fois, const QStringList &textes, FenetreRecherche &f);
     bool memoire_recherche();
+    bool liste_outils();
     bool croissance();
 
     // The pieces of work that a measurement runs side by side.
@@ -411,6 +413,41 @@ bool Banc::memoire_recherche()
     return true;
 }
 
+// The settings window's list of appointment records (its "Outils" button), from
+// the click to the painted window, on a staff member with 20,000 records next
+// to one with 20.
+bool Banc::liste_outils()
+{
+    QList<double> temps;
+    QList<qint64> lignes;
+    for (int n : {k_outils_grand, k_outils_petit}) {
+        SalonTemporaire st;
+        st.s = {1, n, 2, true, QDate::currentDate()};
+        if (!st.genere(m_erreur))
+            return false;
+        dit(QStringLiteral("settings' record list, %1 records...").arg(nombre(n)));
+        const mesure::Enfant e = mesure::lance(m_r.programme, {enfants::outils, QString::number(m_r.fois)},
+                                               env(st.dossier()), st.dossier(), 600000);
+        const QList<QByteArray> m = e.sortie.mid(e.sortie.indexOf("outils ")).split('\n').value(0).split(' ');
+        if (!e.ok || m.size() != 4) {
+            m_erreur = e.ok ? QStringLiteral("the settings window's child printed no times") : e.erreur;
+            return false;
+        }
+        if (m.at(3).toLongLong() != st.bilan.rv_vivants) {
+            m_erreur = QStringLiteral("the settings' list showed %1 rows; the file holds %2 appointments not deleted")
+                           .arg(QString::fromLatin1(m.at(3)))
+                           .arg(st.bilan.rv_vivants);
+            return false;
+        }
+        temps.append(m.at(2).toDouble());
+        lignes.append(m.at(3).toLongLong());
+    }
+    ligne_rapport(QStringLiteral("settings' record list (Outils), %1 records (%2 rows)")
+                      .arg(nombre(k_outils_grand), nombre(lignes.at(0))),
+                  temps.at(0), QStringLiteral("the same, %1 records").arg(k_outils_petit), temps.at(1), 1.5);
+    return true;
+}
+
 // The same operations on salons of growing size, with fewer staff members, so
 // that the times show how they grow with the files.
 bool Banc::croissance()
@@ -491,7 +528,7 @@ int Banc::lance()
                 .arg(m_r.collab)
                 .arg(nombre(m_r.rv_par_collab), nombre(m_r.clients))
                 .arg(m_r.fois));
-    if (!principal() || !memoire_recherche()) {
+    if (!principal() || !memoire_recherche() || !liste_outils()) {
         dit(QStringLiteral("pemro_bench: ") + m_erreur);
         return echec;
     }

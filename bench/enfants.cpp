@@ -115,6 +115,32 @@ int recherches(QApplication &app, QWidget *livre, int fois, const QStringList &t
     sort(0);
 }
 
+// The settings window's list of appointment records, each opening timed from
+// the click on "Outils" to the painted window.
+int liste_outils(QApplication &app, int fois)
+{
+    QWidget *w = operations::fenetre_outils();
+    if (!w) {
+        std::fprintf(stderr, "the appointment file of staff member 1 cannot be opened\n");
+        return 2;
+    }
+    peint(app, w);
+    QCoreApplication::processEvents();
+    QList<double> temps;
+    qsizetype lignes = -1;
+    for (int tour = 0; tour <= fois; ++tour) {
+        QElapsedTimer t;
+        t.start();
+        lignes = operations::liste_outils(w);
+        temps.append(double(t.nsecsElapsed()) / 1e6);
+        if (lignes < 0)
+            return 2;
+    }
+    std::printf("outils %.3f %.3f %lld\n", temps.first(), mesure::mediane(temps.mid(1)),
+                static_cast<long long>(lignes));
+    sort(0);
+}
+
 } // namespace
 
 bool est_enfant(int argc, char **argv)
@@ -122,7 +148,7 @@ bool est_enfant(int argc, char **argv)
     if (argc < 2)
         return false;
     const QString m = QString::fromLocal8Bit(argv[1]);
-    return m == livre || m == fenetre || m == recherche || m == fenetre_recherche;
+    return m == livre || m == fenetre || m == recherche || m == fenetre_recherche || m == outils;
 }
 
 int lance(int argc, char **argv)
@@ -144,6 +170,8 @@ int lance(int argc, char **argv)
         return jusqu_a_peinture(app, &w);
     }
     langue::traduit_qt(app); // as the book starts
+    if (mode == outils)
+        return liste_outils(app, std::max(0, app.arguments().value(2).toInt()));
     QWidget *w = operations::fenetre_principale();
     if (!w) {
         std::fprintf(stderr, "the book's start-up stopped\n");

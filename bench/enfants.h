@@ -13,7 +13,8 @@
 // its result grid (RUNS + 1 times, the first untimed; none when RUNS is 0), and the memory of the book before the
 // window opened
 // ("avant KB"), its peak while the window was open ("pic KB") and the memory
-// once it has closed ("apres KB").
+// once it has closed ("apres KB"). The settings window's child prints a line
+// "outils FIRST_MS MEDIAN_MS ROWS".
 #include <QString>
 
 namespace enfants {
@@ -22,6 +23,7 @@ inline const QString livre = QStringLiteral("--enfant-livre");
 inline const QString fenetre = QStringLiteral("--enfant-fenetre");
 inline const QString recherche = QStringLiteral("--enfant-recherche");
 inline const QString fenetre_recherche = QStringLiteral("--enfant-fenetre-recherche");
+inline const QString outils = QStringLiteral("--enfant-outils");
 
 bool est_enfant(int argc, char **argv);
 int lance(int argc, char **argv);

@@ -19,6 +19,7 @@
 #include "clients/core/ordre_clients.h"
 #include "clients/lit_cli.h"
 #include "entry/core/note_semaine.h"
+#include "entry/pemoutils.h"
 #include "shared/core/chemins.h"
 #include "shared/core/contexte.h"
 #include "shared/core/texte.h"
@@ -169,6 +170,26 @@ bool touche_grille(QWidget *recherche, char lettre)
     QCoreApplication::processEvents();
     w->repaint();
     return g->currentIndex().isValid();
+}
+
+QWidget *fenetre_outils()
+{
+    ContexteLivre &ctx = contexte();
+    ctx.num_collab = 1;
+    if (!ctx.ouvre_rv())
+        return nullptr;
+    auto *w = new pemoutils(ctx);
+    w->show();
+    return w;
+}
+
+qsizetype liste_outils(QWidget *outils)
+{
+    auto *w = static_cast<pemoutils *>(outils);
+    w->Image3->click();
+    QCoreApplication::processEvents();
+    w->repaint();
+    return w->List1->model()->rowCount();
 }
 
 } // namespace operations

@@ -48,4 +48,12 @@ qsizetype recherche_fenetre(QWidget *recherche, const QString &texte);
 // on a failure.
 bool touche_grille(QWidget *recherche, char lettre);
 
+// The settings window over the book context, on staff member 1 of the working
+// folder, shown; null when that staff member's file cannot be opened. The
+// caller deletes it.
+QWidget *fenetre_outils();
+// Clicks "Outils" in the settings window, then paints the window with its list
+// of appointment records; the number of rows, -1 on a failure.
+qsizetype liste_outils(QWidget *outils);
+
 } // namespace operations

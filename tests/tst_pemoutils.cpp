@@ -7,9 +7,9 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTableWidget>
 
 #include "agenda_support.h"
@@ -427,12 +427,13 @@ private slots:
         clic(w.Image3);
         QVERIFY(w.List1->isVisible());
         QTest::qWait(20);
-        QCOMPARE(w.List1->count(), 2);
-        QVERIFY(w.List1->item(0)->text().startsWith(QStringLiteral("150305:09H30:10H15  Coupe")));
-        QVERIFY(w.List1->item(1)->text().startsWith(QString(20, u' ') + QStringLiteral("Soin")));
+        const QAbstractItemModel *lignes = w.List1->model();
+        QCOMPARE(lignes->rowCount(), 2);
+        QVERIFY(lignes->index(0, 0).data().toString().startsWith(QStringLiteral("150305:09H30:10H15  Coupe")));
+        QVERIFY(lignes->index(1, 0).data().toString().startsWith(QString(20, u' ') + QStringLiteral("Soin")));
 
         auto double_clic_ligne = [&w](int ligne) {
-            const QRect r = w.List1->visualItemRect(w.List1->item(ligne));
+            const QRect r = w.List1->visualRect(w.List1->model()->index(ligne, 0));
             double_clic(w.List1->viewport(), r.center());
         };
         messages->bouton = k_annuler;
@@ -447,7 +448,7 @@ private slots:
         QCOMPARE(apres.size(), avant.size());
         QCOMPARE(apres.mid(512, 20), QByteArray(20, '-'));
         QCOMPARE(apres.mid(532), avant.mid(532)); // only the key changed, the count too stays
-        QCOMPARE(w.List1->count(), 1);
+        QCOMPARE(lignes->rowCount(), 1);
         // Its reminder is cancelled, the other one stays queued.
         const QByteArray file = d.lit(QStringLiteral("trelvo/wmesanev.wdo"));
         QCOMPARE(file.mid(512, 502), QByteArray("**").leftJustified(502, ' '));
@@ -459,7 +460,7 @@ private slots:
         QCOMPARE(messages->textes.last(),
                  QStringLiteral("Confirmez l'annulation du rendez vous '                    ' ?"));
         QCOMPARE(d.lit(QStringLiteral("qo_r0001.wdo")).mid(3 * 512, 20), QByteArray(20, '-'));
-        QCOMPARE(w.List1->count(), 0);
+        QCOMPARE(lignes->rowCount(), 0);
     }
 
     // The help page lies on the site named by "TRELVO:AIDE" when the parameter

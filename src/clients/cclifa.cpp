@@ -236,6 +236,14 @@ std::optional<Enreg> cclifa::charge()
         (void)mini_97::question(ctx, parentWidget(), 0, refus + QStringLiteral(". ") + lu.echec().message());
         return std::nullopt;
     }
+    // A client past the end of a file another program cut short: the card
+    // would write it far past the clients present.
+    if (!f.present(m_client + 1)) {
+        (void)mini_97::question(ctx, parentWidget(), 0,
+                                refus + QStringLiteral("\u00A0: le fichier des clients s'arrête avant elle."));
+        return std::nullopt;
+    }
+    m_releve = Releve::client(m_client, *lu);
     return std::move(*lu);
 }
 
@@ -270,6 +278,8 @@ void cclifa::sauve()
         QDialog::done(Accepted);
         return;
     }
+    if (!par_dessus_hote())
+        return; // left as another program left it, or it could not be read again
     Resultat<Enreg> lu = ges_cli::lit_client(ctx.fichiers.clients, m_client);
     Statut s = lu.statut();
     if (lu) {

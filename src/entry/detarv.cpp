@@ -331,6 +331,18 @@ void detarv::charge_rv()
                                 QStringLiteral("Le rendez-vous ne peut pas être ouvert. ") + lu.echec().message());
         return;
     }
+    // Nor one past the end of the file (cut short by another program): its
+    // save would write it far past the records present.
+    if (!ctx.fichiers.rv.present(ctx.num_rv + 1)) {
+        m_ouvrable = false;
+        (void)mini_97::question(
+            ctx, parentWidget(), 0,
+            QStringLiteral("Le rendez-vous ne peut pas être ouvert\u00A0: le fichier «\u00A0%1\u00A0» "
+                           "s'arrête avant lui.")
+                .arg(ctx.fichiers.rv.nom()));
+        return;
+    }
+    m_releve = Releve::rendez_vous(ctx.num_rv, *lu);
     const RendezVous rv = RendezVous::depuis(*lu, ctx.num_rv);
     m_texte_lu = rv_fichier::lit_texte(*lu);
     limite_saisie::montre(Text1, m_texte_lu.montre);

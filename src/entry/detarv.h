@@ -6,6 +6,7 @@
 #include <QPointF>
 #include <array>
 #include <functional>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -19,6 +20,7 @@ class QTableWidget;
 #include "entry/core/prestations.h"
 #include "entry/core/sauve_rv.h"
 #include "shared/core/enreg.h"
+#include "shared/core/releve.h"
 #include "shared/core/resultat.h"
 
 class AncienRappel;
@@ -162,6 +164,14 @@ private:
     void clic_Image2();
     void pose_couleur(qint32 c);
     void sortie();
+    // Before Valider writes over the appointment read at opening
+    // (detarv_hote.cpp): it is read again and, when another program changed,
+    // deleted or removed it since, the salon is told what and chooses to write
+    // what the window holds (true; a removed one as a new appointment) or to
+    // leave the file as it is (false: the window closes, nothing written). False
+    // too when it cannot be read again (told; the window stays, unless the
+    // salon leaves without saving).
+    bool par_dessus_hote();
 
     // The reminder of a save (detarv_rappel.cpp). Before the appointment is
     // written, the messages of its former key that the SMS manager will not
@@ -184,7 +194,8 @@ private:
     bool m_ouvrable = true; // false when the appointment to show cannot be read
     qint32 m_couleur;
     int m_client = 0;
-    QString m_cle_sms_rv; // the reminder key of the appointment as read, empty for a new one
+    QString m_cle_sms_rv;           // the reminder key of the appointment as read, empty for a new one
+    std::optional<Releve> m_releve; // the appointment as read, none for a new one
     bool m_apres_midi = false;
     int m_style_horloge = 0;
     bool m_duree_a_remplacer = true;

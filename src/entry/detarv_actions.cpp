@@ -148,6 +148,8 @@ void detarv::clic_valid()
         return; // an impossible time: nothing is written, the window stays as typed
     m_occupe = true;
     if (!texte::trim_blancs(Text1->toPlainText()).isEmpty()) {
+        if (!par_dessus_hote())
+            return; // left as another program left it, or it could not be read again
         if (Statut s = sauve_rv(); !s) {
             // Nothing written: the window stays open on what was typed, unless
             // the salon chooses to leave without saving.

@@ -6,7 +6,6 @@
 #include <QDesktopServices>
 #include <QHeaderView>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStylePainter>
@@ -266,13 +265,7 @@ void pemoutils::cree_boutons()
                           1095, 1095);
     connect(Image2, &QPushButton::clicked, this, &pemoutils::ouvre_aide);
 
-    List1 = new QListWidget(this);
-    List1->setObjectName(QStringLiteral("List1"));
-    List1->setGeometry(ecran::geo(7530, 7680, 7305, 1110));
-    List1->setFont(ecran::police(QStringLiteral("Courier New"), 8.25));
-    List1->hide();
-    connect(List1, &QListWidget::itemDoubleClicked, this,
-            [this](QListWidgetItem *item) { annule_entree(item->data(Qt::UserRole).toInt()); });
+    cree_liste();
 
     Image3 = bouton_image(this, QStringLiteral("Image3"), icc::lib().btc(8), QStringLiteral("Outils"), 12570, 9660,
                           1095, 1095);

@@ -16,10 +16,11 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
+class QTableView;
 class QPlainTextEdit;
 class QPushButton;
 class QTableWidget;
+class ModeleListeRv;
 class forme;
 class trait;
 
@@ -67,7 +68,9 @@ public:
     QLineEdit *Text1;
     QPlainTextEdit *Text2;
     QPushButton *Image2, *Image3, *command1;
-    QListWidget *List1;
+    // The appointment records, a view over the model modele_liste().
+    QTableView *List1;
+    ModeleListeRv *modele_liste() const { return m_liste; }
     // The line that says why the reminder settings cannot be changed, hidden
     // while they can.
     QLabel *avis_sms;
@@ -88,6 +91,7 @@ private:
     void cree_horloge();
     void cree_sms();
     void cree_boutons();
+    void cree_liste();
     void chargement();
     void charge_sms();
     void grise_sms(const QString &avis);
@@ -96,9 +100,10 @@ private:
     void clic_palette(QLabel *palette, QPoint pos);
     void saisit_decalage(int colonne);
     void modele_change();
-    void annule_entree(int k);
+    void annule_entree(int ligne);
 
     ContexteLivre &ctx;
+    ModeleListeRv *m_liste = nullptr;
     QString m_style;
     QString m_coul_heures;
     QString m_coul_minutes;

@@ -5,7 +5,6 @@
 #include <QComboBox>
 #include <QInputDialog>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QTableWidget>
@@ -32,11 +31,6 @@ const QString k_jours[7] = {QStringLiteral("Dimanche"), QStringLiteral("Lundi"),
                             QStringLiteral("Mercredi"), QStringLiteral("Jeudi"), QStringLiteral("Vendredi"),
                             QStringLiteral("Samedi")};
 
-// A list entry shows its line breaks as blanks.
-QString ligne_affichee(QString s)
-{
-    return s.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
-}
 } // namespace
 
 void pemoutils::chargement()
@@ -206,42 +200,6 @@ void pemoutils::saisit_decalage(int colonne)
 void pemoutils::modele_change()
 {
     Label7->setText(QString::number(texte::longueur_stockee(Text2->toPlainText())));
-}
-
-void pemoutils::liste_rv()
-{
-    List1->show();
-    List1->raise();
-    List1->clear();
-    const Resultat<QList<reglages::LigneRv>> lignes = reglages::liste_rv(ctx.fichiers.rv);
-    if (!lignes)
-        mini_97::echec(ctx, this, lignes.echec());
-    for (const reglages::LigneRv &l : lignes.valeur_ou({})) {
-        auto *item = new QListWidgetItem(ligne_affichee(l.texte), List1);
-        item->setData(Qt::UserRole, l.k);
-    }
-}
-
-void pemoutils::annule_entree(int k)
-{
-    FichierEnreg &f = ctx.fichiers.rv;
-    const Resultat<Enreg> e = f.lit(k + 1);
-    if (!e) {
-        mini_97::echec(ctx, this, e.echec());
-        return;
-    }
-    if (mini_97::question(ctx, this, 4, reglages::question_annulation(e->texte(fiche_rv::rv_cle)))
-        != mini_97::reponse_valider)
-        return;
-    if (Statut s = reglages::annule_rv(f, k); !s) {
-        mini_97::echec(ctx, this, s.echec());
-        return;
-    }
-    // A cancelled appointment gets no reminder: its queued messages are
-    // cancelled as when the appointment window deletes it.
-    if (const std::optional<QString> non = AncienRappel::annule_efface(ctx, e->texte(fiche_rv::rv_cle_sms)))
-        (void)mini_97::question(ctx, this, 0, *non);
-    liste_rv();
 }
 
 Statut pemoutils::sauve()

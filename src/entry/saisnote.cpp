@@ -132,6 +132,7 @@ void saisnote::charge()
             m_texte_lu.montre = Text1->toPlainText();
             pose_couleurs(t->enreg.entier(fiche_rv::rv_couleur), t->enreg.entier(fiche_rv::rv_cadre));
             ctx.num_note = t->index;
+            m_releve = Releve::note(t->index, t->enreg);
         }
         s = t.statut();
     }
@@ -160,9 +161,21 @@ bool saisnote::sauve()
     m_sauve_en_cours = true;
     const QString saisie = Text1->toPlainText();
     const QString texte = rv_fichier::texte_stocke(saisie);
+    const Resultat<Hote> hote = suite_hote();
+    if (hote && *hote == Hote::laisser) {
+        ctx.num_note = 0;
+        m_sauve_en_cours = false;
+        m_sortie = true;
+        accept();
+        return true;
+    }
+    if (hote && *hote == Hote::nouvelle)
+        ctx.num_note = 0;
     const int existante = ctx.num_note;
     Resultat<Enreg> ecrit = Enreg(fiche_rv::longueur);
-    if (!texte.isEmpty() || existante > 0) {
+    if (!hote) {
+        ecrit = hote.echec();
+    } else if (!texte.isEmpty() || existante > 0) {
         Statut s = ctx.ouvre_notes();
         if (!s) {
             ecrit = s.echec();

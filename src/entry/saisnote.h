@@ -14,6 +14,7 @@
 #include <optional>
 
 #include "entry/core/sauve_rv.h"
+#include "shared/core/releve.h"
 #include "shared/kit/attente.h"
 
 class ContexteLivre;
@@ -57,6 +58,13 @@ private:
     void clic_annul();
     // Saves the note and closes; false when the window stays open.
     bool sauve();
+    // Before the save writes over the note read at opening (saisnote_hote.cpp):
+    // it is read again and, when another program changed, emptied or removed it
+    // since, the salon is told what and chooses to write the editor's text over
+    // it (in its record, or as a new note when the record no longer holds this
+    // week's note) or to leave it as it stands. A failed read is answered.
+    enum class Hote { ecrire, nouvelle, laisser };
+    Resultat<Hote> suite_hote();
     void pose_couleurs(qint32 fond, qint32 texte);
 
     ContexteLivre &ctx;
@@ -64,6 +72,7 @@ private:
     QString m_lu;                   // the note's text as read
     rv_fichier::TexteLu m_texte_lu; // its bytes, and what the box showed of them
     QString m_ecrit;                // the note's text as written
+    std::optional<Releve> m_releve; // the note as read, none without one
     qint32 m_fond;
     qint32 m_texte;
     garde_clic m_garde;

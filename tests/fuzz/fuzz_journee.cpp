@@ -12,7 +12,7 @@
 #include "book/core/geo_jour.h"
 #include "book/core/geo_semaine.h"
 #include "book/core/journee.h"
-#include "entry/core/reglages.h"
+#include "entry/core/liste_rv.h"
 #include "fuzz_support.h"
 #include "shared/core/contexte.h"
 #include "shared/core/rendez_vous.h"
@@ -144,18 +144,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (s)
         EXIGE(resumes(ctx.tab_rv_jour) == attendus(octets, ctx.nb_rv, jour));
 
-    const Resultat<QList<reglages::LigneRv>> liste = reglages::liste_rv(f);
-    EXIGE(liste.ok() || !sans_panne);
-    if (liste) {
+    ModeleListeRv liste;
+    const Statut lu = liste.charge(f);
+    EXIGE(lu.ok() || !sans_panne);
+    if (lu) {
         const qint64 nb = std::max<qint32>(0, compte_de(octets, fiche_rv::longueur, fiche_rv::rv_nombre));
         const qint64 fin_liste = std::min<qint64>(nb, presents_de(octets, fiche_rv::longueur) - 1);
         qint64 k = 0;
-        for (const reglages::LigneRv &l : *liste) {
-            EXIGE(l.k > k && l.k <= fin_liste);
-            for (++k; k < l.k; ++k)
+        for (int r = 0; r < liste.rowCount(); ++r) {
+            const int e = liste.entree(r);
+            EXIGE(e > k && e <= fin_liste);
+            for (++k; k < e; ++k)
                 EXIGE(enreg_de(octets, fiche_rv::longueur, k + 1).startsWith("------"));
             EXIGE(!enreg_de(octets, fiche_rv::longueur, k + 1).startsWith("------"));
-            EXIGE(l.texte.size() == fiche_rv::rv_cle.largeur + fiche_rv::rv_texte.largeur);
+            const QString l = liste.ligne(r);
+            EXIGE(l.size() == ModeleListeRv::largeur || (l == ModeleListeRv::texte_illisible() && !sans_panne));
         }
         for (++k; k <= fin_liste; ++k)
             EXIGE(enreg_de(octets, fiche_rv::longueur, k + 1).startsWith("------"));

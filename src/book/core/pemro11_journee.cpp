@@ -203,7 +203,7 @@ Resultat<int> deplace(ContexteLivre &ctx, int source, int num, int cible, int he
         // A write cut short leaves the record as it was (the store puts it
         // back), so the appointment stays in its file while the copy goes.
         rv->setTexte(fiche_rv::rv_cle, QString(20, u' '));
-        s = ancien.ecrit(k, *rv);
+        s = ancien.reecrit(k, *rv);
     } else {
         s = rv.statut();
     }

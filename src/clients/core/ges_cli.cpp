@@ -51,7 +51,7 @@ Statut ecrit_client(FichierEnreg &f, int n, const Enreg &e)
     if (n < 1 || n > *nb)
         return Echec{Echec::Quoi::ecriture, f.nom(),
                      QStringLiteral("le client %1 n'existe pas (le fichier compte %2 clients)").arg(n).arg(*nb)};
-    return f.ecrit(qint64(n) + 1, e);
+    return f.reecrit(qint64(n) + 1, e);
 }
 
 Resultat<qint32> ouvre_client(FichierEnreg &f)

@@ -59,7 +59,7 @@ Resultat<Enreg> reecrit(FichierEnreg &f, int index, const QByteArray &texte, qin
         return lu;
     Enreg e = *lu;
     remplit(e, texte, fond, couleur_texte);
-    if (Statut s = f.ecrit(qint64(index) + 1, e); !s)
+    if (Statut s = f.reecrit(qint64(index) + 1, e); !s)
         return s.echec();
     if (pause)
         pause();

@@ -6,9 +6,8 @@
 
 #include "entry/core/temps_rv.h"
 #include "shared/core/enreg.h"
+#include "shared/core/fichier_enreg.h"
 #include "shared/core/parametres.h"
-#include "shared/core/parcours.h"
-#include "shared/core/rendez_vous.h"
 #include "shared/core/texte.h"
 
 namespace reglages {
@@ -131,23 +130,6 @@ QString vers_boite(const QString &texte_fichier)
     return t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
-Resultat<QList<LigneRv>> liste_rv(FichierEnreg &f)
-{
-    const Resultat<qint64> n = nombre_entrees(f, fiche_rv::rv_nombre);
-    if (!n)
-        return n.echec();
-    QList<LigneRv> lignes;
-    Parcours p(f, 2, *n + 1);
-    while (p.suivant()) {
-        if (cle_effacee(p.octets() + fiche_rv::rv_cle.offset))
-            continue;
-        lignes.append({p.texte(fiche_rv::rv_cle) + p.texte(fiche_rv::rv_texte), int(p.numero() - 1)});
-    }
-    if (!p.statut())
-        return p.statut().echec();
-    return lignes;
-}
-
 QString question_annulation(const QString &cle)
 {
     return QStringLiteral("Confirmez l'annulation du rendez vous '") + cle + QStringLiteral("' ?");
@@ -162,7 +144,7 @@ Statut annule_rv(FichierEnreg &f, int k)
         return lu.statut();
     Enreg e = *lu;
     e.setTexte(fiche_rv::rv_cle, k_annule);
-    return f.ecrit(k + 1, e);
+    return f.reecrit(k + 1, e);
 }
 
 namespace {

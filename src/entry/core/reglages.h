@@ -95,15 +95,6 @@ struct Enregistrement {
 // byte for byte) and the failure is answered.
 Statut enregistre(const Parametres &p, FichierEnreg &sms_init, const Enregistrement &e);
 
-// An appointment record as listed by the settings window: the 20-character key
-// and the 402-character text, with its entry number (record k + 1).
-struct LigneRv {
-    QString texte;
-    int k = 0;
-};
-// Entries 1..count of an appointment file whose key does not begin with six
-// dashes (deleted ones), in file order; blank keys included.
-Resultat<QList<LigneRv>> liste_rv(FichierEnreg &f);
 // The question asked before cancelling the entry whose key is `cle`.
 QString question_annulation(const QString &cle);
 // Marks entry k cancelled: its key becomes 20 dashes, nothing else changes.

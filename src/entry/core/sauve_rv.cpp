@@ -68,7 +68,7 @@ Resultat<QString> ecrit(FichierEnreg &f, int num, const Saisie &s, int duree_rv)
     const QString cle = cle_saisie(s);
     if (!cle.isEmpty())
         e.setTexte(rv_cle_sms, cle);
-    if (Statut st = f.ecrit(num + 1, e); !st)
+    if (Statut st = f.reecrit(num + 1, e); !st)
         return st.echec();
     return cle;
 }
@@ -106,7 +106,7 @@ Statut efface(FichierEnreg &f, int num)
         return lu.statut();
     Enreg e = *lu;
     e.setTexte(rv_cle, QStringLiteral("----------"));
-    return f.ecrit(num + 1, e);
+    return f.reecrit(num + 1, e);
 }
 
 } // namespace rv_fichier

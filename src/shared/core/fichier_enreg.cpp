@@ -178,6 +178,17 @@ Statut FichierEnreg::ecrit(qint64 k, const Enreg &e)
     return e_ecriture;
 }
 
+Statut FichierEnreg::reecrit(qint64 k, const Enreg &e)
+{
+    if (Statut s = inscriptible(); !s)
+        return s;
+    if (!present(k))
+        return echec(
+            Echec::Quoi::ecriture,
+            QStringLiteral("l'enregistrement %1 n'y est plus, le fichier n'en a que %2").arg(k).arg(nbPresents()));
+    return ecrit(k, e);
+}
+
 bool FichierEnreg::redimensionne(qint64 octets)
 {
     if (auto *f = qobject_cast<QFileDevice *>(m_dev.get()))

@@ -51,6 +51,8 @@ public:
     qint64 longueurOctets() const;
     // Whole or partial records present in the file.
     qint64 nbPresents() const;
+    // Whether the file holds record k, whole or in part.
+    bool present(qint64 k) const { return k >= 1 && k <= nbPresents(); }
 
     // Record k (from 1); all zeros for the part beyond the end of the file.
     Resultat<Enreg> lit(qint64 k);
@@ -59,6 +61,10 @@ public:
     // Writes the record as record k (k >= 1). A write that fails midway puts the
     // record back as it was and the file back to its length.
     Statut ecrit(qint64 k, const Enreg &e);
+    // Writes record k back over the one the file holds: refused, nothing
+    // written, when the file no longer holds it (another program cut it short).
+    // Only an append writes past the end of a file.
+    Statut reecrit(qint64 k, const Enreg &e);
 
     // The first two steps of an append to a file whose record 1 holds the count
     // in `compte`: the count is raised and written back, and the new entry's

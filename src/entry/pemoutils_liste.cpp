@@ -1,0 +1,89 @@
+// The settings window's list of appointment records and the cancellation of one.
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QTableView>
+
+#include "entry/core/ancien_rappel.h"
+#include "entry/core/liste_rv.h"
+#include "entry/core/reglages.h"
+#include "entry/core/sms.h"
+#include "entry/pemoutils.h"
+#include "shared/core/contexte.h"
+#include "shared/core/enreg.h"
+#include "shared/kit/ecran.h"
+#include "shared/kit/mini_97.h"
+
+void pemoutils::cree_liste()
+{
+    m_liste = new ModeleListeRv(this);
+    // A row that cannot be read while the list paints: told once the painting
+    // is over (a file that cannot be read is told once).
+    m_liste->sur_echec = [this](const Echec &e) {
+        QMetaObject::invokeMethod(
+            this, [this, e] { mini_97::echec(ctx, this, e); }, Qt::QueuedConnection);
+    };
+    List1 = new QTableView(this);
+    List1->setObjectName(QStringLiteral("List1"));
+    List1->setGeometry(ecran::geo(7530, 7680, 7305, 1110));
+    List1->setFont(ecran::police(QStringLiteral("Courier New"), 8.25));
+    // A plain list: one column as wide as a record's line, no headers, no grid,
+    // rows one line high, picked whole.
+    List1->horizontalHeader()->hide();
+    List1->verticalHeader()->hide();
+    List1->setShowGrid(false);
+    List1->setWordWrap(false);
+    List1->setTextElideMode(Qt::ElideNone);
+    List1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    List1->setSelectionMode(QAbstractItemView::SingleSelection);
+    List1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    List1->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    const QFontMetrics fm(List1->font());
+    List1->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    List1->verticalHeader()->setMinimumSectionSize(1);
+    List1->verticalHeader()->setDefaultSectionSize(fm.height());
+    List1->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    List1->setModel(m_liste);
+    List1->setColumnWidth(0, fm.horizontalAdvance(QString(ModeleListeRv::largeur, QLatin1Char('M'))) + 2 * 3);
+    List1->hide();
+    connect(List1, &QTableView::doubleClicked, this, [this](const QModelIndex &i) { annule_entree(i.row()); });
+}
+
+void pemoutils::liste_rv()
+{
+    List1->show();
+    List1->raise();
+    if (Statut s = m_liste->charge(ctx.fichiers.rv); !s)
+        mini_97::echec(ctx, this, s.echec());
+}
+
+void pemoutils::annule_entree(int ligne)
+{
+    FichierEnreg &f = ctx.fichiers.rv;
+    const int k = m_liste->entree(ligne);
+    // An entry another program took out of the file: the list is read again.
+    if (!f.present(k + 1)) {
+        (void)mini_97::question(
+            ctx, this, 0, QStringLiteral("Ce rendez-vous n'est plus dans le fichier «\u00A0%1\u00A0».").arg(f.nom()));
+        liste_rv();
+        return;
+    }
+    const Resultat<Enreg> e = f.lit(k + 1);
+    if (!e) {
+        mini_97::echec(ctx, this, e.echec());
+        return;
+    }
+    if (mini_97::question(ctx, this, 4, reglages::question_annulation(e->texte(fiche_rv::rv_cle)))
+        != mini_97::reponse_valider)
+        return;
+    if (Statut s = reglages::annule_rv(f, k); !s) {
+        mini_97::echec(ctx, this, s.echec());
+        return;
+    }
+    // A cancelled appointment gets no reminder: its queued messages are
+    // cancelled as when the appointment window deletes it.
+    if (const std::optional<QString> non = AncienRappel::annule_efface(ctx, e->texte(fiche_rv::rv_cle_sms)))
+        (void)mini_97::question(ctx, this, 0, *non);
+    // Only what changed: the cancelled row goes, entries added since come.
+    if (Statut s = m_liste->annule(f, k); !s)
+        mini_97::echec(ctx, this, s.echec());
+}
