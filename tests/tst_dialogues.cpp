@@ -121,6 +121,33 @@ private slots:
         QCOMPARE(r.texte, retour);
     }
 
+    // A long message (a failure and the reminders it leaves cancelled) is shown
+    // whole: the box grows, the buttons below the text.
+    void message_long()
+    {
+        DossierTravail dossier;
+        const QString texte = QStringLiteral("Le fichier « wmesanev.wdo » ne peut pas être écrit : disque plein.\n\n"
+                                             "Le message du 13/12/2015 à 08:30 au 0611223344, annulé, ne peut pas "
+                                             "être remis en file : il ne partira pas.\n\nQuitter sans enregistrer ?");
+        bool vu = false;
+        sur_modale([&](QWidget *w) {
+            vu = true;
+            auto *label = enfant<QLabel>(w, "Label1");
+            QCOMPARE(label->text(), texte);
+            QVERIFY(label->heightForWidth(label->width()) <= label->height());
+            QVERIFY(w->height() > 277);
+            for (const char *nom : {"btc(2)", "btc(3)"}) {
+                auto *b = enfant<QPushButton>(w, nom);
+                QVERIFY(b->y() > label->geometry().bottom());
+                QVERIFY(w->rect().contains(b->geometry()));
+            }
+            clic(w, "btc(2)");
+        });
+        ContexteLivre ctx;
+        QCOMPARE(mini_97::ouvre(ctx, nullptr, 4, texte).bouton, mini_97::reponse_valider);
+        QVERIFY(vu);
+    }
+
     void saisie()
     {
         DossierTravail dossier;

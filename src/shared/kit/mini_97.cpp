@@ -6,6 +6,9 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+
+#include <algorithm>
 
 #include "shared/core/texte.h"
 #include "shared/kit/cadre.h"
@@ -137,6 +140,15 @@ mini_97::mini_97(int mode, const QString &texte, QWidget *parent, int limite)
     connect(valider, &QPushButton::clicked, this, [this] { repond(reponse_valider); });
     connect(annuler, &QPushButton::clicked, this, [this] { repond(reponse_annuler); });
 
+    const qsizetype barre = texte.indexOf(QLatin1Char('|'));
+    if (barre >= 0) {
+        m_message->setText(texte.left(barre));
+        limite_saisie::montre(m_saisie, texte.mid(barre + 1));
+    } else {
+        m_message->setText(texte);
+    }
+    agrandit_pour_message();
+
     centre_ecran(this);
     pose_cadre(this);
 
@@ -145,18 +157,30 @@ mini_97::mini_97(int mode, const QString &texte, QWidget *parent, int limite)
         m_image->setPixmap(image);
         m_image->resize(image.size());
     }
-
-    const qsizetype barre = texte.indexOf(QLatin1Char('|'));
-    if (barre >= 0) {
-        m_message->setText(texte.left(barre));
-        limite_saisie::montre(m_saisie, texte.mid(barre + 1));
-    } else {
-        m_message->setText(texte);
-    }
     if (saisie) {
         m_saisie->moveCursor(QTextCursor::End);
         m_saisie->setFocus();
     }
+}
+
+void mini_97::agrandit_pour_message()
+{
+    // A message longer than its place (a failure naming a file and the
+    // reminders it leaves behind) makes the box taller, the field and the
+    // buttons going down with it, so that none of it is cut; the box stays
+    // within the screen.
+    const int voulu = m_message->heightForWidth(m_message->width());
+    int manque = voulu - m_message->height();
+    if (const QScreen *ecran = screen())
+        manque = std::min(manque, ecran->availableGeometry().height() - height());
+    if (manque <= 0)
+        return;
+    const int bas = m_message->geometry().bottom();
+    for (QWidget *w : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (w->y() > bas)
+            w->move(w->x(), w->y() + manque);
+    m_message->resize(m_message->width(), m_message->height() + manque);
+    setFixedSize(width(), height() + manque);
 }
 
 mini_97::Reponse mini_97::ouvre(ContexteLivre &, QWidget *parent, int mode, const QString &texte, int limite)

@@ -62,6 +62,8 @@ protected:
 private:
     void repond(int reponse);
 
+    void agrandit_pour_message();
+
     Reponse m_reponse;
 
     QLabel *m_message;
