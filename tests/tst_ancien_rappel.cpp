@@ -11,6 +11,7 @@
 #include "entry/detarv.h"
 #include "entry/verifsmss.h"
 #include "livre_support.h"
+#include "modales_sms.h"
 #include "rendez_vous_support.h"
 #include "shared/kit/date_97.h"
 #include "shared/kit/ecran.h"
@@ -100,40 +101,6 @@ void prepare(DossierTravail &d, ContexteLivre &ctx, bool dossier, bool rappels, 
         QVERIFY(ajoute_sms(ctx, sms::ligne_rappel(m, p, modele, decal)).ok());
 }
 
-// The modal windows as the salon answers them: the appointment window (its
-// mobile number as it opened kept, the change made, then Valider) and the SMS
-// manager (its rows kept as "k" and "x" for a cross or "v" for a tick, then Fin).
-struct Modales {
-    std::function<void(detarv &)> change;
-    QString mobile;
-    QString lignes = QStringLiteral("-"); // the manager did not open
-    bool valide = false;
-    QTimer t;
-
-    Modales()
-    {
-        QObject::connect(&t, &QTimer::timeout, &t, [this] {
-            QWidget *m = QApplication::activeModalWidget();
-            if (auto *v = qobject_cast<verifsmss *>(m)) {
-                QStringList l;
-                for (int r = 1; r < v->lignes() && !v->cellule(r, verifsmss::col_numero).isEmpty(); ++r)
-                    l << v->cellule(r, verifsmss::col_numero) + (v->croix(r) ? u'x' : u'v');
-                lignes = l.join(u' ');
-                QTest::mouseClick(v->Image1, Qt::LeftButton);
-            } else if (auto *w = qobject_cast<detarv *>(m); w && !valide) {
-                valide = true;
-                mobile = w->Text2->text();
-                if (change)
-                    change(*w);
-                // Clicked once this watch has returned: a timer does not fire
-                // again while its own timeout runs, and the manager opens
-                // inside the click.
-                QTimer::singleShot(0, w->bt_valid, [b = w->bt_valid] { QTest::mouseClick(b, Qt::LeftButton); });
-            }
-        });
-        t.start(10);
-    }
-};
 
 QPoint px(int x, int y)
 {

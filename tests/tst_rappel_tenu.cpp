@@ -10,6 +10,7 @@
 #include "entry/detarv.h"
 #include "entry/verifsmss.h"
 #include "livre_support.h"
+#include "modales_sms.h"
 #include "rendez_vous_support.h"
 
 // The reminder of an appointment that is reopened, changed or deleted, read
@@ -93,37 +94,6 @@ void met_en_file(ContexteLivre &ctx, const QString &mobile, const QString &cle)
     QVERIFY(ajoute_sms(ctx, sms::ligne_rappel(r, p, k_modele.leftJustified(200), {})).ok());
 }
 
-// The modal windows as the salon answers them: the appointment window (its
-// mobile number as it opened kept, the change made, then Valider) and the SMS
-// manager (its rows kept as "k" and "x" for a cross or "v" for a tick, then Fin).
-struct Modales {
-    std::function<void(detarv &)> change;
-    QString mobile;
-    QString lignes = QStringLiteral("-"); // the manager did not open
-    bool valide = false;
-    QTimer t;
-
-    Modales()
-    {
-        QObject::connect(&t, &QTimer::timeout, &t, [this] {
-            QWidget *m = QApplication::activeModalWidget();
-            if (auto *v = qobject_cast<verifsmss *>(m)) {
-                QStringList l;
-                for (int r = 1; r < v->lignes() && !v->cellule(r, verifsmss::col_numero).isEmpty(); ++r)
-                    l << v->cellule(r, verifsmss::col_numero) + (v->croix(r) ? u'x' : u'v');
-                lignes = l.join(u' ');
-                QTest::mouseClick(v->Image1, Qt::LeftButton);
-            } else if (auto *w = qobject_cast<detarv *>(m); w && !valide) {
-                valide = true;
-                mobile = w->Text2->text();
-                if (change)
-                    change(*w);
-                QTimer::singleShot(0, w->bt_valid, [b = w->bt_valid] { QTest::mouseClick(b, Qt::LeftButton); });
-            }
-        });
-        t.start(10);
-    }
-};
 
 // The messages of the queue still to go out.
 QList<QByteArray> en_file(const QByteArray &f)
