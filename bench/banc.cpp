@@ -433,10 +433,13 @@ bool Banc::liste_outils()
             m_erreur = e.ok ? QStringLiteral("the settings window's child printed no times") : e.erreur;
             return false;
         }
-        if (m.at(3).toLongLong() != st.bilan.rv_vivants) {
-            m_erreur = QStringLiteral("the settings' list showed %1 rows; the file holds %2 appointments not deleted")
+        // The list leaves out deleted entries only: one moved away on the staff
+        // board (a blank key) is still a row, as it always was.
+        const qint64 attendu = st.bilan.rv_vivants + st.bilan.rv_deplaces;
+        if (m.at(3).toLongLong() != attendu) {
+            m_erreur = QStringLiteral("the settings' list showed %1 rows; the file holds %2 entries not deleted")
                            .arg(QString::fromLatin1(m.at(3)))
-                           .arg(st.bilan.rv_vivants);
+                           .arg(attendu);
             return false;
         }
         temps.append(m.at(2).toDouble());

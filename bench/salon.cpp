@@ -287,6 +287,7 @@ bool ecrit_rv(const QString &chemin, const Salon &s, int collab, const QList<Jou
         pose(r, rv_libre, {});
         pose(r, rv_cle_sms, QByteArrayView(sms.data(), qsizetype(sms.size())));
         pose(r, rv_fin, "\r\n");
+        bilan.rv_deplaces += efface >= 15 && efface < 20 ? 1 : 0;
         if (efface >= 20) {
             ++bilan.rv_vivants;
             bilan.rv_avec_mot_rare += rv.rare ? 1 : 0;

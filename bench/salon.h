@@ -19,6 +19,7 @@ struct BilanSalon {
     qint64 rv_avec_mot_rare = 0;    // appointments (not deleted) holding the rare word
     qint64 rv_avec_mot_courant = 0; // the same for the common word, in any letter case
     qint64 rv_vivants = 0;          // appointments that are not deleted
+    qint64 rv_deplaces = 0;         // entries moved away on the staff board (a blank key)
     qint64 octets = 0;              // bytes written in all
 };
 
