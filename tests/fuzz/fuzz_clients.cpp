@@ -1,10 +1,10 @@
 // The client file W_CAI038.WDO on a file of any bytes: its opening (which makes
 // client 1 in an empty file and takes a damaged count back from the clients
-// present), a client read and written back, the client list, its search filter,
-// its pages and its answers. Checked: a client is never written above the count
-// nor below 1; the list holds exactly the named clients among 1..count present,
-// in French order; the filter keeps the list's order; an answer gives its
-// client number back.
+// present), a client read and written back, the client list, its search filter
+// (case and accents aside), its pages and its answers. Checked: a client is
+// never written above the count, below 1 nor past the records present; the list
+// holds exactly the named clients among 1..count present, in French order; the
+// filter keeps the list's order; an answer gives its client number back.
 //
 // Choices: the files' failures (2 bytes), the client (2), the search (1 + 9 + 2),
 // the page (2), the new name (11).
@@ -15,6 +15,7 @@
 #include "clients/core/ges_cli.h"
 #include "clients/core/liste_clients.h"
 #include "fuzz_support.h"
+#include "shared/core/plis.h"
 
 namespace {
 
@@ -61,7 +62,8 @@ void client(DisqueMemoire &disque, FichierEnreg &f, Choix &ch, bool sans_panne)
     const Statut s = ges_cli::ecrit_client(f, n, modifie);
     const QByteArray &apres = disque.fichier(k_nom);
     const qint32 c = compte_de(avant, longueur, cli_nombre);
-    if (n < 1 || n > c) {
+    // Outside the count, or past the records the file holds: refused.
+    if (n < 1 || n > c || n + 1 > presents) {
         EXIGE(!s && apres == avant);
         return;
     }
@@ -110,7 +112,9 @@ void liste(FichierEnreg &f, const QByteArray &octets, Choix &ch, bool sans_panne
             ++j;
         EXIGE(j < l->size()); // a subsequence of the list, in its order
         ++j;
-        EXIGE(recherche.toUpper().size() < 2 || c.texte.toUpper().contains(recherche.toUpper()));
+        // Case and accents aside.
+        EXIGE(recherche.toUpper().size() < 2
+              || plis::texte(c.texte.toUpper()).contains(plis::texte(recherche.toUpper())));
     }
     if (recherche.toUpper().size() < 2)
         EXIGE(r.size() == l->size());
