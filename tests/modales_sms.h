@@ -1,16 +1,39 @@
 #pragma once
-// The modal windows of a save as the salon answers them, for the tests that
-// follow a reminder through the appointment window and the SMS manager.
+// What the tests that follow a reminder through the appointment window and the
+// SMS manager share: the SMS settings written, and the modal windows of a save
+// as the salon answers them.
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
+#include <array>
 #include <functional>
 
+#include "entry/core/reglages.h"
 #include "entry/detarv.h"
 #include "entry/verifsmss.h"
+#include "shared/core/contexte.h"
+#include "shared/core/enreg.h"
+
+// The SMS settings file: reminders on or off, the day before, 120 minutes
+// ahead, and the template `modele`; false when a record cannot be written.
+inline bool ecrit_reglages_sms(ContexteLivre &ctx, bool rappels, const QString &modele)
+{
+    std::array<QString, 1 + reglages::k_nb_pieces> r;
+    r[0] = reglages::valeur_param_sms(rappels, 1, QStringLiteral("120"));
+    const auto pieces = reglages::pieces_modele(modele);
+    std::copy(pieces.begin(), pieces.end(), r.begin() + 1);
+    for (int i = 0; i < int(r.size()); ++i) {
+        Enreg e(fiche_init20::longueur);
+        e.setTexte(fiche_init20::i20_texte, r[size_t(i)]);
+        if (!ctx.fichiers.sms_init.ecrit(reglages::k_enreg_param_sms + i, e).ok())
+            return false;
+    }
+    return true;
+}
 
 // The modal windows as the salon answers them: the appointment window (its
 // mobile number as it opened kept, the change made, then Valider) and the SMS

@@ -82,15 +82,7 @@ void prepare(DossierTravail &d, ContexteLivre &ctx, bool dossier, bool rappels, 
     QDir().mkpath(d.chemin(QStringLiteral("trelvo")));
     QVERIFY(ouvre_sms(ctx));
     const reglages::ParamSms p = reglages::lit_param_sms(reglages::valeur_param_sms(true, 1, QStringLiteral("120")));
-    std::array<QString, 1 + reglages::k_nb_pieces> r;
-    r[0] = reglages::valeur_param_sms(rappels, 1, QStringLiteral("120"));
-    const auto pieces = reglages::pieces_modele(k_modele);
-    std::copy(pieces.begin(), pieces.end(), r.begin() + 1);
-    for (int i = 0; i < int(r.size()); ++i) {
-        Enreg e(fiche_init20::longueur);
-        e.setTexte(fiche_init20::i20_texte, r[size_t(i)]);
-        QVERIFY(ctx.fichiers.sms_init.ecrit(reglages::k_enreg_param_sms + i, e).ok());
-    }
+    QVERIFY(ecrit_reglages_sms(ctx, rappels, k_modele));
     const QString modele = k_modele.leftJustified(200);
     for (const sms::Rappel &m :
          {sms::Rappel{k_jour, QStringLiteral("10"), QStringLiteral("30"), QStringLiteral("0611223344"), k_cle},

@@ -74,15 +74,7 @@ void prepare_sms(ContexteLivre &ctx)
 {
     QDir().mkpath(dossier_sms());
     QVERIFY(ouvre_sms(ctx));
-    std::array<QString, 1 + reglages::k_nb_pieces> r;
-    r[0] = reglages::valeur_param_sms(true, 1, QStringLiteral("120"));
-    const auto pieces = reglages::pieces_modele(k_modele);
-    std::copy(pieces.begin(), pieces.end(), r.begin() + 1);
-    for (int i = 0; i < int(r.size()); ++i) {
-        Enreg e(fiche_init20::longueur);
-        e.setTexte(fiche_init20::i20_texte, r[size_t(i)]);
-        QVERIFY(ctx.fichiers.sms_init.ecrit(reglages::k_enreg_param_sms + i, e).ok());
-    }
+    QVERIFY(ecrit_reglages_sms(ctx, true, k_modele));
 }
 
 // The reminder of an appointment of the 14th at 10:30, queued as the window
