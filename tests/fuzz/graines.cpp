@@ -89,7 +89,7 @@ QByteArray rendez_vous()
         s.mobile = QString::fromLatin1(r.mobile);
         exige(rv_fichier::sauve(f, 0, s, 20, {}).ok(), "rv save");
     }
-    exige(rv_fichier::efface(f, 4).ok(), "rv delete");
+    exige(rv_fichier::efface(f, 4, *f.lit(5)).ok(), "rv delete");
     Enreg e = *f.lit(6);
     e.setTexte(fiche_rv::rv_cle, QString(20, u' '));
     exige(f.ecrit(6, e).ok(), "rv move");
