@@ -516,6 +516,65 @@ private slots:
         QCOMPARE(w.List1->model()->rowCount(), 1);
         w.close();
     }
+
+    // The host changes the row's appointment while the cancellation's
+    // confirmation is up: the salon is told and asked again; Annuler leaves
+    // it as the host wrote it, Valider cancels the host's record. Moved away
+    // meanwhile, nothing is cancelled.
+    void liste_changee_pendant_la_question_data()
+    {
+        QTest::addColumn<QString>("cle");
+        QTest::addColumn<int>("bouton");
+        QTest::addColumn<QString>("message");
+        const QString texte = QStringLiteral("Un autre programme a changé ce rendez-vous\u00A0: texte.\n"
+                                             "Annuler quand même\u00A0?");
+        QTest::newRow("texte, valider") << "151214:14H30:15H15" << k_valider << texte;
+        QTest::newRow("texte, annuler") << "151214:14H30:15H15" << k_annuler << texte;
+        QTest::newRow("parti") << "" << k_valider
+                               << QStringLiteral("Un autre programme a déplacé ce rendez-vous chez un autre "
+                                                 "collaborateur.\n\nRien n'est annulé.");
+    }
+    void liste_changee_pendant_la_question()
+    {
+        QFETCH(QString, cle);
+        QFETCH(int, bouton);
+        QFETCH(QString, message);
+        DossierTravail d;
+        const Enreg un = ::rendez_vous(QStringLiteral("151214:09H00:09H20"), QStringLiteral("Frange"));
+        Enreg deux = ::rendez_vous(QStringLiteral("151214:14H30:15H15"), QStringLiteral("Coupe"));
+        d.ecrit(k_rv, avec_compte({un, deux}, 2, fiche_rv::rv_nombre, 512));
+        ContexteLivre ctx;
+        prepare_rv(ctx, 9);
+        deux.setTexte(fiche_rv::rv_cle, cle);
+        deux.setTexte(fiche_rv::rv_texte, QStringLiteral("Coupe et soin"));
+        const QByteArray chez_hote = avec_compte({un, deux}, 2, fiche_rv::rv_nombre, 512);
+        QStringList textes;
+        fenetres::remplace<mini_97>(ctx, [&](ContexteLivre &, QWidget *, int, const QString &t, int) {
+            textes << t;
+            if (textes.size() == 1) {
+                d.ecrit(k_rv, chez_hote);
+                return mini_97::Reponse{k_valider, {}};
+            }
+            return mini_97::Reponse{bouton, {}};
+        });
+        pemoutils w(ctx);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        clic(w.Image3);
+        const QRect r = w.List1->visualRect(w.List1->model()->index(1, 0));
+        double_clic(w.List1->viewport(), r.center());
+        QCOMPARE(textes, QStringList({QStringLiteral("Confirmez l'annulation du rendez vous '151214:14H30:15H15  ' ?"),
+                                      message}));
+        if (bouton == k_annuler || cle.isEmpty()) {
+            QCOMPARE(d.lit(k_rv), chez_hote);
+            QCOMPARE(w.List1->model()->rowCount(), 2);
+        } else {
+            deux.setTexte(fiche_rv::rv_cle, QString(20, u'-'));
+            QCOMPARE(d.lit(k_rv), avec_compte({un, deux}, 2, fiche_rv::rv_nombre, 512));
+            QCOMPARE(w.List1->model()->rowCount(), 1);
+        }
+        w.close();
+    }
 };
 
 QTEST_MAIN(TestHote)
