@@ -56,6 +56,21 @@ Enreg rendez_vous(const QString &cle, const QString &texte)
     return e;
 }
 
+// Staff member 3's file in these tests: the host's "Frange" at 09H00, then
+// `deux`, the appointment a window opens (at 14H30).
+Enreg frange()
+{
+    return rendez_vous(QStringLiteral("151214:09H00:09H20"), QStringLiteral("Frange"));
+}
+Enreg a_14h30(const QString &texte)
+{
+    return rendez_vous(QStringLiteral("151214:14H30:15H15"), texte);
+}
+QByteArray fichier_rv(const Enreg &deux)
+{
+    return avec_compte({frange(), deux}, 2, fiche_rv::rv_nombre, 512);
+}
+
 Enreg client(const QString &nom, const QString &tel)
 {
     Enreg e(fiche_client::longueur);
@@ -118,10 +133,10 @@ private slots:
         QFETCH(int, bouton);
         QFETCH(QString, message);
         DossierTravail d;
-        const Enreg un = ::rendez_vous(QStringLiteral("151214:09H00:09H20"), QStringLiteral("Frange"));
-        Enreg deux = ::rendez_vous(QStringLiteral("151214:14H30:15H15"), QStringLiteral("Coupe\r\nsoin"));
+        const Enreg un = frange();
+        Enreg deux = a_14h30(QStringLiteral("Coupe\r\nsoin"));
         deux.setEntier(fiche_rv::rv_jour_an, 12 * 31 + 14);
-        d.ecrit(k_rv, avec_compte({un, deux}, 2, fiche_rv::rv_nombre, 512));
+        d.ecrit(k_rv, fichier_rv(deux));
         const QByteArray marie = avec_compte({un}, 1, fiche_rv::rv_nombre, 512);
         d.ecrit(k_rv_marie, marie);
         ContexteLivre ctx;
@@ -151,7 +166,7 @@ private slots:
             entrees[1].setTexte(fiche_rv::rv_cle, QStringLiteral("----------"));
         } else if (hote == QStringLiteral("parti")) {
             entrees[1].setTexte(fiche_rv::rv_cle, QString());
-            d.ecrit(k_rv_marie, avec_compte({un, deux}, 2, fiche_rv::rv_nombre, 512));
+            d.ecrit(k_rv_marie, fichier_rv(deux));
         } else {
             entrees.removeLast(); // cut short, its count unchanged
         }
@@ -211,9 +226,8 @@ private slots:
     {
         QFETCH(int, bouton);
         DossierTravail d;
-        const Enreg un = ::rendez_vous(QStringLiteral("151214:09H00:09H20"), QStringLiteral("Frange"));
-        const Enreg deux = ::rendez_vous(QStringLiteral("151214:14H30:15H15"), QStringLiteral("Coupe"));
-        d.ecrit(k_rv, avec_compte({un, deux}, 2, fiche_rv::rv_nombre, 512));
+        const Enreg deux = a_14h30(QStringLiteral("Coupe"));
+        d.ecrit(k_rv, fichier_rv(deux));
         ContexteLivre ctx;
         prepare_rv(ctx, 9, 2);
         detarv w(ctx);
@@ -222,7 +236,7 @@ private slots:
 
         Enreg hote = deux;
         hote.setTexte(fiche_rv::rv_texte, QStringLiteral("Coupe et soin"));
-        d.ecrit(k_rv, avec_compte({un, hote}, 2, fiche_rv::rv_nombre, 512));
+        d.ecrit(k_rv, fichier_rv(hote));
         // While the first question is up, the host changes the text again and
         // the colour; while the second, nothing.
         QStringList questions;
@@ -231,7 +245,7 @@ private slots:
             if (questions.size() == 1) {
                 hote.setTexte(fiche_rv::rv_texte, QStringLiteral("Couleur"));
                 hote.setEntier(fiche_rv::rv_couleur, 0xFF);
-                d.ecrit(k_rv, avec_compte({un, hote}, 2, fiche_rv::rv_nombre, 512));
+                d.ecrit(k_rv, fichier_rv(hote));
                 return mini_97::Reponse{k_valider, {}};
             }
             return mini_97::Reponse{bouton, {}};
@@ -241,13 +255,13 @@ private slots:
         const QString question = QStringLiteral("Un autre programme a changé ce rendez-vous\u00A0: texte.") + k_suite;
         QCOMPARE(questions, QStringList({question, question}));
         if (bouton == k_annuler) {
-            QCOMPARE(d.lit(k_rv), avec_compte({un, hote}, 2, fiche_rv::rv_nombre, 512));
+            QCOMPARE(d.lit(k_rv), fichier_rv(hote));
             return;
         }
         Enreg attendu = hote; // the host's colour kept
         attendu.setTexte(fiche_rv::rv_texte, QStringLiteral("Coupe Zoé"));
         attendu.setEntier(fiche_rv::rv_jour_an, 12 * 31 + 14);
-        QCOMPARE(d.lit(k_rv), avec_compte({un, attendu}, 2, fiche_rv::rv_nombre, 512));
+        QCOMPARE(d.lit(k_rv), fichier_rv(attendu));
     }
 
     // Effacer after the host changed the appointment: the salon is told what
@@ -288,9 +302,8 @@ private slots:
         QFETCH(int, bouton);
         QFETCH(QString, message);
         DossierTravail d;
-        const Enreg deux = ::rendez_vous(QStringLiteral("151214:14H30:15H15"), QStringLiteral("Coupe"));
-        const Enreg un = ::rendez_vous(QStringLiteral("151214:09H00:09H20"), QStringLiteral("Frange"));
-        d.ecrit(k_rv, avec_compte({un, deux}, 2, fiche_rv::rv_nombre, 512));
+        const Enreg deux = a_14h30(QStringLiteral("Coupe"));
+        d.ecrit(k_rv, fichier_rv(deux));
         ContexteLivre ctx;
         prepare_rv(ctx, 9, 2);
         // The usual confirmation first, then the answer of the row.
@@ -301,7 +314,7 @@ private slots:
         Enreg hote = deux;
         hote.setTexte(fiche_rv::rv_cle, cle);
         hote.setTexte(fiche_rv::rv_texte, texte);
-        const QByteArray chez_hote = avec_compte({un, hote}, 2, fiche_rv::rv_nombre, 512);
+        const QByteArray chez_hote = fichier_rv(hote);
         d.ecrit(k_rv, chez_hote);
 
         clic(w.bt_annul);
@@ -315,7 +328,7 @@ private slots:
             return;
         }
         hote.setTexte(fiche_rv::rv_cle, QStringLiteral("----------"));
-        QCOMPARE(d.lit(k_rv), avec_compte({un, hote}, 2, fiche_rv::rv_nombre, 512));
+        QCOMPARE(d.lit(k_rv), fichier_rv(hote));
     }
 
     // Unchanged by the host, the appointment is saved without a question; a
@@ -324,7 +337,7 @@ private slots:
     void rendez_vous_inchange_ou_hors_du_fichier()
     {
         DossierTravail d;
-        const Enreg un = ::rendez_vous(QStringLiteral("151214:09H00:09H20"), QStringLiteral("Frange"));
+        const Enreg un = frange();
         const QByteArray fichier = avec_compte({un}, 50100, fiche_rv::rv_nombre, 512);
         d.ecrit(k_rv, fichier);
         ContexteLivre ctx;
@@ -495,9 +508,9 @@ private slots:
     void liste_coupee()
     {
         DossierTravail d;
-        const Enreg un = ::rendez_vous(QStringLiteral("151214:09H00:09H20"), QStringLiteral("Frange"));
-        const Enreg deux = ::rendez_vous(QStringLiteral("151214:14H30:15H15"), QStringLiteral("Coupe"));
-        d.ecrit(k_rv, avec_compte({un, deux}, 2, fiche_rv::rv_nombre, 512));
+        const Enreg un = frange();
+        const Enreg deux = a_14h30(QStringLiteral("Coupe"));
+        d.ecrit(k_rv, fichier_rv(deux));
         ContexteLivre ctx;
         const auto messages = capture_messages(ctx);
         prepare_rv(ctx, 9);
@@ -540,14 +553,13 @@ private slots:
         QFETCH(int, bouton);
         QFETCH(QString, message);
         DossierTravail d;
-        const Enreg un = ::rendez_vous(QStringLiteral("151214:09H00:09H20"), QStringLiteral("Frange"));
-        Enreg deux = ::rendez_vous(QStringLiteral("151214:14H30:15H15"), QStringLiteral("Coupe"));
-        d.ecrit(k_rv, avec_compte({un, deux}, 2, fiche_rv::rv_nombre, 512));
+        Enreg deux = a_14h30(QStringLiteral("Coupe"));
+        d.ecrit(k_rv, fichier_rv(deux));
         ContexteLivre ctx;
         prepare_rv(ctx, 9);
         deux.setTexte(fiche_rv::rv_cle, cle);
         deux.setTexte(fiche_rv::rv_texte, QStringLiteral("Coupe et soin"));
-        const QByteArray chez_hote = avec_compte({un, deux}, 2, fiche_rv::rv_nombre, 512);
+        const QByteArray chez_hote = fichier_rv(deux);
         QStringList textes;
         fenetres::remplace<mini_97>(ctx, [&](ContexteLivre &, QWidget *, int, const QString &t, int) {
             textes << t;
@@ -570,7 +582,7 @@ private slots:
             QCOMPARE(w.List1->model()->rowCount(), 2);
         } else {
             deux.setTexte(fiche_rv::rv_cle, QString(20, u'-'));
-            QCOMPARE(d.lit(k_rv), avec_compte({un, deux}, 2, fiche_rv::rv_nombre, 512));
+            QCOMPARE(d.lit(k_rv), fichier_rv(deux));
             QCOMPARE(w.List1->model()->rowCount(), 1);
         }
         w.close();

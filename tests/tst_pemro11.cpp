@@ -311,33 +311,6 @@ private slots:
         QCOMPARE(w.zone_rv().at(1).num_rv, 3);
     }
 
-    // The host deletes the picked appointment before the drop: the salon is
-    // told, nothing is moved, and the board shows the day as it now stands.
-    void deplacement_apres_effacement_par_l_hote()
-    {
-        Planning p;
-        DossierTravail &d = p.d;
-        const auto messages = capture_messages(p.ctx);
-        pemro11 w(p.ctx);
-        fenetres::remplace<detarv>(p.ctx, [](ContexteLivre &, QWidget *) { QFAIL("no appointment window"); });
-        w.chargement();
-        w.show();
-        QTest::mouseClick(w.bt_trans, Qt::LeftButton);
-        QTest::mouseClick(w.p1, Qt::LeftButton, {}, centre(w.zone_rv().at(0)));
-        QByteArray f1 = d.lit(QStringLiteral("qo_r0001.wdo"));
-        f1.replace(2 * 512, 10, "----------");
-        d.ecrit(QStringLiteral("qo_r0001.wdo"), f1);
-        const QByteArray f2 = d.lit(QStringLiteral("qo_r0002.wdo"));
-        QTest::mouseClick(w.p1, Qt::LeftButton, {}, px(100 + 5000 + 2500, 1000 + 7 * 667 + 100));
-        QCOMPARE(messages->textes, QStringList{QStringLiteral("Un autre programme a effacé ce rendez-vous.\n\n"
-                                                              "Rien n'est transféré.")});
-        QCOMPARE(pemro11::mode_courant(), pemro11::mode::normal);
-        QCOMPARE(d.lit(QStringLiteral("qo_r0001.wdo")), f1);
-        QCOMPARE(d.lit(QStringLiteral("qo_r0002.wdo")), f2);
-        QCOMPARE(w.nb_zones(), 1);
-        QCOMPARE(w.zone_rv().at(0).collab, 2);
-    }
-
     // From the "Général" tab: a click in staff 3's column closes the board; the
     // book keeps its own staff member's file until it reloads on staff 3.
     void depuis_le_livre()
@@ -364,7 +337,9 @@ private slots:
         QCOMPARE(ctx.date_courante.date(), k_jour);
     }
 
-    // A drop onto a box, the picked one included, shows the message and moves nothing.
+    // A drop onto a box, the picked one included, shows the message and moves
+    // nothing; so does a drop of an appointment the host deleted since the
+    // pick, and the board then shows the day as it now stands.
     void depot_sur_un_rendez_vous()
     {
         Planning p;
@@ -384,6 +359,21 @@ private slots:
         QVERIFY(!w.Label1->isVisibleTo(&w));
         QCOMPARE(d.lit(QStringLiteral("qo_r0001.wdo")), avant1);
         QCOMPARE(d.lit(QStringLiteral("qo_r0002.wdo")), avant2);
+
+        QTest::mouseClick(w.bt_trans, Qt::LeftButton);
+        QTest::mouseClick(w.p1, Qt::LeftButton, {}, centre(w.zone_rv().at(0)));
+        QByteArray efface = avant1;
+        efface.replace(2 * 512, 10, "----------");
+        d.ecrit(QStringLiteral("qo_r0001.wdo"), efface);
+        QTest::mouseClick(w.p1, Qt::LeftButton, {}, px(100 + 5000 + 2500, 1000 + 7 * 667 + 100));
+        QCOMPARE(messages->textes.last(),
+                 QStringLiteral("Un autre programme a effacé ce rendez-vous.\n\nRien n'est transféré."));
+        QCOMPARE(pemro11::mode_courant(), pemro11::mode::normal);
+        QCOMPARE(d.lit(QStringLiteral("qo_r0001.wdo")), efface);
+        QCOMPARE(d.lit(QStringLiteral("qo_r0002.wdo")), avant2);
+        QCOMPARE(w.nb_zones(), 1);
+        QCOMPARE(w.zone_rv().at(0).collab, 2);
+        d.ecrit(QStringLiteral("qo_r0001.wdo"), avant1);
 
         // The transfer button twice: back to normal. A drop with nothing picked
         // (the board opened in drop mode) writes nothing either.
