@@ -254,9 +254,10 @@ int main(int argc, char **argv)
     // Staff member 4, the client and a piece of the text of an entry.
     graine(QStringLiteral("recherche"), QStringLiteral("rv_texte"), tc::recherche,
            choix({{2, 3}, {4, 2}, {14, 1}, {15, 5}}), rv);
+    // An entry, then the two after it as the salon's and the host's versions.
     for (int k = 1; k <= 5; ++k)
         graine(QStringLiteral("rendez_vous"), QStringLiteral("rv_%1").arg(k), tc::rendez_vous, choix({{0, k}, {4, k}}),
-               rv.mid(k * fiche_rv::longueur, fiche_rv::longueur));
+               rv.mid(k * fiche_rv::longueur, 3 * fiche_rv::longueur));
     graine(QStringLiteral("notes"), QStringLiteral("notes"), tc::notes, choix({{2, 1}}), no);
     graine(QStringLiteral("notes"), QStringLiteral("notes_jour"), tc::notes, {}, no);
     graine(QStringLiteral("parametres"), QStringLiteral("parametres"), tc::parametres, choix({{2, 1}}), pa);
