@@ -333,22 +333,35 @@ private slots:
 
     // Unchanged by the host, the appointment is saved without a question; a
     // record past the end of the file (the host cut it short, its count
-    // unchanged) is not opened.
+    // unchanged), one the host deleted or moved away since it was drawn, is
+    // not opened.
     void rendez_vous_inchange_ou_hors_du_fichier()
     {
         DossierTravail d;
         const Enreg un = frange();
-        const QByteArray fichier = avec_compte({un}, 50100, fiche_rv::rv_nombre, 512);
-        d.ecrit(k_rv, fichier);
+        const QByteArray fichier = avec_compte({un, a_14h30(QStringLiteral("Coupe")), a_14h30(QStringLiteral("Soin")),
+                                                a_14h30(QStringLiteral("Brushing"))},
+                                               50100, fiche_rv::rv_nombre, 512);
+        QByteArray chez_hote = fichier;
+        chez_hote.replace(2 * 512, 10, "----------");
+        chez_hote.replace(3 * 512, 20, QByteArray(20, ' '));
+        chez_hote.replace(4 * 512, 20, QByteArray(20, '\0'));
+        d.ecrit(k_rv, chez_hote);
         ContexteLivre ctx;
         const auto messages = capture_messages(ctx);
-        prepare_rv(ctx, 9, 48986);
-        detarv::ouvre(ctx, nullptr);
-        QCOMPARE(messages->textes,
-                 QStringList{QStringLiteral("Le rendez-vous ne peut pas être ouvert\u00A0: le fichier "
-                                            "«\u00A0qo_r0003.wdo\u00A0» s'arrête avant lui.")});
-        QCOMPARE(d.lit(k_rv), fichier);
-        QCOMPARE(ctx.num_rv, 0);
+        const QString refus = QStringLiteral("Le rendez-vous ne peut pas être ouvert\u00A0: ");
+        const QString parti = refus + QStringLiteral("un autre programme l'a déplacé chez un autre collaborateur.");
+        for (const auto &[num, message] :
+             {std::pair{48986, refus + QStringLiteral("le fichier «\u00A0qo_r0003.wdo\u00A0» s'arrête avant lui.")},
+              std::pair{2, refus + QStringLiteral("un autre programme l'a effacé.")}, std::pair{3, parti},
+              std::pair{4, parti}}) {
+            messages->textes.clear();
+            prepare_rv(ctx, 9, num);
+            detarv::ouvre(ctx, nullptr);
+            QCOMPARE(messages->textes, QStringList{message});
+            QCOMPARE(d.lit(k_rv), chez_hote);
+            QCOMPARE(ctx.num_rv, 0);
+        }
 
         ctx.num_rv = 1;
         {
@@ -358,7 +371,7 @@ private slots:
             QVERIFY(!w.isVisible());
         }
         QCOMPARE(messages->textes.size(), 1);
-        QCOMPARE(d.lit(k_rv).size(), fichier.size());
+        QCOMPARE(d.lit(k_rv).size(), chez_hote.size());
         QCOMPARE(enreg(d.lit(k_rv), 2).left(26), QByteArray("151214:09H00:09H45  Frange"));
     }
 
