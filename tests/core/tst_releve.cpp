@@ -338,7 +338,9 @@ private slots:
         QTest::newRow("effacé") << QByteArray("----------          ") << int(EtatCle::efface);
         QTest::newRow("annulé") << QByteArray(20, '-') << int(EtatCle::efface);
         QTest::newRow("parti") << QByteArray(20, ' ') << int(EtatCle::parti);
-        QTest::newRow("NUL et blancs") << QByteArray("  \0\0            \0\0", 20) << int(EtatCle::parti);
+        QTest::newRow("NUL et blancs")
+            << QByteArray(20, ' ').replace(2, 2, QByteArray(2, '\0')).replace(18, 2, QByteArray(2, '\0'))
+            << int(EtatCle::parti);
         QTest::newRow("cinq tirets") << QByteArray("-----               ") << int(EtatCle::vivant);
         QTest::newRow("un seul caractère") << QByteArray("                   x") << int(EtatCle::vivant);
     }
