@@ -181,7 +181,7 @@ inline DisqueMemoire::DisqueMemoire(Choix &c)
 // The size of each target's block of choices, for the targets and the seed writer.
 namespace taille_choix {
 inline constexpr size_t ajout = 64, clients = 32, collab = 2, echange = 72, enreg = 24, journee = 12, notes = 32,
-                        parametres = 32, planning = 24, prestations = 12, recherche = 32, reglages = 64,
+                        parametres = 32, planning = 24, prestations = 12, recherche = 32, reglages = 168,
                         rendez_vous = 5, sms_file = 64;
 }
 
