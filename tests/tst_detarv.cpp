@@ -273,6 +273,13 @@ private slots:
         const bool apres_midi = cle.mid(7, 2).toInt() >= 12;
         QCOMPARE(w.apres_midi(), apres_midi);
         QCOMPARE(w.Picture3->palette().color(QPalette::Window), apres_midi ? QColor(Qt::white) : QColor(255, 128, 0));
+        // The salon passes through the duration box without typing in it.
+        QApplication::setActiveWindow(&w);
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        w.duree->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(w.duree, Qt::Key_Tab);
+        QVERIFY(!w.duree->hasFocus());
+        QCOMPARE(w.duree->text(), QString::number(duree));
         clic(w.bt_valid);
         QVERIFY(!w.isVisible());
         QCOMPARE(messages->textes, QStringList());
