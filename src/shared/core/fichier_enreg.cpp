@@ -292,8 +292,8 @@ Statut Ajout::ecrit(const Enreg &e)
     if (Statut s = m_f->suit_chemin(); !s)
         return s;
     if (m_f->generation() != m_generation) {
-        // The count was raised in a file that has left the folder since (the
-        // window events ran in between): the entry goes into the new one.
+        // The count went into a file that another program has replaced since:
+        // the entry is reserved again in the file now open.
         Resultat<Ajout> a = m_f->reserve(m_compte, m_libres);
         if (!a)
             return a.statut();
