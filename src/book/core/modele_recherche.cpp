@@ -32,13 +32,12 @@ void ModeleRecherche::montre(Trouves trouves, const QString &texte, int client)
     m_motif = MotifTexte(texte);
     m_client = client;
     m_lignes.clear();
+    // The staff members found, every one of them seen soon in a large result.
     LecteurTextes::Collabs collabs;
-    for (const Trouve &t : m_trouves) {
-        if (t.collab < collabs.size())
-            collabs.set(t.collab);
-        if (collabs.all())
-            break;
-    }
+    constexpr size_t tous = recherche::dernier_collab - recherche::premier_collab + 1;
+    for (auto t = m_trouves.cbegin(); t != m_trouves.cend() && collabs.count() < tous; ++t)
+        if (t->collab >= recherche::premier_collab && t->collab <= recherche::dernier_collab)
+            collabs.set(t->collab);
     m_lecteur.ouvre(collabs);
     endResetModel();
 }
