@@ -4,8 +4,10 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QSaveFile>
 #include <QString>
 #include <QTemporaryDir>
+#include <QTest>
 #include <memory>
 
 #include "shared/core/fichier_enreg.h"
@@ -33,6 +35,15 @@ public:
             f.write(octets);
     }
     bool existe(const QString &nom) const { return QFile::exists(chemin(nom)); }
+    // Another program replaces the file as backup tools and synced folders do:
+    // a new file holding `octets`, renamed over its name.
+    void remplace(const QString &nom, const QByteArray &octets) const
+    {
+        QSaveFile f(chemin(nom));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QCOMPARE(f.write(octets), octets.size());
+        QVERIFY(f.commit());
+    }
 
 private:
     QString m_ancien;
@@ -56,6 +67,7 @@ struct Pannes {
     int ecriture_en_echec = 0;       // the Nth write fails (1 = the first), 0 = none
     bool ecriture_partielle = false; // the failing write puts half its bytes first
     int ecritures = 0;               // writes seen so far
+    int ouvertures = 0;              // openings seen so far
 };
 
 // A file that fails as its Pannes say, the way a full disk or a read-only folder
@@ -67,6 +79,7 @@ public:
 
     bool open(OpenMode mode) override
     {
+        ++m_p->ouvertures;
         if (m_p->illisible) {
             setErrorString(QStringLiteral("Input/output error"));
             return false;

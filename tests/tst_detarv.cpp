@@ -224,25 +224,66 @@ private slots:
         QCOMPARE(ctx.num_rv, 0);
     }
 
-    // Stored 09:00 to 09:10 for 10 minutes with a standard of 20: shown for 20
-    // minutes, to 09:20, in the morning.
-    void existantTropCourt()
+    // An appointment only looked at is written back as it was read, byte for
+    // byte: its times and duration as stored, below the standard length (20)
+    // too, its text with the host's bare CR or LF.
+    void regardeInchange_data()
     {
+        QTest::addColumn<QString>("cle");
+        QTest::addColumn<QByteArray>("texte");
+        QTest::addColumn<int>("duree");
+        QTest::newRow("fin tapee, sous le standard") << "151214:08H05:08H15" << QByteArray("Frange") << 10;
+        QTest::newRow("apres-midi") << "151214:14H30:15H15" << QByteArray("Couleur") << 45;
+        QTest::newRow("CR seul") << "151214:09H00:09H45"
+                                 << QByteArray("M\xE8"
+                                               "ches\rsoin")
+                                 << 45;
+        QTest::newRow("LF seul") << "151214:09H00:09H45"
+                                 << QByteArray("M\xE8"
+                                               "ches\nsoin\n")
+                                 << 45;
+    }
+    void regardeInchange()
+    {
+        QFETCH(QString, cle);
+        QFETCH(QByteArray, texte);
+        QFETCH(int, duree);
         DossierTravail d;
-        Enreg e = existant(10);
-        e.setTexte(fiche_rv::rv_cle, QStringLiteral("151201:09H00:09H10"));
+        Enreg e = fiche_rv::vierge();
+        e.setTexte(fiche_rv::rv_cle, cle);
+        e.setOctets(fiche_rv::rv_texte, texte);
+        e.setEntier(fiche_rv::rv_duree, duree);
+        e.setEntier(fiche_rv::rv_jour_an, 12 * 31 + 14);
+        e.setEntier(fiche_rv::rv_couleur, 0x00FF00);
+        e.setEntier(fiche_rv::rv_cadre, 1);
+        e.setEntier(fiche_rv::rv_long1, 77);
         Enreg tete(512);
         tete.setEntier(fiche_rv::rv_nombre, 1);
-        d.ecrit(k_fichier, tete.octets() + e.octets());
+        const QByteArray fichier = tete.octets() + e.octets();
+        d.ecrit(k_fichier, fichier);
         ContexteLivre ctx;
         const auto messages = capture_messages(ctx);
         prepare_rv(ctx, 15, 1);
         detarv w(ctx);
-        QCOMPARE(w.Combo1->currentText() + w.Combo2->currentText() + w.Combo3->currentText() + w.Combo4->currentText(),
-                 QStringLiteral("09000920"));
-        QCOMPARE(w.duree->text(), QStringLiteral("20"));
-        QVERIFY(!w.apres_midi());
-        QCOMPARE(w.Picture3->palette().color(QPalette::Window), QColor(255, 128, 0));
+        w.show();
+        QCOMPARE(w.Combo1->currentText() + w.Combo2->currentText() + u':' + w.Combo3->currentText()
+                     + w.Combo4->currentText(),
+                 cle.mid(7, 2) + cle.mid(10, 2) + u':' + cle.mid(13, 2) + cle.mid(16, 2));
+        QCOMPARE(w.duree->text(), QString::number(duree));
+        const bool apres_midi = cle.mid(7, 2).toInt() >= 12;
+        QCOMPARE(w.apres_midi(), apres_midi);
+        QCOMPARE(w.Picture3->palette().color(QPalette::Window), apres_midi ? QColor(Qt::white) : QColor(255, 128, 0));
+        // The salon passes through the duration box without typing in it.
+        QApplication::setActiveWindow(&w);
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        w.duree->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(w.duree, Qt::Key_Tab);
+        QVERIFY(!w.duree->hasFocus());
+        QCOMPARE(w.duree->text(), QString::number(duree));
+        clic(w.bt_valid);
+        QVERIFY(!w.isVisible());
+        QCOMPARE(messages->textes, QStringList());
+        QCOMPARE(d.lit(k_fichier), fichier);
     }
 
     void effacement_data()

@@ -9,6 +9,7 @@
 #include "entry/detarv.h"
 #include "entry/pemoutils.h"
 #include "entry/saisnote.h"
+#include "hote_support.h"
 #include "rendez_vous_support.h"
 #include "shared/core/enreg.h"
 #include "shared/core/texte.h"
@@ -30,32 +31,6 @@ void clic(QWidget *w)
     QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
 }
 
-QByteArray enreg(const QByteArray &f, int k, int longueur = 512)
-{
-    return f.mid((k - 1) * longueur, longueur);
-}
-
-QByteArray avec_compte(const QList<Enreg> &entrees, int compte, ChampEntier champ, int longueur)
-{
-    Enreg tete(longueur);
-    tete.setEntier(champ, compte);
-    QByteArray b = tete.octets();
-    for (const Enreg &e : entrees)
-        b += e.octets();
-    return b;
-}
-
-Enreg rendez_vous(const QString &cle, const QString &texte)
-{
-    Enreg e = fiche_rv::vierge();
-    e.setTexte(fiche_rv::rv_cle, cle);
-    e.setTexte(fiche_rv::rv_texte, texte);
-    e.setEntier(fiche_rv::rv_duree, 45);
-    e.setEntier(fiche_rv::rv_couleur, 0x00FF00);
-    e.setEntier(fiche_rv::rv_cadre, 1);
-    return e;
-}
-
 // Staff member 3's file in these tests: the host's "Frange" at 09H00, then
 // `deux`, the appointment a window opens (at 14H30).
 Enreg frange()
@@ -69,17 +44,6 @@ Enreg a_14h30(const QString &texte)
 QByteArray fichier_rv(const Enreg &deux)
 {
     return avec_compte({frange(), deux}, 2, fiche_rv::rv_nombre, 512);
-}
-
-Enreg client(const QString &nom, const QString &tel)
-{
-    Enreg e(fiche_client::longueur);
-    e.setOctets(0, QByteArray(fiche_client::longueur, 'h'));
-    e.setTexte(fiche_client::cli_nom, nom);
-    e.setTexte(fiche_client::cli_tel, tel);
-    e.setTexte(fiche_client::cli_titre, QStringLiteral("Madame"));
-    e.setEntier(fiche_client::cli_categ, 1);
-    return e;
 }
 
 } // namespace

@@ -368,7 +368,8 @@ private slots:
         pannes->lecture_en_panne = false;
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        QCOMPARE(w.avis_sms->text(), avis.arg(dossier_sms()));
+        // %1 is the folder, in the line that names it.
+        QCOMPARE(w.avis_sms->text(), QString(avis).replace(QStringLiteral("%1"), dossier_sms()));
         QVERIFY(w.avis_sms->isVisible());
         for (QWidget *c : std::initializer_list<QWidget *>{w.Check1, w.Combo3, w.Text1, w.Text2})
             QVERIFY2(!c->isEnabled(), qPrintable(c->objectName()));

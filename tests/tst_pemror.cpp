@@ -213,7 +213,7 @@ private slots:
     void recherche_par_client()
     {
         Recherche r;
-        ajoute(4, k_demain, QStringLiteral("09H30"), QStringLiteral("Coupe"), 12);
+        const int coupe = ajoute(4, k_demain, QStringLiteral("09H30"), QStringLiteral("Coupe"), 12);
         ajoute(4, k_demain, QStringLiteral("11H00"), QStringLiteral("Brushing"), 12);
         ajoute(2, k_demain, QStringLiteral("10H00"), QStringLiteral("Coupe"), 3);
         pemror w(r.ctx);
@@ -241,6 +241,17 @@ private slots:
         clic(w.btc_rech);
         QCOMPARE(r.ctx.num_client, 0);
         QCOMPARE(w.resultats().size(), 2);
+
+        // The host gives a listed appointment to another client: its row, in a
+        // search by client, shows it changed.
+        clic(w.btcli);
+        QCOMPARE(ligne(w, 0).at(2), QStringLiteral("Coupe "));
+        FichierEnreg f;
+        QVERIFY(f.ouvre(QStringLiteral("qo_r0004.wdo"), fiche_rv::longueur).ok());
+        Enreg e = *f.lit(coupe + 1);
+        e.setEntier(fiche_rv::rv_client, 13);
+        QVERIFY(f.ecrit(coupe + 1, e).ok());
+        QTRY_COMPARE(ligne(w, 0).at(2), QStringLiteral("(modifié depuis la recherche) "));
     }
 
     // The real client list: the client picked on it filters the search.
@@ -326,9 +337,10 @@ private slots:
         QCOMPARE(messages->textes.size(), 1);
     }
 
-    // What the host writes to a listed appointment after the search: its row,
-    // painted again, shows it changed, deleted or unreadable, and a double
-    // click says so and opens nothing; a row left as it was opens as before.
+    // What the host writes to a listed appointment after the search, in place
+    // or in a new file renamed over: its row, painted again, shows it changed
+    // or deleted, and a double click says so, or that the file cannot be
+    // read, and opens nothing; a row left as it was opens as before.
     void ecritures_de_l_hote_data()
     {
         QTest::addColumn<QString>("ecriture");
@@ -346,8 +358,12 @@ private slots:
                                  << "(supprimé depuis la recherche) " << supprime;
         QTest::newRow("file truncated") << "tronque"
                                         << "(supprimé depuis la recherche) " << supprime;
+        QTest::newRow("text changed in a new file renamed over") << "renomme"
+                                                                 << "(modifié depuis la recherche) " << modifie;
+        // Kept as last read while the file does not change; read again at the
+        // double click.
         QTest::newRow("file unreadable") << "illisible"
-                                         << "(texte illisible) "
+                                         << "Mme Durand Coupe "
                                          << "qo_r0004.wdo";
     }
     void ecritures_de_l_hote()
@@ -370,7 +386,11 @@ private slots:
         if (ecriture == QLatin1String("tronque")) {
             r.d.ecrit(QStringLiteral("qo_r0004.wdo"), r.d.lit(QStringLiteral("qo_r0004.wdo")).left(2 * 512));
         } else if (ecriture == QLatin1String("illisible")) {
-            pannes->illisible = true;
+            pannes->lecture_en_panne = true; // the file stays open: its reads fail
+        } else if (ecriture == QLatin1String("renomme")) {
+            QByteArray b = r.d.lit(QStringLiteral("qo_r0004.wdo"));
+            b.replace(2 * 512 + 20, 20, QByteArray("Mme Durand\r\nBrushing"));
+            r.d.remplace(QStringLiteral("qo_r0004.wdo"), b);
         } else {
             FichierEnreg f;
             QVERIFY(f.ouvre(QStringLiteral("qo_r0004.wdo"), fiche_rv::longueur).ok());
@@ -385,9 +405,10 @@ private slots:
         }
         const QByteArray avant = r.d.lit(QStringLiteral("qo_r0004.wdo"));
 
+        // Painted again once the change is seen.
+        QTRY_COMPARE(ligne(w, 0), (QStringList{date, "09H30", texte_montre, "Julie Bernard"}));
         w.g1->viewport()->update();
-        QTest::qWait(20); // painted again
-        QCOMPARE(ligne(w, 0), (QStringList{date, "09H30", texte_montre, "Julie Bernard"}));
+        QTest::qWait(20);
         QCOMPARE(ligne(w, 1), (QStringList{date, "10H00", "Coupe enfant ", "Sophie Martin"}));
         messages->textes.clear();
         r.ctx.lectures_signalees.insert(QStringLiteral("qo_r0004.wdo")); // told when painted, and told again
@@ -402,6 +423,65 @@ private slots:
         QCOMPARE(r.appel.fois, 1);
         QCOMPARE(r.appel.num_collab, 2);
         QCOMPARE(r.appel.texte, QStringLiteral("Coupe enfant"));
+    }
+
+    // The result table painted again and again opens no file: the staff
+    // members' files are opened with the results, and a row is read again
+    // once its file has changed on disk. A file renamed over is opened again
+    // once, when the change is seen, and the next paintings open nothing.
+    void repeint_sans_ouvrir()
+    {
+        const auto pannes = std::make_shared<Pannes>();
+        pannes->motif = QStringLiteral("qo_r");
+        Recherche r(true, fabrique_defaillante(pannes));
+        ajoute(4, k_demain, QStringLiteral("09H30"), QStringLiteral("Mme Durand Coupe"));
+        ajoute(2, k_demain, QStringLiteral("10H00"), QStringLiteral("Coupe enfant"));
+        pemror w(r.ctx);
+        QCOMPARE(cherche(w, QStringLiteral("coupe")), size_t(2));
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const auto repeint = [&w](int fois) {
+            for (int i = 0; i < fois; ++i)
+                w.g1->viewport()->repaint();
+        };
+        repeint(1);
+        const int ouvertures = pannes->ouvertures;
+        repeint(20);
+        QCOMPARE(pannes->ouvertures, ouvertures);
+        QCOMPARE(ligne(w, 0).at(2), QStringLiteral("Mme Durand Coupe "));
+
+        // The host writes between two paintings, in place.
+        FichierEnreg f;
+        QVERIFY(f.ouvre(QStringLiteral("qo_r0004.wdo"), fiche_rv::longueur).ok());
+        Enreg e = *f.lit(2);
+        e.setTexte(fiche_rv::rv_texte, QStringLiteral("Mme Durand Brushing"));
+        QVERIFY(f.ecrit(2, e).ok());
+        f.ferme();
+        QTRY_COMPARE(ligne(w, 0).at(2), QStringLiteral("(modifié depuis la recherche) "));
+        repeint(20);
+        QCOMPARE(pannes->ouvertures, ouvertures);
+
+        // Then renames a new file over another staff member's: opened again as
+        // soon as the change is seen, with no painting (the window hidden).
+        w.hide();
+        QByteArray b = r.d.lit(QStringLiteral("qo_r0002.wdo"));
+        b.replace(512 + 20, 12, QByteArray("Brushing    "));
+        r.d.remplace(QStringLiteral("qo_r0002.wdo"), b);
+        QTRY_COMPARE(pannes->ouvertures, ouvertures + 1);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        repeint(20);
+        QCOMPARE(ligne(w, 1).at(2), QStringLiteral("(modifié depuis la recherche) "));
+        QCOMPARE(pannes->ouvertures, ouvertures + 1);
+
+        // The new file is the one watched now: its own changes are seen too.
+        {
+            QFile g(r.d.chemin(QStringLiteral("qo_r0002.wdo")));
+            QVERIFY(g.open(QIODevice::ReadWrite));
+            QVERIFY(g.seek(512 + 20));
+            QCOMPARE(g.write("Coupe enfant"), 12);
+        }
+        QTRY_COMPARE(ligne(w, 1).at(2), QStringLiteral("Coupe enfant "));
+        QCOMPARE(pannes->ouvertures, ouvertures + 1);
     }
 
     // A file that cannot be read is told at each search, its matches missing,

@@ -79,7 +79,7 @@ void sur_modale(QObject *contexte, std::function<void(QWidget *)> action)
     t->start(20);
 }
 
-int nb_grilles(const pemro1 &w)
+int nb_tables_mois(const pemro1 &w)
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return int(w.findChildren<QTableWidget *>().size());
@@ -170,7 +170,7 @@ private slots:
             QTableWidget *g = v->g1(i);
             QVERIFY(g && g->isVisible());
             QCOMPARE(g->objectName(), QStringLiteral("g1(%1)").arg(i));
-            // Four months a row, three rows; each caption 300 twips above its grid.
+            // Four months a row, three rows; each caption 300 twips above its table.
             const int gauches[4] = {400, 3800, 7200, 10600};
             const int hauts[3] = {1800, 4800, 7800};
             QCOMPARE(g->geometry(), ecran::geo(gauches[i % 4], hauts[i / 4], 3075, 2025));
@@ -304,7 +304,7 @@ private slots:
         DossierTravail d;
         Livre l(d, QDate(2015, 3, 10));
         vue_annee *v = l.v;
-        QCOMPARE(nb_grilles(l.w), 12);
+        QCOMPARE(nb_tables_mois(l.w), 12);
 
         QTest::mouseClick(v->Picture7, Qt::LeftButton, {}, QPoint(5, 5));
         QCOMPARE(l.v->annee_affichee, 2014);
@@ -312,9 +312,9 @@ private slots:
         QCOMPARE(v->Label222->text(), QStringLiteral("2014"));
         QCOMPARE(v->Label9->text(), QStringLiteral("2013"));
         QCOMPARE(v->Label8->text(), QStringLiteral("2015"));
-        // 1 January 2014 was a Wednesday; the grids of 2015 are gone.
+        // 1 January 2014 was a Wednesday; the tables of 2015 are gone.
         QCOMPARE(v->g1(0)->item(2, 1)->text(), QStringLiteral("1"));
-        QCOMPARE(nb_grilles(l.w), 12);
+        QCOMPARE(nb_tables_mois(l.w), 12);
 
         QTest::mouseClick(v->Label9, Qt::LeftButton);
         QCOMPARE(v->Label222->text(), QStringLiteral("2013"));
@@ -322,7 +322,7 @@ private slots:
         QTest::mouseClick(v->Picture8, Qt::LeftButton, {}, QPoint(5, 5));
         QCOMPARE(v->Label222->text(), QStringLiteral("2015"));
         QCOMPARE(l.ctx.date_courante, QDateTime(QDate(2015, 1, 1), QTime(0, 0)));
-        QCOMPARE(nb_grilles(l.w), 12);
+        QCOMPARE(nb_tables_mois(l.w), 12);
 
         // The day view then opens on 1 January.
         l.w.sel_onglet(0);

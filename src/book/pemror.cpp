@@ -41,13 +41,13 @@ const QString k_message_modifie =
     QStringLiteral("Ce rendez-vous a été modifié depuis la recherche.\nRelancez la recherche.");
 
 // The widths of the shown columns (twips); "Rendez-vous" takes what the others
-// leave of the grid's width.
-constexpr int k_largeur_grille = 14685;
+// leave of the table's width.
+constexpr int k_largeur_tableau = 14685;
 constexpr int k_largeurs[ModeleRecherche::nb_colonnes_vues] = {1500, 1200, 0, 1500};
 
-// The grid's cells: the first fifty rows of the shown columns draw their stripe
-// at their bottom left first (cyan on odd grid rows, counting the header as row
-// 0, cream on even ones), then their text over it.
+// The result table's cells: the first fifty rows of the shown columns draw
+// their stripe at their bottom left first (cyan on odd rows, counting the
+// header as row 0, cream on even ones), then their text over it.
 class cellule_bande : public QStyledItemDelegate
 {
 public:
@@ -72,24 +72,13 @@ private:
     std::array<QPixmap, 2> m_bandes;
 };
 
-// The result grid. A letter typed in it finds nothing (finding a row by its
-// text would read every row's record); each painting reads its rows' records
-// again.
-class grille : public QTableView
+// The result table. A letter typed in it finds nothing (finding a row by its
+// text would read every row's record).
+class tableau_resultats : public QTableView
 {
 public:
-    grille(ModeleRecherche *modele, QWidget *parent) : QTableView(parent), m_modele(modele) { setModel(modele); }
+    tableau_resultats(ModeleRecherche *modele, QWidget *parent) : QTableView(parent) { setModel(modele); }
     void keyboardSearch(const QString &) override {}
-
-protected:
-    void paintEvent(QPaintEvent *e) override
-    {
-        m_modele->oublie();
-        QTableView::paintEvent(e);
-    }
-
-private:
-    ModeleRecherche *m_modele;
 };
 
 QString css_couleur(qint32 c)
@@ -131,12 +120,12 @@ pemror::pemror(ContexteLivre &contexte, QWidget *parent)
 
     m_modele = new ModeleRecherche(ctx, this);
     m_modele->sur_echec = [this](const Echec &e) {
-        // A record that cannot be read while the grid paints: told once the
+        // A record that cannot be read while the table paints: told once the
         // painting is over (once for each file).
         QMetaObject::invokeMethod(
             this, [this, e] { mini_97::echec(ctx, this, e); }, Qt::QueuedConnection);
     };
-    g1 = new grille(m_modele, this);
+    g1 = new tableau_resultats(m_modele, this);
     g1->setObjectName(QStringLiteral("g1"));
     g1->setGeometry(ecran::geo(330, 480, 14685, 9015));
     g1->setFont(ecran::police(k_arial, 11.25));
@@ -215,7 +204,7 @@ void pemror::vide_tableau()
             autres += k_largeurs[c];
         }
     }
-    g1->setColumnWidth(2, ecran::px(k_largeur_grille - 280 - autres));
+    g1->setColumnWidth(2, ecran::px(k_largeur_tableau - 280 - autres));
     g1->setCurrentIndex({});
     g1->scrollToTop();
     g1->setUpdatesEnabled(true);
@@ -224,7 +213,7 @@ void pemror::vide_tableau()
 void pemror::affiche_tableau()
 {
     vide_tableau();
-    m_modele->montre(m_recherche.prend(), m_recherche.texte);
+    m_modele->montre(m_recherche.prend(), m_recherche.texte, m_recherche.client);
 }
 
 const Trouves &pemror::resultats() const
@@ -245,7 +234,7 @@ void pemror::analyse_switch()
 
 void pemror::recherche_rv()
 {
-    // The last results go first: the grid stays empty while the files are read.
+    // The last results go first: the table stays empty while the files are read.
     vide_tableau();
     m_recherche.texte = ctx.texte_commun;
     m_recherche.client = ctx.num_client;
@@ -304,8 +293,7 @@ void pemror::double_clic(int ligne)
     // The record as the file holds it now: one changed, deleted or unreadable
     // since the search is not opened (it would be saved back where the search
     // saw it).
-    m_modele->oublie();
-    const ModeleRecherche::Rangee rangee = m_modele->rangee(ligne);
+    const ModeleRecherche::Rangee rangee = m_modele->relit_rangee(ligne);
     if (rangee.echec || rangee.etat != recherche::Etat::intact) {
         g1->viewport()->update(); // the row painted as it is now
         if (rangee.echec)

@@ -31,9 +31,9 @@ public:
 
     static constexpr int nb_bandes = 50; // striped rows
 
-    // Scans the 20 appointment files and rebuilds the results and the grid.
+    // Scans the 20 appointment files and rebuilds the results and the result table.
     void recherche_rv();
-    // Empties and formats the grid; fills it from the results.
+    // Empties and formats the result table; fills it from the results.
     void vide_tableau();
     void affiche_tableau();
     // Each switch picture from its value.

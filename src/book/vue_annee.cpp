@@ -47,12 +47,12 @@ constexpr int k_nb_colonnes = 7;
 constexpr qint32 k_coul_bouton = qint32(0x8000000Fu);
 constexpr qint32 k_coul_texte_bouton = qint32(0x80000012u);
 
-QRect geo_grille(int i)
+QRect geo_table_mois(int i)
 {
     return ecran::geo(400 + 3400 * (i % 4), 1800 + 3000 * (i / 4), 3075, 2025);
 }
 
-// The decorative shapes behind the grids, from back to front.
+// The decorative shapes behind the month tables, from back to front.
 struct Forme {
     enum Contour { ovale, cercle, rectangle, carre_arrondi };
     int left, top, width, height;
@@ -160,14 +160,14 @@ vue_annee::vue_annee(ContexteLivre &contexte, QWidget *fenetre) : QObject(fenetr
     connect(Picture7, &cliquable::clique, this, [this] { tourne(-1); });
     connect(Picture8, &cliquable::clique, this, [this] { tourne(1); });
 
-    // Grid 0 and its caption belong to the page; 1 to 11 are made at each drawing.
-    m_grilles = {nouvelle_grille(0)};
+    // Table 0 and its caption belong to the page; 1 to 11 are made at each drawing.
+    m_tables_mois = {nouvelle_table_mois(0)};
     m_mois = {nouvelle_legende_mois(0)};
 }
 
 QTableWidget *vue_annee::g1(int i) const
 {
-    return i >= 0 && i < m_grilles.size() ? m_grilles.at(i).data() : nullptr;
+    return i >= 0 && i < m_tables_mois.size() ? m_tables_mois.at(i).data() : nullptr;
 }
 
 QLabel *vue_annee::Label111(int i) const
@@ -175,11 +175,11 @@ QLabel *vue_annee::Label111(int i) const
     return i >= 0 && i < m_mois.size() ? m_mois.at(i).data() : nullptr;
 }
 
-QTableWidget *vue_annee::nouvelle_grille(int i)
+QTableWidget *vue_annee::nouvelle_table_mois(int i)
 {
     auto *g = new QTableWidget(k_nb_lignes, k_nb_colonnes, page_annee);
     g->setObjectName(QStringLiteral("g1(%1)").arg(i));
-    g->setGeometry(geo_grille(i));
+    g->setGeometry(geo_table_mois(i));
     g->horizontalHeader()->hide();
     g->verticalHeader()->hide();
     g->verticalHeader()->setMinimumSectionSize(1);
@@ -203,7 +203,8 @@ QTableWidget *vue_annee::nouvelle_grille(int i)
     p.setColor(QPalette::Mid, ecran::couleur(0xC0C0C0));
     g->setPalette(p);
     g->setStyleSheet(QStringLiteral("QTableView { gridline-color: #C0C0C0; }"));
-    connect(g, &QTableWidget::cellClicked, this, [this, i](int ligne, int colonne) { clic_grille(i, ligne, colonne); });
+    connect(g, &QTableWidget::cellClicked, this,
+            [this, i](int ligne, int colonne) { clic_table_mois(i, ligne, colonne); });
     return g;
 }
 
@@ -211,7 +212,7 @@ QLabel *vue_annee::nouvelle_legende_mois(int i)
 {
     static const char *const noms[12] = {"Janvier", "Février", "Mars",      "Avril",   "Mai",      "Juin",
                                          "Juillet", "Aout",    "Septembre", "Octobre", "Novembre", "Décembre"};
-    const QRect g = geo_grille(i);
+    const QRect g = geo_table_mois(i);
     QLabel *l = controles::etiquette(page_annee, QStringLiteral("Label111(%1)").arg(i),
                                      QRect(g.x(), g.y() - ecran::px(300), g.width(), ecran::px(315)),
                                      QString::fromUtf8(noms[i]), sans_serif(12, true), Qt::AlignCenter);
@@ -226,7 +227,7 @@ QLabel *vue_annee::nouvelle_legende_mois(int i)
 }
 
 // Empty cells, the column widths and alignments, the weekday names.
-void vue_annee::prepare_grille(QTableWidget *g) const
+void vue_annee::prepare_table_mois(QTableWidget *g) const
 {
     static const char *const jours[k_nb_lignes] = {"Lundi",    "Mardi",  "Mercredi", "Jeudi",
                                                    "Vendredi", "samedi", "Dimanche"};
@@ -279,11 +280,11 @@ void vue_annee::decod_annee()
     page_annee->raise();
     page_annee->show();
 
-    // 4. The grids and captions of the previous drawing go. A grid whose click is
+    // 4. The tables and captions of the previous drawing go. A table whose click is
     // being handled is still on the call stack: it goes once that has returned.
-    for (int i = 1; i < m_grilles.size(); ++i) {
+    for (int i = 1; i < m_tables_mois.size(); ++i) {
         for (QWidget *w :
-             {static_cast<QWidget *>(m_grilles.at(i).data()), static_cast<QWidget *>(m_mois.at(i).data())}) {
+             {static_cast<QWidget *>(m_tables_mois.at(i).data()), static_cast<QWidget *>(m_mois.at(i).data())}) {
             if (w) {
                 w->hide();
                 w->setObjectName(QString());
@@ -291,25 +292,25 @@ void vue_annee::decod_annee()
             }
         }
     }
-    m_grilles.resize(1);
+    m_tables_mois.resize(1);
     m_mois.resize(1);
 
-    // 5. Grid 0.
-    prepare_grille(m_grilles.at(0));
+    // 5. Table 0.
+    prepare_table_mois(m_tables_mois.at(0));
 
-    // 6. Grids 1 to 11, their drawing suspended while they are filled.
+    // 6. Tables 1 to 11, their drawing suspended while they are filled.
     for (int i = 1; i < 12; ++i) {
-        QTableWidget *g = nouvelle_grille(i);
+        QTableWidget *g = nouvelle_table_mois(i);
         QLabel *l = nouvelle_legende_mois(i);
         g->setUpdatesEnabled(false);
-        prepare_grille(g);
+        prepare_table_mois(g);
         g->show();
         l->show();
         l->raise();
-        m_grilles.append(g);
+        m_tables_mois.append(g);
         m_mois.append(l);
     }
-    m_grilles.at(0)->setUpdatesEnabled(false);
+    m_tables_mois.at(0)->setUpdatesEnabled(false);
 
     // 7. The year and its neighbours.
     const QDate debut(ctx.date_courante.date().year(), 1, 1);
@@ -323,19 +324,19 @@ void vue_annee::decod_annee()
     const QColor couleur_ferie = ecran::couleur(m_couleur_ferie);
     for (QDate d = debut; d.isValid() && d.year() == an; d = d.addDays(1)) {
         const annee::case_jour c = annee::case_du_jour(d);
-        QTableWidgetItem *cell = m_grilles.at(d.month() - 1)->item(c.ligne, c.colonne);
+        QTableWidgetItem *cell = m_tables_mois.at(d.month() - 1)->item(c.ligne, c.colonne);
         cell->setText(QString::number(d.day()));
         if (est_ferie(d, feries))
             cell->setBackground(couleur_ferie);
     }
 
     // 9, 10.
-    for (const QPointer<QTableWidget> &g : std::as_const(m_grilles))
+    for (const QPointer<QTableWidget> &g : std::as_const(m_tables_mois))
         g->setUpdatesEnabled(true);
     annee_affichee = an;
 }
 
-void vue_annee::clic_grille(int mois, int ligne, int colonne)
+void vue_annee::clic_table_mois(int mois, int ligne, int colonne)
 {
     if (!m_garde.accepte(this))
         return;

@@ -1,6 +1,6 @@
 #pragma once
 // The year view of the diary: one large page over both pages of the book with the
-// twelve months of the year of date_courante as small grids (weekdays as rows,
+// twelve months of the year of date_courante as small day tables (weekdays as rows,
 // weeks as columns), the public holidays in the legend's colour, the year between
 // its neighbours, and the two page corners.
 #include <QDate>
@@ -19,7 +19,7 @@ class ContexteLivre;
 
 namespace annee {
 
-// Where a day stands in its month's grid: row 0 (Monday) to 6 (Sunday); column
+// Where a day stands in its month's day table: row 0 (Monday) to 6 (Sunday); column
 // 1 holds the 1st up to the month's first Sunday and every later Monday starts
 // the next column (at most column 6). Column 0 holds the weekday names.
 struct case_jour {
@@ -47,7 +47,7 @@ public:
     // The year shown.
     int annee_affichee = 0;
 
-    // Month grid i (0 January .. 11 December) and its caption; null before the
+    // The day table of month i (0 January .. 11 December) and its caption; null before the
     // first drawing for 1..11.
     QTableWidget *g1(int i) const;
     QLabel *Label111(int i) const;
@@ -70,11 +70,11 @@ protected:
     bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
-    QTableWidget *nouvelle_grille(int i);
+    QTableWidget *nouvelle_table_mois(int i);
     QLabel *nouvelle_legende_mois(int i);
-    void prepare_grille(QTableWidget *g) const;
+    void prepare_table_mois(QTableWidget *g) const;
     void pose_couleur_ferie(qint32 c);
-    void clic_grille(int mois, int ligne, int colonne);
+    void clic_table_mois(int mois, int ligne, int colonne);
     void tourne(int pas);
     void choisit_couleur();
 
@@ -82,6 +82,6 @@ private:
     QWidget *m_fenetre;
     qint32 m_couleur_ferie = 0x0080FF; // orange until a colour is chosen
     garde_clic m_garde;
-    QVector<QPointer<QTableWidget>> m_grilles;
+    QVector<QPointer<QTableWidget>> m_tables_mois;
     QVector<QPointer<QLabel>> m_mois;
 };

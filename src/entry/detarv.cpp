@@ -301,12 +301,18 @@ void detarv::chargement()
         ctx.date_courante = QDateTime::currentDateTime();
     Label4->setText(ecran::date_longue(ctx.date_courante.date()));
     ecrit_duree(QString::number(ctx.duree_rv));
-    if (ctx.num_rv != 0)
+    const bool lu = ctx.num_rv != 0;
+    if (lu)
         charge_rv();
     else
         init_rv();
     analyse_per();
-    affiche_heure();
+    // An appointment read comes with its end; a new one's end follows from its
+    // start and the duration its hour gave.
+    if (lu)
+        ajuste_heure();
+    else
+        affiche_heure();
     remplit_g1();
     remplit_g2();
 }
@@ -359,22 +365,19 @@ void detarv::charge_rv()
     m_texte_lu = rv_fichier::lit_texte(*lu);
     limite_saisie::montre(Text1, m_texte_lu.montre);
     m_texte_lu.montre = Text1->toPlainText();
-    ecrit_liste(Combo1, rv.heure_debut());
+    const temps_rv::Temps temps = temps_rv::a_l_ouverture(rv, ctx.duree_rv);
+    ecrit_liste(Combo1, temps.heure_debut);
     m_apres_midi = texte::valeur(Combo1->currentText()) >= 12;
-    ecrit_liste(Combo2, rv.minute_debut());
-    ecrit_liste(Combo3, rv.heure_fin());
-    ecrit_liste(Combo4, rv.minute_fin());
+    ecrit_liste(Combo2, temps.minute_debut);
+    ecrit_liste(Combo3, temps.heure_fin);
+    ecrit_liste(Combo4, temps.minute_fin);
     Check1->setChecked(rv.cadre != 0);
-    QString minutes = QString::number(rv.duree);
-    if (rv.duree == 0)
-        minutes = temps_rv::calcul_duree(Combo1->currentText(), Combo2->currentText(), Combo3->currentText(),
-                                         Combo4->currentText());
     if (rv.client != 0) {
         m_client = rv.client;
         affiche_client();
     }
     m_cle_sms_rv = rv.cle_sms;
     montre_mobile();
-    ecrit_duree(minutes);
+    ecrit_duree(temps.duree);
     pose_couleur(rv.couleur);
 }

@@ -29,9 +29,10 @@ bool detarv::eventFilter(QObject *o, QEvent *e)
 {
     if (o == duree && e->type() == QEvent::FocusOut) {
         // Only a move of the focus inside the window counts, not another window
-        // (a message box) taking it.
+        // (a message box) taking it; and only a duration typed sets the end: the
+        // box passed through leaves the times as they are.
         const auto r = static_cast<QFocusEvent *>(e)->reason();
-        if (r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason)
+        if (r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason && m_duree_tapee)
             calcul_fin();
         return false;
     }

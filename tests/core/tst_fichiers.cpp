@@ -291,6 +291,77 @@ private slots:
         QCOMPARE(vus, QStringList({"2", "3"}));
     }
 
+    // Another program renames a new file over the name while the file is open
+    // (backup tools and synced folders do): what follows reads and writes the
+    // file now in the folder, opened again once, and an append reserved in the
+    // file that left goes into the new one after the new one's entries.
+    void fichierRemplace_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<QStringList>("lus");    // the entries' texts the operation reads
+        QTest::addColumn<QByteArray>("attendu"); // the file in the folder after
+        const QByteArray neuf = fichier_rv(3, 3);
+        Enreg x = fiche_rv::vierge();
+        x.setTexte(fiche_rv::rv_texte, QStringLiteral("x"));
+        QByteArray ajoute = neuf + x.octets();
+        ajoute.replace(466, 4, QByteArray("\x04\0\0\0", 4));
+        QTest::newRow("read") << "lit" << QStringList{"3"} << neuf;
+        QTest::newRow("block read") << "bloc" << QStringList{"2", "3"} << neuf;
+        QTest::newRow("scan") << "parcours" << QStringList{"1", "2", "3"} << neuf;
+        QTest::newRow("write") << "ecrit" << QStringList() << QByteArray(neuf).replace(512, 512, x.octets());
+        QTest::newRow("write back a record only the new file holds")
+            << "reecrit" << QStringList() << QByteArray(neuf).replace(3 * 512, 512, x.octets());
+        QTest::newRow("append") << "ajout" << QStringList() << ajoute;
+        QTest::newRow("append reserved before the rename") << "ajout reserve" << QStringList() << ajoute;
+    }
+    void fichierRemplace()
+    {
+        QFETCH(QString, operation);
+        QFETCH(QStringList, lus);
+        QFETCH(QByteArray, attendu);
+        DossierTravail d;
+        d.ecrit("qo_r0001.wdo", fichier_rv(2, 2));
+        FichierEnreg f;
+        QVERIFY(f.ouvre("qo_r0001.wdo", fiche_rv::longueur).ok());
+        QCOMPARE(f.lit(2)->texte(fiche_rv::rv_texte).trimmed(), QStringLiteral("1"));
+        const quint64 ouverture = f.generation();
+        QCOMPARE(f.generation(), ouverture); // the same file: not opened again
+
+        std::optional<Ajout> reserve;
+        if (operation == "ajout reserve")
+            reserve = *f.reserve(fiche_rv::rv_nombre); // entry 3 of the file that leaves
+        d.remplace("qo_r0001.wdo", fichier_rv(3, 3));
+
+        Enreg x = fiche_rv::vierge();
+        x.setTexte(fiche_rv::rv_texte, QStringLiteral("x"));
+        QStringList vus;
+        if (operation == "lit") {
+            vus << f.lit(4)->texte(fiche_rv::rv_texte).trimmed();
+        } else if (operation == "bloc") {
+            QByteArray b;
+            QVERIFY(f.lit_bloc(3, 2, b).ok());
+            for (int i = 0; i < 2; ++i)
+                vus << Enreg(512, b.mid(i * 512, 512)).texte(fiche_rv::rv_texte).trimmed();
+        } else if (operation == "parcours") {
+            Parcours p(f, 2, 10);
+            while (p.suivant())
+                vus << p.texte(fiche_rv::rv_texte).trimmed();
+            QVERIFY(p.statut().ok());
+        } else if (operation == "ecrit") {
+            QVERIFY(f.ecrit(2, x).ok());
+        } else if (operation == "reecrit") {
+            QVERIFY(f.reecrit(4, x).ok());
+        } else if (operation == "ajout") {
+            QCOMPARE(*ajoute(f, "x"), 4);
+        } else {
+            QVERIFY(reserve->ecrit(x).ok());
+            QCOMPARE(reserve->numero(), 4);
+        }
+        QCOMPARE(vus, lus);
+        QCOMPARE(d.lit("qo_r0001.wdo"), attendu);
+        QCOMPARE(f.generation(), ouverture + 1);
+    }
+
     void dossierSms()
     {
         qputenv("TRELVO_DIR", "/tmp/t");

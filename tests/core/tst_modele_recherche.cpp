@@ -91,71 +91,95 @@ private slots:
         QCOMPARE(cellule(m, 0, 0), QString());
     }
 
-    // What the host writes after the search, then the row made again: its
-    // date, start and staff member stay the match's; its text is the record's
-    // while the record still begins with the match's key and holds the search
-    // text, marked otherwise.
+    // What the host writes after the search, in place or in a new file renamed
+    // over the old: the row's line is kept until the change to its file is
+    // seen, then made again: its date, start and staff member stay the
+    // match's; its text is the record's while the record still begins with the
+    // match's key, holds the search text and has the client searched for,
+    // marked otherwise.
     void ecritures_de_l_hote_data()
     {
         QTest::addColumn<QString>("cle");   // the key written, empty: unchanged
         QTest::addColumn<QString>("texte"); // the text written, empty: unchanged
+        QTest::addColumn<int>("client");    // the client written, -1: unchanged
         QTest::addColumn<int>("octets");    // the file's length after, 0: unchanged
+        QTest::addColumn<bool>("renomme");  // written in a new file renamed over the old
         QTest::addColumn<int>("etat");
         QTest::addColumn<QString>("montre"); // the text cell after
         const int intact = int(recherche::Etat::intact), modifie = int(recherche::Etat::modifie),
                   supprime = int(recherche::Etat::supprime);
         const QString marque_modifie = ModeleRecherche::texte_modifie() + u' ';
         const QString marque_supprime = ModeleRecherche::texte_supprime() + u' ';
-        QTest::newRow("text still holding the word") << QString() << QStringLiteral("Mme Durand\r\nCoupe courte") << 0
-                                                     << intact << QStringLiteral("Mme Durand Coupe courte ");
-        QTest::newRow("end moved") << QStringLiteral("150305:09H30:11H00") << QString() << 0 << intact
+        QTest::newRow("text still holding the word")
+            << QString() << QStringLiteral("Mme Durand\r\nCoupe courte") << -1 << 0 << false << intact
+            << QStringLiteral("Mme Durand Coupe courte ");
+        QTest::newRow("end moved") << QStringLiteral("150305:09H30:11H00") << QString() << -1 << 0 << false << intact
                                    << QStringLiteral("Mme Durand Coupe ");
-        QTest::newRow("text changed") << QString() << QStringLiteral("Brushing") << 0 << modifie << marque_modifie;
+        QTest::newRow("text changed") << QString() << QStringLiteral("Brushing") << -1 << 0 << false << modifie
+                                      << marque_modifie;
+        QTest::newRow("another client") << QString() << QString() << 8 << 0 << false << modifie << marque_modifie;
+        QTest::newRow("no client") << QString() << QString() << 0 << 0 << false << modifie << marque_modifie;
         QTest::newRow("moved to another day")
-            << QStringLiteral("151220:09H30:10H00") << QString() << 0 << modifie << marque_modifie;
+            << QStringLiteral("151220:09H30:10H00") << QString() << -1 << 0 << false << modifie << marque_modifie;
         QTest::newRow("moved to another time")
-            << QStringLiteral("150305:10H30:11H00") << QString() << 0 << modifie << marque_modifie;
-        QTest::newRow("deleted") << QStringLiteral("----------") << QString() << 0 << supprime << marque_supprime;
-        QTest::newRow("cancelled") << QString(20, u'-') << QString() << 0 << supprime << marque_supprime;
+            << QStringLiteral("150305:10H30:11H00") << QString() << -1 << 0 << false << modifie << marque_modifie;
+        QTest::newRow("deleted") << QStringLiteral("----------") << QString() << -1 << 0 << false << supprime
+                                 << marque_supprime;
+        QTest::newRow("cancelled") << QString(20, u'-') << QString() << -1 << 0 << false << supprime << marque_supprime;
         QTest::newRow("moved to another staff member")
-            << QString(20, u' ') << QString() << 0 << supprime << marque_supprime;
-        QTest::newRow("file truncated") << QString() << QString() << 512 << supprime << marque_supprime;
-        QTest::newRow("file emptied") << QString() << QString() << -1 << supprime << marque_supprime;
+            << QString(20, u' ') << QString() << -1 << 0 << false << supprime << marque_supprime;
+        QTest::newRow("file truncated") << QString() << QString() << -1 << 512 << false << supprime << marque_supprime;
+        QTest::newRow("file emptied") << QString() << QString() << -1 << -1 << false << supprime << marque_supprime;
+        QTest::newRow("renamed over, unchanged")
+            << QString() << QString() << -1 << 0 << true << intact << QStringLiteral("Mme Durand Coupe ");
+        QTest::newRow("renamed over, text changed")
+            << QString() << QStringLiteral("Brushing") << -1 << 0 << true << modifie << marque_modifie;
+        QTest::newRow("renamed over, another client")
+            << QString() << QString() << 8 << 0 << true << modifie << marque_modifie;
     }
     void ecritures_de_l_hote()
     {
         QFETCH(QString, cle);
         QFETCH(QString, texte);
+        QFETCH(int, client);
         QFETCH(int, octets);
+        QFETCH(bool, renomme);
         QFETCH(int, etat);
         QFETCH(QString, montre);
         Salon s;
+        const QString nom = QStringLiteral("qo_r0004.wdo");
+        FichierEnreg f;
+        QVERIFY(f.ouvre(nom, fiche_rv::longueur).ok());
+        Enreg e = *f.lit(2);
+        e.setEntier(fiche_rv::rv_client, 7);
+        QVERIFY(f.ecrit(2, e).ok());
         recherche r;
         r.texte = QStringLiteral("coupe");
+        r.client = 7;
         QVERIFY(r.cherche_tout(s.ctx).isEmpty());
         ModeleRecherche m(s.ctx);
-        m.montre(r.prend(), r.texte);
+        m.montre(r.prend(), r.texte, r.client);
         QCOMPARE(m.trouves().size(), size_t(1));
         QCOMPARE(ligne(m, 0), (QStringList{"05-03-2015", "09H30", "Mme Durand Coupe ", "Julie Bernard"}));
 
-        FichierEnreg f;
-        QVERIFY(f.ouvre(QStringLiteral("qo_r0004.wdo"), fiche_rv::longueur).ok());
-        Enreg e = *f.lit(2);
         if (!cle.isEmpty())
             e.setTexte(fiche_rv::rv_cle, cle);
         if (!texte.isEmpty())
             e.setTexte(fiche_rv::rv_texte, texte);
-        QVERIFY(f.ecrit(2, e).ok());
+        if (client >= 0)
+            e.setEntier(fiche_rv::rv_client, client);
+        if (renomme)
+            s.d.remplace(nom, QByteArray(s.d.lit(nom)).replace(512, 512, e.octets()));
+        else
+            QVERIFY(f.ecrit(2, e).ok());
         f.ferme();
         if (octets != 0)
-            s.d.ecrit(QStringLiteral("qo_r0004.wdo"),
-                      s.d.lit(QStringLiteral("qo_r0004.wdo")).left(std::max(0, octets)));
+            s.d.ecrit(nom, s.d.lit(nom).left(std::max(0, octets)));
 
-        QCOMPARE(ligne(m, 0).at(2), QStringLiteral("Mme Durand Coupe ")); // kept until forgotten
-        m.oublie();
-        QCOMPARE(ligne(m, 0), (QStringList{"05-03-2015", "09H30", montre, "Julie Bernard"}));
-        QCOMPARE(int(m.rangee(0).etat), etat);
-        QVERIFY(!m.rangee(0).echec);
+        QCOMPARE(ligne(m, 0).at(2), QStringLiteral("Mme Durand Coupe ")); // kept until the change is seen
+        QTRY_COMPARE(ligne(m, 0), (QStringList{"05-03-2015", "09H30", montre, "Julie Bernard"}));
+        QCOMPARE(int(m.relit_rangee(0).etat), etat);
+        QVERIFY(!m.relit_rangee(0).echec);
         QCOMPARE(cellule(m, 0, ModeleRecherche::col_cle).left(23), QStringLiteral("150305:09H30:|04|000001"));
     }
 
@@ -190,8 +214,8 @@ private slots:
         QCOMPARE(echecs.size(), 1);
         QCOMPARE(echecs.at(0).fichier, QStringLiteral("qo_r0004.wdo"));
         QCOMPARE(echecs.at(0).quoi, Echec::Quoi::lecture);
-        QCOMPARE(m.rangee(1).echec->fichier, QStringLiteral("qo_r0004.wdo"));
-        QCOMPARE(int(m.rangee(1).etat), int(recherche::Etat::intact));
+        QCOMPARE(m.relit_rangee(1).echec->fichier, QStringLiteral("qo_r0004.wdo"));
+        QCOMPARE(int(m.relit_rangee(1).etat), int(recherche::Etat::intact));
 
         // A file that cannot be opened at all.
         pannes->lecture_en_panne = false;

@@ -2,6 +2,8 @@
 
 #include "entry/core/horloge.h"
 #include "entry/core/temps_rv.h"
+#include "shared/core/enreg.h"
+#include "shared/core/rendez_vous.h"
 
 // The time rules of the appointment window and the clock's geometry.
 class TestTempsRv : public QObject
@@ -106,6 +108,37 @@ private slots:
         QCOMPARE(temps_rv::calcul_duree("10", "00", "10", "00"), QStringLiteral("0"));
         QCOMPARE(temps_rv::calcul_duree("23", "30", "24", "15"), QStringLiteral("45"));
         QCOMPARE(temps_rv::calcul_duree("", "", "01", "abc"), QStringLiteral("60"));
+    }
+    // An appointment read opens with its start and its duration as stored,
+    // below the standard length (20) too, and the end that follows: the stored
+    // one when the two agree, a new one when the staff board moved the start
+    // alone. Without a stored duration, the minutes from start to end; without
+    // a positive one, the standard length.
+    void aLOuverture_data()
+    {
+        QTest::addColumn<QString>("cle");
+        QTest::addColumn<int>("duree");
+        QTest::addColumn<QStringList>("montre"); // start hour, start minute, end hour, end minute, duration
+        const auto ligne = [](const char *nom, const char *cle, int duree, QStringList montre) {
+            QTest::newRow(nom) << QString::fromLatin1(cle) << duree << montre;
+        };
+        ligne("fin tapee, 10 minutes", "151214:08H05:08H15", 10, {"08", "05", "08", "15", "10"});
+        ligne("sans duree", "151214:08H05:08H15", 0, {"08", "05", "08", "15", "10"});
+        ligne("sans duree, apres minuit", "151214:23H30:24H15", 0, {"23", "30", "24", "15", "45"});
+        ligne("debut deplace plus tard", "151214:14H30:09H25", 10, {"14", "30", "14", "40", "10"});
+        ligne("debut deplace plus tot", "151214:09H30:15H15", 45, {"09", "30", "10", "15", "45"});
+        ligne("sans duree, fin avant", "151214:10H00:09H30", 0, {"10", "00", "10", "20", "20"});
+        ligne("duree negative", "151214:10H00:10H30", -5, {"10", "00", "10", "20", "20"});
+    }
+    void aLOuverture()
+    {
+        QFETCH(QString, cle);
+        QFETCH(int, duree);
+        Enreg e = fiche_rv::vierge();
+        e.setTexte(fiche_rv::rv_cle, cle);
+        e.setEntier(fiche_rv::rv_duree, duree);
+        const temps_rv::Temps t = temps_rv::a_l_ouverture(RendezVous::depuis(e, 1), 20);
+        QTEST(QStringList({t.heure_debut, t.minute_debut, t.heure_fin, t.minute_fin, t.duree}), "montre");
     }
     // The end must lie after the start, by no more than 800 minutes: the
     // duration saved is the one the window shows.

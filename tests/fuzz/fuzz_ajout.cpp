@@ -8,7 +8,8 @@
 // leaves the file exactly as it was.
 //
 // Choices: the append (1 byte), for an append through the store alone its layout
-// (1), the files' failures (2), then its own.
+// (1), the files' failures (2), then its own (for the store alone: the room
+// record, the replacement of the file).
 #include <QDate>
 
 #include "book/core/pemro11_journee.h"
@@ -73,19 +74,24 @@ struct Cas {
 };
 
 // reserve + Ajout::ecrit on each header layout, with or without a blank record
-// kept as room at the end.
+// kept as room at the end; the file may be replaced between the two by a new
+// one renamed over its name, holding the bytes from before the reservation:
+// the entry then goes into the new file, by the same rule.
 void par_le_magasin(Cas &c, Choix &ch)
 {
     const qint64 libres = ch.octet() % 3 == 2 ? 1 : 0;
+    const bool remplace = ch.drapeau();
     const Enreg entree(c.longueur, QByteArray(c.longueur, char(0xA5)));
     FichierEnreg f(c.disque.fabrique());
     EXIGE(f.ouvre(c.nom, c.longueur).ok());
     Resultat<Ajout> a = f.reserve(c.compte, libres);
     if (!a)
         return c.echoue();
-    const qint64 n = a->numero();
+    if (remplace)
+        c.disque.remplace(c.nom, c.avant);
     if (Statut s = a->ecrit(entree); !s)
         return c.echoue();
+    const qint64 n = a->numero();
     EXIGE(c.reussi(libres) == n);
     EXIGE(enreg_de(c.apres(), c.longueur, n + 1) == entree.octets());
 }

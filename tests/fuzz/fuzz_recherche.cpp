@@ -1,12 +1,12 @@
 // The appointment search on an appointment file of any bytes, with filters
 // chosen or taken from the file: the scan of one staff member's file, the scan
 // of all twenty, the sorted results, the pieces of each result line, whether
-// an appointment holds an SMS key, and the result grid's rows.
+// an appointment holds an SMS key, and the result table's rows.
 // Checked: the scan keeps exactly the entries 1..count present that the
 // search's rule (garde) keeps, its matches sorted give the result lines sorted
 // as text, and the search of all files finds the same in the staff member's
 // file, sorted; each line gives back its staff member, entry and day, and the
-// grid's row of each match shows that line, its record read again and found
+// table's row of each match shows that line, its record read again and found
 // unchanged; an SMS key is held when another live entry than the one named has it.
 //
 // Choices: the files' failures (2 bytes), the staff member (2), the client
@@ -144,20 +144,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             EXIGE(*tenue == (tenants.size() > (tenants.contains(fin) ? 1 : 0)));
     }
 
-    // The grid's rows of the staff member's matches: each line read again through
+    // The result table's rows of the staff member's matches: each line read again through
     // the model's own files, or marked when its record cannot be read.
     ModeleRecherche m(ctx);
     bool lu_en_echec = false;
     m.sur_echec = [&lu_en_echec](const Echec &) { lu_en_echec = true; };
     m.montre(std::move(trouves), r.texte);
     for (int i = 0; i < int(lignes.size()); ++i) {
-        const QString l = m.ligne(i);
+        const QString l = m.ligne_gardee(i);
         EXIGE(l == lignes.at(i)
               || (lu_en_echec && l == recherche::ligne_rech(*m.trouve(i), ModeleRecherche::texte_illisible())));
         EXIGE(m.index(i, 2).data().toString() == recherche::col_texte(l));
         EXIGE(m.index(i, 0).data().toString() == recherche::col_date(l));
         // Nothing written since the search: the record is as its match saw it.
-        const ModeleRecherche::Rangee rg = m.rangee(i);
+        const ModeleRecherche::Rangee rg = m.relit_rangee(i);
         EXIGE(rg.echec ? !sans_panne : rg.etat == recherche::Etat::intact);
     }
     EXIGE(!lu_en_echec || !sans_panne);

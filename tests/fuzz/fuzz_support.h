@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -25,6 +26,7 @@
 
 #include "shared/core/enreg.h"
 #include "shared/core/fichier_enreg.h"
+#include "shared/core/identite.h"
 #include "shared/core/rendez_vous.h"
 #include "shared/core/texte.h"
 
@@ -54,11 +56,22 @@ struct Pannes {
     bool sans_panne() const { return !lecture_en_echec && !ecriture_en_echec; }
 };
 
-// A buffer over a file's bytes that fails as its Pannes say.
-class TamponDefaillant : public QBuffer
+// The bytes of a file of the memory folder; a file renamed over its name has
+// bytes of its own, and a device keeps those it opened.
+using OctetsFichier = std::shared_ptr<QByteArray>;
+
+// A buffer over a file's bytes that fails as its Pannes say. Its identity is
+// that of the bytes it holds, and its path names the bytes the folder now has
+// under its name (`nomme`).
+class TamponDefaillant : public QBuffer, public IdentiteDevice
 {
 public:
-    TamponDefaillant(QByteArray *octets, Pannes *p) : QBuffer(octets), m_p(p) {}
+    TamponDefaillant(OctetsFichier octets, Pannes *p, std::function<const QByteArray *()> nomme)
+        : QBuffer(octets.get()), m_octets(std::move(octets)), m_p(p), m_nomme(std::move(nomme))
+    {
+    }
+    std::optional<IdentiteFichier> identite_tenue() const override { return identite(m_octets.get()); }
+    std::optional<IdentiteFichier> identite_nommee() const override { return identite(m_nomme()); }
 
     bool open(OpenMode mode) override
     {
@@ -92,7 +105,10 @@ protected:
     }
 
 private:
+    static IdentiteFichier identite(const QByteArray *b) { return {0, quint64(reinterpret_cast<quintptr>(b))}; }
+    OctetsFichier m_octets;
     Pannes *m_p;
+    std::function<const QByteArray *()> m_nomme;
 };
 
 // The book's working folder in memory: the bytes of each file by its name (any
@@ -104,17 +120,32 @@ public:
     DisqueMemoire() = default;
     // Failing as the input's first choices say (see Choix::pannes).
     explicit DisqueMemoire(Choix &c);
-    QByteArray &fichier(const QString &nom) { return m_fichiers[QFileInfo(nom).fileName().toLower()]; }
+    QByteArray &fichier(const QString &nom) { return *octets(nom); }
+    // Another program renames a new file holding `octets` over the name: the
+    // devices open on the old one keep it.
+    void remplace(const QString &nom, const QByteArray &octets)
+    {
+        m_fichiers[cle(nom)] = std::make_shared<QByteArray>(octets);
+    }
     Fabrique fabrique()
     {
         return [this](const QString &chemin) -> std::unique_ptr<QIODevice> {
-            return std::make_unique<TamponDefaillant>(&fichier(chemin), &pannes);
+            return std::make_unique<TamponDefaillant>(octets(chemin), &pannes,
+                                                      [this, chemin] { return octets(chemin).get(); });
         };
     }
     Pannes pannes;
 
 private:
-    std::map<QString, QByteArray> m_fichiers;
+    static QString cle(const QString &nom) { return QFileInfo(nom).fileName().toLower(); }
+    const OctetsFichier &octets(const QString &nom)
+    {
+        OctetsFichier &o = m_fichiers[cle(nom)];
+        if (!o)
+            o = std::make_shared<QByteArray>();
+        return o;
+    }
+    std::map<QString, OctetsFichier> m_fichiers;
 };
 
 // The choices at the start of an input, read in order.
@@ -181,7 +212,7 @@ inline DisqueMemoire::DisqueMemoire(Choix &c)
 // The size of each target's block of choices, for the targets and the seed writer.
 namespace taille_choix {
 inline constexpr size_t ajout = 64, clients = 32, collab = 2, echange = 72, enreg = 24, journee = 12, notes = 32,
-                        parametres = 32, planning = 24, prestations = 12, recherche = 32, reglages = 64,
+                        parametres = 32, planning = 24, prestations = 12, recherche = 32, reglages = 168,
                         rendez_vous = 5, sms_file = 64;
 }
 

@@ -270,9 +270,15 @@ int main(int argc, char **argv)
     // Client 2, and a search of four characters of a listed client.
     graine(QStringLiteral("clients"), QStringLiteral("clients_filtre"), tc::clients, choix({{2, 4}, {26, 4}}), cl);
     graine(QStringLiteral("prestations"), QStringLiteral("prestations"), tc::prestations, choix({{2, 1}}), pr);
-    graine(QStringLiteral("reglages"), QStringLiteral("depuis_1100"), tc::reglages, choix({{2, 1}}),
+    // From record 1100 on, "Fin" storing every value (byte 60); the parameter
+    // store holding the input's bytes (byte 59).
+    graine(QStringLiteral("reglages"), QStringLiteral("depuis_1100"), tc::reglages, choix({{2, 1}, {60, 15}}),
            reglages_sms(true));
+    // The same, the tenth write failing: an SMS record after the parameters.
+    graine(QStringLiteral("reglages"), QStringLiteral("depuis_1100_panne"), tc::reglages,
+           choix({{1, (9 << 2) | 1}, {2, 1}, {60, 15}}), reglages_sms(true));
     graine(QStringLiteral("reglages"), QStringLiteral("entete"), tc::reglages, {}, reglages_sms(false));
+    graine(QStringLiteral("reglages"), QStringLiteral("parametres"), tc::reglages, choix({{59, 1}, {60, 15}}), pa);
     graine(QStringLiteral("sms_file"), QStringLiteral("file"), tc::sms_file, choix({{2, 1}}), fs);
     graine(QStringLiteral("sms_file"), QStringLiteral("file_numero"), tc::sms_file, {}, fs);
 

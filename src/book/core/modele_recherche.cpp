@@ -22,21 +22,34 @@ const struct {
 ModeleRecherche::ModeleRecherche(const ContexteLivre &ctx, QObject *parent)
     : QAbstractTableModel(parent), m_ctx(ctx), m_lecteur(ctx.fichiers.fabrique()), m_lignes(k_lignes_gardees)
 {
+    m_lecteur.sur_changement = [this](int collab) { change(collab); };
 }
 
-void ModeleRecherche::montre(Trouves trouves, const QString &texte)
+void ModeleRecherche::montre(Trouves trouves, const QString &texte, int client)
 {
     beginResetModel();
     m_trouves = std::move(trouves);
     m_motif = MotifTexte(texte);
-    oublie();
+    m_client = client;
+    m_lignes.clear();
+    // The staff members found, every one of them seen soon in a large result.
+    LecteurTextes::Collabs collabs;
+    constexpr size_t tous = recherche::dernier_collab - recherche::premier_collab + 1;
+    for (auto t = m_trouves.cbegin(); t != m_trouves.cend() && collabs.count() < tous; ++t)
+        if (t->collab >= recherche::premier_collab && t->collab <= recherche::dernier_collab)
+            collabs.set(t->collab);
+    m_lecteur.ouvre(collabs);
     endResetModel();
 }
 
-void ModeleRecherche::oublie()
+void ModeleRecherche::change(int collab)
 {
-    m_lignes.clear();
-    m_lecteur.ferme();
+    const QList<int> rangs = m_lignes.keys();
+    for (int r : rangs)
+        if (trouve(r)->collab == collab)
+            m_lignes.remove(r);
+    if (!m_trouves.empty())
+        emit dataChanged(index(0, 0), index(rowCount() - 1, nb_colonnes - 1), {Qt::DisplayRole});
 }
 
 void ModeleRecherche::vide()
@@ -49,7 +62,7 @@ const Trouve *ModeleRecherche::trouve(int r) const
     return r >= 0 && size_t(r) < m_trouves.size() ? &m_trouves[size_t(r)] : nullptr;
 }
 
-ModeleRecherche::Rangee ModeleRecherche::rangee(int r) const
+ModeleRecherche::Rangee ModeleRecherche::relit_rangee(int r) const
 {
     Rangee rg;
     const Trouve *t = trouve(r);
@@ -57,7 +70,7 @@ ModeleRecherche::Rangee ModeleRecherche::rangee(int r) const
         return rg;
     const Resultat<std::optional<Enreg>> e = m_lecteur.enreg(t->collab, t->numero);
     if (e)
-        rg.etat = recherche::etat(*t, e->has_value() ? &**e : nullptr, m_motif);
+        rg.etat = recherche::etat(*t, e->has_value() ? &**e : nullptr, m_motif, m_client);
     else
         rg.echec = e.echec();
     QString texte = texte_illisible();
@@ -66,18 +79,20 @@ ModeleRecherche::Rangee ModeleRecherche::rangee(int r) const
     else if (e)
         texte = rg.etat == recherche::Etat::modifie ? texte_modifie() : texte_supprime();
     rg.ligne = recherche::ligne_rech(*t, texte);
+    if (!rg.echec && m_lecteur.veille(t->collab))
+        m_lignes.insert(r, new QString(rg.ligne));
+    else
+        m_lignes.remove(r);
     return rg;
 }
 
-QString ModeleRecherche::ligne(int r) const
+QString ModeleRecherche::ligne_gardee(int r) const
 {
     if (const QString *l = m_lignes.object(r))
         return *l;
-    Rangee rg = rangee(r);
+    Rangee rg = relit_rangee(r);
     if (rg.echec && sur_echec)
         sur_echec(*rg.echec);
-    if (trouve(r))
-        m_lignes.insert(r, new QString(rg.ligne));
     return rg.ligne;
 }
 
@@ -106,11 +121,11 @@ QVariant ModeleRecherche::data(const QModelIndex &index, int role) const
     case 1:
         return recherche::col_heure(recherche::debut_cle(*trouve(index.row())));
     case 2:
-        return recherche::col_texte(ligne(index.row()));
+        return recherche::col_texte(ligne_gardee(index.row()));
     case 3:
         return recherche::nom_collab(m_ctx, trouve(index.row())->collab);
     case col_cle:
-        return recherche::cle(ligne(index.row()));
+        return recherche::cle(ligne_gardee(index.row()));
     default:
         return {};
     }

@@ -192,7 +192,7 @@ QList<Echec> recherche::cherche_tout(const ContexteLivre &ctx)
     return echecs;
 }
 
-recherche::Etat recherche::etat(const Trouve &t, const Enreg *e, const MotifTexte &motif)
+recherche::Etat recherche::etat(const Trouve &t, const Enreg *e, const MotifTexte &motif, int client)
 {
     using namespace fiche_rv;
     if (!e)
@@ -201,7 +201,8 @@ recherche::Etat recherche::etat(const Trouve &t, const Enreg *e, const MotifText
     const QByteArrayView cle(o + rv_cle.offset, rv_cle.largeur);
     if (etat_cle(cle.data()) != EtatCle::vivant)
         return Etat::supprime;
-    if (trouve(cle, t.collab, int(t.numero)).cle != t.cle || !motif.dans(o + rv_texte.offset, rv_texte.largeur))
+    if (trouve(cle, t.collab, int(t.numero)).cle != t.cle || !motif.dans(o + rv_texte.offset, rv_texte.largeur)
+        || (client != 0 && e->entier(rv_client) != client))
         return Etat::modifie;
     return Etat::intact;
 }

@@ -3,7 +3,7 @@
 // staff members' appointment files match, each match kept as the few bytes that
 // place and order it (`Trouve`), the matches sorted as their result lines sort
 // as text (date, start, staff number, appointment number), and the result line
-// of a match with the pieces of it that the result grid shows.
+// of a match with the pieces of it that the result table shows.
 //
 // The result line `ligne_rech` (characters from 1): 1-13 the start of the key
 // (date "yymmdd", ":", start hour, "H", start minutes, ":"), "|", the staff
@@ -83,13 +83,14 @@ public:
 
     // What became of a match's record since the search.
     enum class Etat {
-        intact,   // its key still begins as the match's, its text still holds the search text
-        modifie,  // its key now begins otherwise, or its text no longer holds the search text
+        intact,   // its key still begins as the match's, its text and client still pass the filters
+        modifie,  // its key now begins otherwise, or its text or client no longer pass the filters
         supprime, // its key dashed or blank, or the file now ends before it
     };
     // The state of match `t` against its record as the file holds it now (null
-    // when the file ends before it), `motif` the search text.
-    static Etat etat(const Trouve &t, const Enreg *e, const MotifTexte &motif);
+    // when the file ends before it), `motif` the search text and `client` the
+    // client searched for (0 for every client).
+    static Etat etat(const Trouve &t, const Enreg *e, const MotifTexte &motif, int client = 0);
     // Whether a comes before b in the order of their result lines. The key's 13
     // ranks and the staff number are 14 bytes in a row, compared as two
     // big-endian words (bytes 0-7 and 6-13), then the appointment number.

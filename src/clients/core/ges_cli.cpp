@@ -118,7 +118,7 @@ Resultat<qint32> cree_client(FichierEnreg &f)
     valeurs_creation(*client, int(n));
     if (Statut s = a->ecrit(*client); !s)
         return s.echec();
-    return qint32(n);
+    return qint32(a->numero()); // its place in the file now in the folder
 }
 
 int numero_reponse_client(const QString &reponse)

@@ -150,10 +150,10 @@ Statut ecrit_sms(FichierEnreg &f, const std::array<QString, 1 + k_nb_pieces> &t)
 {
     const int n = int(t.size());
     const int l = fiche_init20::longueur;
-    const qint64 presents = f.nbPresents();
     QByteArray avant;
     if (Statut s = f.lit_bloc(k_enreg_param_sms, n, avant); !s)
         return s;
+    const qint64 presents = f.nbPresents(); // of the file now in the folder, followed by the read
     const auto ancien = [&](int i) { return Enreg(l, avant.mid(i * l, l)); };
     for (int i = 0; i < n; ++i) {
         Enreg e(l);

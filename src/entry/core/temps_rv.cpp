@@ -49,6 +49,16 @@ QString calcul_duree(const QString &heure_debut, const QString &minute_debut, co
     return QString::number(d);
 }
 
+Temps a_l_ouverture(const RendezVous &rv, int duree_rv)
+{
+    const QString duree = rv.duree != 0
+                              ? QString::number(rv.duree)
+                              : calcul_duree(rv.heure_debut(), rv.minute_debut(), rv.heure_fin(), rv.minute_fin());
+    const int plancher = texte::valeur_entier(duree) > 0 ? 1 : duree_rv;
+    const Fin f = calcul_fin(rv.heure_debut(), rv.minute_debut(), duree, plancher);
+    return {rv.heure_debut(), rv.minute_debut(), f.heure, f.minute, f.duree};
+}
+
 QString texte_cle(const QString &t)
 {
     static const QRegularExpression deux(QRegularExpression::anchoredPattern(QStringLiteral("[0-9]{2}")));

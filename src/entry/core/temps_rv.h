@@ -6,6 +6,8 @@
 #include <QString>
 #include <optional>
 
+struct RendezVous;
+
 namespace temps_rv {
 
 // The longest duration the window lets stand, in minutes.
@@ -23,6 +25,20 @@ struct Fin {
 // decimal part is rounded; the box then shows the plain whole number. The end
 // hour keeps counting past midnight (24, 25...).
 Fin calcul_fin(const QString &heure, const QString &minute, const QString &duree, int duree_rv);
+
+// The four time texts and the duration box.
+struct Temps {
+    QString heure_debut, minute_debut, heure_fin, minute_fin;
+    QString duree;
+};
+
+// What an appointment read opens with: its start as stored, its duration as
+// stored (the minutes from start to end when it stores none), and the end that
+// follows from them. A duration of its own stands, below the standard length
+// too, so an appointment only looked at is saved as it was read; the end follows
+// the start that the staff board moves alone. Only an appointment without a
+// positive duration gets the standard length, as a new one would.
+Temps a_l_ouverture(const RendezVous &rv, int duree_rv);
 
 // Duration := end - start, in minutes, as plain decimal text; zero and negative
 // values are left as they are.

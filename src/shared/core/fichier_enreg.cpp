@@ -44,10 +44,14 @@ Statut FichierEnreg::ouvre(const QString &nom, int longueur, bool ecriture)
     const QString chemin =
         chemin_existant(info.isAbsolute() ? info.absolutePath() : QDir::currentPath(), info.fileName());
 
+    m_ecriture = ecriture;
+    ++m_generation;
+
     if (ecriture) {
         m_dev = m_fabrique(chemin);
         if (m_dev->open(QIODevice::ReadWrite | QIODevice::Unbuffered)) {
             m_ouvert = true;
+            m_identite = identite_tenue(*m_dev);
             return {};
         }
         m_raison = m_dev->errorString();
@@ -55,6 +59,7 @@ Statut FichierEnreg::ouvre(const QString &nom, int longueur, bool ecriture)
     m_dev = m_fabrique(chemin);
     if (m_dev->open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         m_ouvert = m_lecture_seule = true;
+        m_identite = identite_tenue(*m_dev);
         return {};
     }
     if (m_raison.isEmpty())
@@ -75,6 +80,17 @@ void FichierEnreg::ferme()
     m_dev.reset();
     m_ouvert = m_lecture_seule = false;
     m_raison.clear();
+    m_identite.reset();
+}
+
+Statut FichierEnreg::suit_chemin()
+{
+    // One look at the path (a stat on POSIX): the file held is still the one
+    // named, or it has no identity to compare.
+    if (!m_dev || !m_identite || identite_nommee(*m_dev) == m_identite)
+        return {};
+    const QString nom = m_nom;
+    return ouvre(nom, m_longueur, m_ecriture);
 }
 
 QString FichierEnreg::chemin() const
@@ -101,6 +117,15 @@ qint64 FichierEnreg::nbPresents() const
 }
 
 Statut FichierEnreg::lit_bloc(qint64 premier, qint64 nombre, QByteArray &tampon)
+{
+    if (Statut s = suit_chemin(); !s) {
+        tampon.resize(std::max<qint64>(0, nombre) * m_longueur);
+        return s;
+    }
+    return lit_bloc_tenu(premier, nombre, tampon);
+}
+
+Statut FichierEnreg::lit_bloc_tenu(qint64 premier, qint64 nombre, QByteArray &tampon)
 {
     const qint64 taille = std::max<qint64>(0, nombre) * m_longueur;
     tampon.resize(taille);
@@ -129,8 +154,15 @@ Statut FichierEnreg::lit_bloc(qint64 premier, qint64 nombre, QByteArray &tampon)
 
 Resultat<Enreg> FichierEnreg::lit(qint64 k)
 {
+    if (Statut s = suit_chemin(); !s)
+        return s.echec();
+    return lit_tenu(k);
+}
+
+Resultat<Enreg> FichierEnreg::lit_tenu(qint64 k)
+{
     QByteArray b;
-    if (Statut s = lit_bloc(k, 1, b); !s)
+    if (Statut s = lit_bloc_tenu(k, 1, b); !s)
         return s.echec();
     return Enreg(m_longueur, b);
 }
@@ -145,6 +177,13 @@ Statut FichierEnreg::inscriptible() const
 }
 
 Statut FichierEnreg::ecrit(qint64 k, const Enreg &e)
+{
+    if (Statut s = suit_chemin(); !s)
+        return s;
+    return ecrit_tenu(k, e);
+}
+
+Statut FichierEnreg::ecrit_tenu(qint64 k, const Enreg &e)
 {
     if (Statut s = inscriptible(); !s)
         return s;
@@ -180,13 +219,15 @@ Statut FichierEnreg::ecrit(qint64 k, const Enreg &e)
 
 Statut FichierEnreg::reecrit(qint64 k, const Enreg &e)
 {
+    if (Statut s = suit_chemin(); !s)
+        return s;
     if (Statut s = inscriptible(); !s)
         return s;
     if (!present(k))
         return echec(
             Echec::Quoi::ecriture,
             QStringLiteral("l'enregistrement %1 n'y est plus, le fichier n'en a que %2").arg(k).arg(nbPresents()));
-    return ecrit(k, e);
+    return ecrit_tenu(k, e);
 }
 
 bool FichierEnreg::redimensionne(qint64 octets)
@@ -209,9 +250,11 @@ qint64 FichierEnreg::entree_suivante(qint64 compte, qint64 presents)
 
 Resultat<Ajout> FichierEnreg::reserve(ChampEntier compte, qint64 libres)
 {
+    if (Statut s = suit_chemin(); !s)
+        return s.echec();
     if (Statut s = inscriptible(); !s)
         return s.echec();
-    Resultat<Enreg> tete = lit(1);
+    Resultat<Enreg> tete = lit_tenu(1);
     if (!tete)
         return tete.echec();
     const qint64 octets = longueurOctets();
@@ -224,27 +267,39 @@ Resultat<Ajout> FichierEnreg::reserve(ChampEntier compte, qint64 libres)
     Ajout a;
     a.m_f = this;
     a.m_compte = compte;
+    a.m_libres = libres;
+    a.m_generation = m_generation;
     a.m_numero = n;
     a.m_tete_avant = *tete;
     a.m_octets_avant = octets;
     if (n * m_longueur < octets) {
         // The entry goes over a blank record kept as room: kept to be put back.
-        Resultat<Enreg> ancienne = lit(n + 1);
+        Resultat<Enreg> ancienne = lit_tenu(n + 1);
         if (!ancienne)
             return ancienne.echec();
         a.m_entree_avant = *ancienne;
     }
     Enreg nouvelle = *tete;
     nouvelle.setEntier(compte, qint32(n));
-    // A header write that fails has been put back by ecrit() itself.
-    if (Statut s = ecrit(1, nouvelle); !s)
+    // A header write that fails has been put back by ecrit_tenu() itself.
+    if (Statut s = ecrit_tenu(1, nouvelle); !s)
         return s.echec();
     return a;
 }
 
 Statut Ajout::ecrit(const Enreg &e)
 {
-    Statut s = m_f->ecrit(m_numero + 1, e);
+    if (Statut s = m_f->suit_chemin(); !s)
+        return s;
+    if (m_f->generation() != m_generation) {
+        // The count went into a file that another program has replaced since:
+        // the entry is reserved again in the file now open.
+        Resultat<Ajout> a = m_f->reserve(m_compte, m_libres);
+        if (!a)
+            return a.statut();
+        *this = std::move(*a);
+    }
+    Statut s = m_f->ecrit_tenu(m_numero + 1, e);
     if (!s)
         annule();
     return s;
@@ -252,13 +307,15 @@ Statut Ajout::ecrit(const Enreg &e)
 
 void Ajout::annule()
 {
-    Resultat<Enreg> tete = m_f->lit(1);
+    if (m_f->generation() != m_generation)
+        return; // the file has been replaced: the new one holds nothing of this append
+    Resultat<Enreg> tete = m_f->lit_tenu(1);
     if (!tete || tete->entier(m_compte) != qint32(m_numero))
         return; // another append came after this one: its count stands
-    if (!m_f->ecrit(1, m_tete_avant))
+    if (!m_f->ecrit_tenu(1, m_tete_avant))
         return;
     if (m_entree_avant)
-        (void)m_f->ecrit(m_numero + 1, *m_entree_avant);
+        (void)m_f->ecrit_tenu(m_numero + 1, *m_entree_avant);
     if (m_f->longueurOctets() > m_octets_avant)
         m_f->redimensionne(m_octets_avant);
 }

@@ -4,6 +4,12 @@
 // for reading only, keeping the system's reason for every later write. A read
 // past the end gives an all-zero record; every write goes to the file at once.
 // Every operation answers success or a failure with its reason.
+//
+// Another program may replace the file by renaming a new one over its name
+// (backup tools and synced folders do): before each read of a record, each
+// write and each append, and once at the start of a block scan, the file
+// checks that its path still names the file it holds, and opens it again by
+// its path when it does not.
 #include <QByteArray>
 #include <QString>
 #include <functional>
@@ -11,10 +17,12 @@
 #include <optional>
 
 #include "shared/core/enreg.h"
+#include "shared/core/identite.h"
 #include "shared/core/resultat.h"
 
 class QIODevice;
 class Ajout;
+class Parcours;
 
 // Makes the device behind a file path: a plain QFile, unless a test gives a file
 // that fails on demand or a fuzzer a buffer in memory.
@@ -48,6 +56,15 @@ public:
     QString chemin() const;
     int longueurEnreg() const { return m_longueur; }
 
+    // Whether the path still names the file held open. When another program
+    // replaced it (a new file renamed over its name) or removed it, the file is
+    // opened again by its path, as it was opened (created when missing), and
+    // generation() changes. A device that cannot tell which file it holds (a
+    // buffer in memory) is taken as still named.
+    Statut suit_chemin();
+    // Changes at each opening: what was read before it came from another file.
+    quint64 generation() const { return m_generation; }
+
     qint64 longueurOctets() const;
     // Whole or partial records present in the file.
     qint64 nbPresents() const;
@@ -55,8 +72,11 @@ public:
     bool present(qint64 k) const { return k >= 1 && k <= nbPresents(); }
 
     // Record k (from 1); all zeros for the part beyond the end of the file.
+    // Follows the path first, so that a record read again before a write is the
+    // one of the file now in the folder.
     Resultat<Enreg> lit(qint64 k);
-    // Records premier..premier+nombre-1 into `tampon` (resized; zeros beyond the end).
+    // Records premier..premier+nombre-1 into `tampon` (resized; zeros beyond the
+    // end), the path followed first.
     Statut lit_bloc(qint64 premier, qint64 nombre, QByteArray &tampon);
     // Writes the record as record k (k >= 1). A write that fails midway puts the
     // record back as it was and the file back to its length.
@@ -85,9 +105,14 @@ public:
 
 private:
     friend class Ajout;
+    friend class Parcours;
     Echec echec(Echec::Quoi quoi, const QString &raison) const;
     Statut ouvre(const QString &nom, int longueur, bool ecriture);
     bool redimensionne(qint64 octets);
+    // The same operations on the file held, without looking at the path again.
+    Statut lit_bloc_tenu(qint64 premier, qint64 nombre, QByteArray &tampon);
+    Resultat<Enreg> lit_tenu(qint64 k);
+    Statut ecrit_tenu(qint64 k, const Enreg &e);
 
     Fabrique m_fabrique;
     std::unique_ptr<QIODevice> m_dev; // null for a missing file opened for reading only
@@ -95,8 +120,11 @@ private:
     int m_longueur = 0;
     bool m_ouvert = false;
     bool m_lecture_seule = false;
-    QString m_raison; // why the file is read-only, or why it could not be opened
+    bool m_ecriture = false; // opened by ouvre() rather than ouvre_lecture()
+    QString m_raison;        // why the file is read-only, or why it could not be opened
     QByteArray m_tampon;
+    std::optional<IdentiteFichier> m_identite; // the file held, when its device tells
+    quint64 m_generation = 0;
 };
 
 // An entry being appended: its count is on disk, its record is not yet written.
@@ -104,18 +132,24 @@ class [[nodiscard]] Ajout
 {
 public:
     qint64 numero() const { return m_numero; }
-    // Writes the entry's record. When the write fails, the count is put back
-    // (annule) and the failure returned.
+    // Writes the entry's record. When another program replaced the file since
+    // the count was raised, the entry is reserved again in the file now at the
+    // path and written there (numero() then gives its new number): nothing goes
+    // into the file that left the folder. When the write fails, the count is
+    // put back (annule) and the failure returned.
     Statut ecrit(const Enreg &e);
     // Puts record 1 back as it was before the append, the entry's record too when
     // it was a blank one kept as room, and the file back to its old length,
-    // unless another append has raised the count since.
+    // unless another append has raised the count since or the file has been
+    // replaced (the new one holds nothing of this append).
     void annule();
 
 private:
     friend class FichierEnreg;
     FichierEnreg *m_f = nullptr;
     ChampEntier m_compte{};
+    qint64 m_libres = 0;
+    quint64 m_generation = 0; // the opening of the file the count was raised in
     qint64 m_numero = 0;
     Enreg m_tete_avant;
     std::optional<Enreg> m_entree_avant; // the room record the entry goes over

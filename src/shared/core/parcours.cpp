@@ -7,8 +7,10 @@ constexpr qint64 k_bloc = 256 * 1024; // bytes read at once by a scan
 }
 
 Parcours::Parcours(FichierEnreg &f, qint64 premier, qint64 dernier)
-    : m_f(f), m_k(std::max<qint64>(1, premier) - 1), m_dernier(std::min(dernier, f.nbPresents()))
+    : m_f(f), m_k(std::max<qint64>(1, premier) - 1), m_statut(f.suit_chemin())
 {
+    // One look at the path for the whole scan: its blocks all come from one file.
+    m_dernier = m_statut ? std::min(dernier, f.nbPresents()) : 0;
 }
 
 bool Parcours::suivant()
@@ -20,7 +22,7 @@ bool Parcours::suivant()
     if (m_k >= m_fin_bloc) {
         const qint64 n = std::max<qint64>(1, std::min(k_bloc / l, m_dernier - m_k + 1));
         QByteArray &b = m_f.tampon();
-        m_statut = m_f.lit_bloc(m_k, n, b);
+        m_statut = m_f.lit_bloc_tenu(m_k, n, b);
         if (!m_statut)
             return false;
         m_fin_bloc = m_k + n;

@@ -1,8 +1,9 @@
 #pragma once
 // A linear scan of records first..last of a record file, read in large blocks
-// into the file's own reused buffer. The scan never goes past the records
-// present, whatever the bounds asked; a read that fails ends it, and statut()
-// then tells why.
+// into the file's own reused buffer. The file follows its path once, at the
+// start of the scan (FichierEnreg::suit_chemin). The scan never goes past the
+// records present, whatever the bounds asked; a read that fails ends it, and
+// statut() then tells why.
 #include <QByteArrayView>
 #include <QString>
 #include <algorithm>
@@ -34,8 +35,8 @@ public:
 private:
     FichierEnreg &m_f;
     qint64 m_k;
-    qint64 m_dernier;
+    Statut m_statut;
+    qint64 m_dernier = 0;
     qint64 m_fin_bloc = 0; // first record after the block in the buffer
     const char *m_courant = nullptr;
-    Statut m_statut;
 };
