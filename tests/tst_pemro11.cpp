@@ -499,7 +499,7 @@ private slots:
         w.chargement();
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        w.grab().save(QStringLiteral("/tmp/chev/planning_chevauchements.png"));
+        capture(w, QStringLiteral("planning_chevauchements"));
 
         QCOMPARE(w.nb_zones(), 3 + 5 + 3);
         const QVector<planning::zone> z = w.zone_rv();
@@ -569,7 +569,7 @@ private slots:
         w.chargement();
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        w.grab().save(QStringLiteral("/tmp/chev/planning_vingt_noms.png"));
+        capture(w, QStringLiteral("planning_vingt_noms"));
 
         const QImage &im = w.p1->image();
         const int ligne = QFontMetrics(ecran::police(QStringLiteral("Arial"), 8)).height();

@@ -165,7 +165,7 @@ private slots:
         QCOMPARE(v->lrv(2)->frameShape(), QFrame::Box);
         QCOMPARE(v->lrvd(5)->text(), QStringLiteral("Coupe Léa"));
         sans_recouvrement(w);
-        w.grab().save(QStringLiteral("/tmp/chev/jour_chevauchements.png"));
+        capture(w, QStringLiteral("jour_chevauchements"));
 
         // Each box opens its own appointment.
         for (int i = 1; i <= 8; ++i) {
@@ -222,7 +222,7 @@ private slots:
         QCOMPARE(v->lrvd(6)->text(), QStringLiteral("23H30 Minuit"));
         QCOMPARE(v->lrvd(6)->palette().color(QPalette::Window), ecran::couleur(0xE0C0FF));
         sans_recouvrement(w);
-        w.grab().save(QStringLiteral("/tmp/chev/jour_hors_des_heures.png"));
+        capture(w, QStringLiteral("jour_hors_des_heures"));
 
         const QList<std::pair<QLabel *, int>> clics = {{v->lrv(1), 1},  {v->lrv(2), 2},  {v->lrv(3), 3},
                                                        {v->lrvd(3), 3}, {v->lrvd(4), 4}, {v->lrvd(5), 5},

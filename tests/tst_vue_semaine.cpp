@@ -145,8 +145,10 @@ private slots:
     }
 
     // Before the opening hour, after the closing hour and past midnight: held at
-    // the day box's grid edges with their start times, beside what lies there;
-    // one across the closing hour cut at it. A click opens the day.
+    // the day box's grid edges, one hour high at most, beside what lies there,
+    // their start time and the text's beginning first; those of 8:30 in the
+    // lanes the day page gives them; one across the closing hour cut at it. A
+    // click opens the day.
     void hors_des_heures()
     {
         Livre l(k_lundi);
@@ -154,8 +156,12 @@ private slots:
         const QDate mardi = k_lundi.addDays(1);
         ajoute_rv(1, mardi, QStringLiteral("06H00"), QStringLiteral("06H30"), QStringLiteral("Tôt"), 0xC0FFC0);
         ajoute_rv(1, mardi, QStringLiteral("07H00"), QStringLiteral("08H00"), QStringLiteral("Premier"), 0xFFC0C0);
+        ajoute_rv(1, mardi, QStringLiteral("08H30"), QStringLiteral("09H30"), QStringLiteral("Mme Durand"), 0xC0E0FF);
+        ajoute_rv(1, mardi, QStringLiteral("08H30"), QStringLiteral("09H00"), QStringLiteral("M. Roux"), 0xFFE0C0);
         ajoute_rv(1, mardi, QStringLiteral("12H00"), QStringLiteral("13H00"), QStringLiteral("Midi"), 0xC0E0FF);
         ajoute_rv(1, mardi, QStringLiteral("18H00"), QStringLiteral("20H00"), QStringLiteral("Tard"), 0xFFE0C0);
+        ajoute_rv(1, mardi, QStringLiteral("21H30"), QStringLiteral("22H00"),
+                  QStringLiteral("Mme Petit\r\ncouleur jusqu'à 22h"), 0xFFFFC0);
         ajoute_rv(1, mardi, QStringLiteral("23H30"), QStringLiteral("00H30"), QStringLiteral("Minuit"), 0xE0C0FF);
         QVERIFY(w.chargement());
         w.sel_click_d(1);
@@ -163,24 +169,28 @@ private slots:
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         vue_semaine *s = w.semaine();
-        QCOMPARE(s->lrv(1, 1)->geometry(), ecran::geo(845, 150, 2582, 285));
+        QCOMPARE(s->lrv(1, 1)->geometry(), ecran::geo(845, 150, 2582, 175));
         QCOMPARE(s->lrv(1, 1)->text(), QStringLiteral("06H00 Tôt"));
         QCOMPARE(s->lrv(1, 2)->geometry(), ecran::geo(845 + 2627, 150, 2583, 175));
-        QCOMPARE(s->lrv(1, 3)->geometry(), ecran::geo(845, 150 + 5 * 175, 5210, 175));
-        QCOMPARE(s->lrv(1, 3)->text(), QStringLiteral("Midi"));
-        // 18 to 19 h of Tard, one line high at the bottom with its start time,
-        // beside Minuit held there.
-        QCOMPARE(s->lrv(1, 4)->geometry(), ecran::geo(845, 2250 - 285, 2582, 285));
-        QCOMPARE(s->lrv(1, 4)->text(), QStringLiteral("18H00 Tard"));
-        QCOMPARE(s->lrv(1, 5)->geometry(), ecran::geo(845 + 2627, 2250 - 285, 2583, 285));
-        QCOMPARE(s->lrv(1, 5)->text(), QStringLiteral("23H30 Minuit"));
-        for (int i = 1; i <= 5; ++i)
+        QCOMPARE(s->lrv(1, 3)->geometry(), ecran::geo(845, 413, 2582, 175));
+        QCOMPARE(s->lrv(1, 4)->geometry(), ecran::geo(845 + 2627, 413, 2583, 88));
+        QCOMPARE(s->lrv(1, 5)->geometry(), ecran::geo(845, 150 + 5 * 175, 5210, 175));
+        QCOMPARE(s->lrv(1, 5)->text(), QStringLiteral("Midi"));
+        // 18 to 19 h of Tard, from its start, beside the two held at the bottom.
+        QCOMPARE(s->lrv(1, 6)->geometry(), ecran::geo(845, 2075, 1706, 175));
+        QCOMPARE(s->lrv(1, 6)->text(), QStringLiteral("Tard"));
+        QCOMPARE(s->lrv(1, 7)->geometry(), ecran::geo(845 + 1751, 2075, 1707, 175));
+        QCOMPARE(s->lrv(1, 7)->text(), QStringLiteral("21H30 Mme Petit\ncouleur jusqu'à 22h"));
+        QCOMPARE(s->lrv(1, 7)->alignment(), Qt::AlignLeft | Qt::AlignTop);
+        QCOMPARE(s->lrv(1, 8)->geometry(), ecran::geo(845 + 3503, 2075, 1707, 175));
+        QCOMPARE(s->lrv(1, 8)->text(), QStringLiteral("23H30 Minuit"));
+        for (int i = 1; i <= 8; ++i)
             QVERIFY(s->pages(1)->rect().contains(s->lrv(1, i)->geometry()));
-        w.grab().save(QStringLiteral("/tmp/chev/semaine_hors_des_heures.png"));
+        capture(w, QStringLiteral("semaine_hors_des_heures"));
 
-        QTest::mouseClick(s->lrv(1, 5), Qt::LeftButton, {}, s->lrv(1, 5)->rect().center());
+        QTest::mouseClick(s->lrv(1, 8), Qt::LeftButton, {}, s->lrv(1, 8)->rect().center());
         QCOMPARE(l.ctx.date_courante.date(), mardi);
-        QCOMPARE(w.jour()->lrvd(5)->text(), QStringLiteral("23H30 Minuit"));
+        QCOMPARE(w.jour()->lrvd(8)->text(), QStringLiteral("23H30 Minuit"));
     }
 
     void note_de_la_semaine()
