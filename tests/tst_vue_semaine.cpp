@@ -193,6 +193,37 @@ private slots:
         QCOMPARE(w.jour()->lrvd(8)->text(), QStringLiteral("23H30 Minuit"));
     }
 
+    // Two hundred appointments over one another on Wednesday: their boxes,
+    // too narrow to show a character, are drawn by the day box in their
+    // colours; a click there opens that day.
+    void jour_bonde()
+    {
+        Livre l(k_lundi);
+        pemro1 &w = l.w;
+        const QDate mercredi = k_lundi.addDays(2);
+        for (int i = 0; i < 200; ++i) {
+            const int debut = 8 * 60 + i % 100;
+            const auto temps = [](int m) {
+                return QStringLiteral("%1H%2").arg(m / 60, 2, 10, QChar(u'0')).arg(m % 60, 2, 10, QChar(u'0'));
+            };
+            ajoute_rv(1, mercredi, temps(debut), temps(debut + 60), QStringLiteral("Client %1").arg(i), 0x60A000);
+        }
+        QVERIFY(w.chargement());
+        w.sel_click_d(1);
+        w.sel_onglet(1);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        vue_semaine *s = w.semaine();
+        QVERIFY(labels_du_jour(s, 2).isEmpty());
+        const QVector<BoitesRv::Peinte> &boites = s->boites(2).peintes();
+        QCOMPARE(boites.size(), 200);
+        const QPoint pt = boites.last().r.topLeft();
+        QCOMPARE(s->pages(2)->grab().toImage().pixelColor(pt), ecran::couleur(0x60A000));
+        QTest::mouseClick(s->pages(2), Qt::LeftButton, {}, pt);
+        QCOMPARE(l.ctx.date_courante.date(), mercredi);
+        QVERIFY(w.pageg(0)->isVisible());
+    }
+
     void note_de_la_semaine()
     {
         Livre l(k_lundi.addDays(4));

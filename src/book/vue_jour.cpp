@@ -130,7 +130,7 @@ void vue_jour::pose_boites(int b)
     for (const RendezVous &rv : std::as_const(ctx.tab_rv_jour))
         etendues.append(geo_jour::etendue(m_geo, b, echelle, rv.debut, rv.fin));
     const bool matin = b == geo_jour::matin;
-    BoitesRv &boites = this->boites(b);
+    BoitesRv &boites = boites_page(b);
     boites.pose(matin ? m_modele_g : m_modele_d, matin ? QStringLiteral("lrv(%1)") : QStringLiteral("lrvd(%1)"),
                 ctx.tab_rv_jour, etendues, geo_jour::plage(m_geo, b), geo_jour::gauche_label(m_geo, b),
                 geo_jour::largeur_label(m_geo, b));
@@ -202,10 +202,10 @@ bool vue_jour::eventFilter(QObject *o, QEvent *e)
         // at every repaint of the page.
         QPainter p(static_cast<QWidget *>(o));
         dessine_pladox(p, b);
-        boites(b).peint(p);
+        boites_page(b).peint(p);
     } else if (e->type() == QEvent::MouseButtonPress) {
         const QPoint pos = static_cast<QMouseEvent *>(e)->position().toPoint();
-        if (const int i = boites(b).sous(pos))
+        if (const int i = boites_page(b).sous(pos))
             clic_label(i);
         else
             presse(b, pos);

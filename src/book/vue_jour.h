@@ -65,7 +65,7 @@ protected:
 private:
     void dessine_pladox(QPainter &p, int b) const;
     void presse(int b, const QPoint &pos);
-    BoitesRv &boites(int b) { return b == geo_jour::matin ? m_matin : m_apres_midi; }
+    BoitesRv &boites_page(int b) { return b == geo_jour::matin ? m_matin : m_apres_midi; }
     void clic_label(int i);
     void ouvre_rendez_vous();
     void tourne(int jours);
