@@ -202,16 +202,25 @@ public:
     }
     bool vu = false;
 };
+
+// The main window on tab n (the day or the week) of `jour`, painted.
+pemro1 *onglet(QWidget *principale, const QDate &jour, int n)
+{
+    auto *w = static_cast<pemro1 *>(principale);
+    w->contexte().date_courante = QDateTime(jour, QTime(10, 0));
+    if (n == 0)
+        w->sel_click_g(n);
+    else
+        w->sel_click_d(n);
+    w->sel_onglet(n);
+    peint(w);
+    return w;
+}
 } // namespace
 
 qsizetype jour(QWidget *principale, const QDate &jour)
 {
-    auto *w = static_cast<pemro1 *>(principale);
-    w->contexte().date_courante = QDateTime(jour, QTime(10, 0));
-    w->sel_click_g(0);
-    w->sel_onglet(0);
-    peint(w);
-    return w->contexte().tab_rv_jour.size();
+    return onglet(principale, jour, 0)->contexte().tab_rv_jour.size();
 }
 
 bool recharge(QWidget *principale)
@@ -238,11 +247,7 @@ bool valide(QWidget *principale)
 
 qsizetype semaine_vue(QWidget *principale, const QDate &jour)
 {
-    auto *w = static_cast<pemro1 *>(principale);
-    w->contexte().date_courante = QDateTime(jour, QTime(10, 0));
-    w->sel_click_d(1);
-    w->sel_onglet(1);
-    peint(w);
+    pemro1 *w = onglet(principale, jour, 1);
     qsizetype n = 0;
     for (int k = 0; k < 7; ++k)
         n += w->semaine()->nb_labels(k);

@@ -35,6 +35,17 @@ struct Livre {
     ContexteLivre &ctx = w.contexte();
 };
 
+// The book loaded and shown on its week view; null when it did not load.
+vue_semaine *montre_semaine(pemro1 &w)
+{
+    if (!w.chargement())
+        return nullptr;
+    w.sel_click_d(1);
+    w.sel_onglet(1);
+    w.show();
+    return QTest::qWaitForWindowExposed(&w) ? w.semaine() : nullptr;
+}
+
 QStringList labels_du_jour(vue_semaine *s, int k)
 {
     QStringList n;
@@ -163,12 +174,8 @@ private slots:
         ajoute_rv(1, mardi, QStringLiteral("21H30"), QStringLiteral("22H00"),
                   QStringLiteral("Mme Petit\r\ncouleur jusqu'à 22h"), 0xFFFFC0);
         ajoute_rv(1, mardi, QStringLiteral("23H30"), QStringLiteral("00H30"), QStringLiteral("Minuit"), 0xE0C0FF);
-        QVERIFY(w.chargement());
-        w.sel_click_d(1);
-        w.sel_onglet(1);
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
-        vue_semaine *s = w.semaine();
+        vue_semaine *s = montre_semaine(w);
+        QVERIFY(s);
         QCOMPARE(s->lrv(1, 1)->geometry(), ecran::geo(845, 150, 2582, 175));
         QCOMPARE(s->lrv(1, 1)->text(), QStringLiteral("06H00 Tôt"));
         QCOMPARE(s->lrv(1, 2)->geometry(), ecran::geo(845 + 2627, 150, 2583, 175));
@@ -208,12 +215,8 @@ private slots:
             };
             ajoute_rv(1, mercredi, temps(debut), temps(debut + 60), QStringLiteral("Client %1").arg(i), 0x60A000);
         }
-        QVERIFY(w.chargement());
-        w.sel_click_d(1);
-        w.sel_onglet(1);
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
-        vue_semaine *s = w.semaine();
+        vue_semaine *s = montre_semaine(w);
+        QVERIFY(s);
         QVERIFY(labels_du_jour(s, 2).isEmpty());
         const QVector<BoitesRv::Peinte> &boites = s->boites(2).peintes();
         QCOMPARE(boites.size(), 200);
@@ -348,12 +351,8 @@ private slots:
     {
         Livre l(k_lundi);
         pemro1 &w = l.w;
-        QVERIFY(w.chargement());
-        w.sel_click_d(1);
-        w.sel_onglet(1);
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
-        vue_semaine *s = w.semaine();
+        vue_semaine *s = montre_semaine(w);
+        QVERIFY(s);
         bool actif = false;
         sur_modale(QStringLiteral("saisnote"), [&](QWidget *m) {
             auto *n = qobject_cast<saisnote *>(m);
