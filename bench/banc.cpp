@@ -521,11 +521,11 @@ bool Banc::jour_charge()
     for (qsizetype k = 0; k < ops.size(); ++k) {
         // The day view's own three have a goal; the week and the board are shown.
         const bool but = k < 3;
-        const double ref = mesure::mediane(ordinaire[k]);
-        QStringList l{noms.at(k), duree(ref)};
+        QStringList l{noms.at(k), duree(mesure::mediane(ordinaire[k]))};
         bool atteint = true;
         for (qsizetype i = 0; i < k_charges.size(); ++i) {
-            const double r = ref > 0 ? charge[k][i] / ref : 0;
+            // Against the ordinary day timed beside it, in the same run.
+            const double r = ordinaire[k][i] > 0 ? charge[k][i] / ordinaire[k][i] : 0;
             l << duree(charge[k][i]) << rapport::rapport(r);
             atteint = atteint && r <= k_but_charge;
         }
@@ -549,8 +549,8 @@ bool Banc::jour_charge()
         lignes.append(l);
     }
     imprime(QStringLiteral("\nA day of staff member 1 with 20, 200 and 1,000 appointments over one another, next to "
-                           "an ordinary day (%1 staff x %2 appointments, median of %3 runs; memory: the book on the "
-                           "ordinary day, then above it)\n")
+                           "an ordinary day (today) timed beside each (%1 staff x %2 appointments, median of %3 runs; "
+                           "memory: the book on the ordinary day, then above it)\n")
                 .arg(st.s.collab)
                 .arg(nombre(st.s.rv_par_collab))
                 .arg(m_r.fois));
