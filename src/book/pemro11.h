@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QVector>
 #include <functional>
+#include <optional>
 
 #include "book/core/pemro11_journee.h"
 #include "book/surface_planning.h"
@@ -80,6 +81,8 @@ private:
     void clic_fin();
     void clic_trans();
     void montre_survol(int x, int y);
+    void survole(int x, int y);
+    void montre_panneau();
     void clic(int x, int y);
     void clic_case(const planning::zone &z);
     void clic_colonne(int i, int y);
@@ -97,4 +100,6 @@ private:
     int m_pris_collab = 0;                        // the appointment picked for a transfer
     int m_pris_rv = 0;
     int m_nouveau = 0; // the number the last moved appointment took
+    // Where the pointer last was over the drawing (twips), none once it left.
+    std::optional<QPoint> m_pointeur;
 };
