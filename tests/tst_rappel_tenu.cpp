@@ -86,7 +86,6 @@ void met_en_file(ContexteLivre &ctx, const QString &mobile, const QString &cle)
     QVERIFY(ajoute_sms(ctx, sms::ligne_rappel(r, p, k_modele.leftJustified(200), {})).ok());
 }
 
-
 // The messages of the queue still to go out.
 QList<QByteArray> en_file(const QByteArray &f)
 {
@@ -108,28 +107,48 @@ class TestRappelTenu : public QObject
 private slots:
     // Booked with a number as salons type it, reopened and validated without a
     // change: the window shows the whole number its reminder was queued with,
-    // the key stays, and one reminder only is left to go out, the one queued
-    // at the booking (the new one, at the same minute, comes marked). Without
-    // a queued line, the client's telephone, or the number the key keeps.
+    // as the reminders store it, and one reminder only is left to go out.
+    // Typed as 10 digits, the key stays and the reminder queued at the booking
+    // goes (the new one, at the same minute, comes marked); typed otherwise,
+    // the key is made from the stored number and the new reminder goes in
+    // place of the old one. Without a queued line, the client's telephone, or
+    // the number the key keeps. Two lines under one key (numbers that began
+    // alike, keyed by their first 10 characters): the latest number.
     void reouverture_data()
     {
+        QTest::addColumn<QString>("avant");  // a number queued earlier under the same key
         QTest::addColumn<QString>("mobile"); // as typed at the booking
         QTest::addColumn<int>("client");
-        QTest::addColumn<bool>("queued");    // its reminder is queued
-        QTest::addColumn<QString>("montre"); // the number the window shows
+        QTest::addColumn<bool>("queued");         // its reminder is queued
+        QTest::addColumn<QString>("montre");      // the number the window shows
+        QTest::addColumn<QString>("lignes");      // the manager's rows
+        QTest::addColumn<QStringList>("restent"); // the numbers of the messages left to go out, in queue order
         const QString blancs = QStringLiteral("06 12 34 56 78");
-        QTest::newRow("blanks, no client") << blancs << 0 << true << blancs;
-        QTest::newRow("dots, no client") << QStringLiteral("06.12.34.56.78") << 0 << true << "06.12.34.56.78";
-        QTest::newRow("+33, no client") << QStringLiteral("+33612345678") << 0 << true << "+33612345678";
-        QTest::newRow("10 digits, no client") << QStringLiteral("0612345678") << 0 << true << "0612345678";
-        QTest::newRow("client without telephone") << blancs << 1 << true << blancs;
-        QTest::newRow("client with another number") << QStringLiteral("+33612345678") << 2 << true << "+33612345678";
-        QTest::newRow("nothing queued, no client") << blancs << 0 << false << "06 12 34 5";
-        QTest::newRow("nothing queued, client with a number") << blancs << 2 << false << "0556001122";
-        QTest::newRow("nothing queued, client without telephone") << blancs << 1 << false << "";
+        const QString numero = QStringLiteral("0612345678");
+        const QString autre = QStringLiteral("0655555555");
+        const QStringList remplace{autre, numero};
+        QTest::newRow("10 digits, no client")
+            << "" << numero << 0 << true << numero << "1v 3x" << QStringList{numero, autre};
+        QTest::newRow("blanks, no client") << "" << blancs << 0 << true << numero << "1x 3v" << remplace;
+        QTest::newRow("dots, no client") << ""
+                                         << "06.12.34.56.78" << 0 << true << numero << "1x 3v" << remplace;
+        QTest::newRow("+33, no client") << ""
+                                        << "+33612345678" << 0 << true << numero << "1x 3v" << remplace;
+        QTest::newRow("client without telephone") << "" << blancs << 1 << true << numero << "1x 3v" << remplace;
+        QTest::newRow("client with another number") << ""
+                                                    << "+33612345678" << 2 << true << numero << "1x 3v" << remplace;
+        QTest::newRow("nothing queued, no client") << "" << blancs << 0 << false << "0612345"
+                                                   << "" << QStringList{};
+        QTest::newRow("nothing queued, client with a number") << "" << blancs << 2 << false << "0556001122"
+                                                              << "" << QStringList{};
+        QTest::newRow("nothing queued, client without telephone") << "" << blancs << 1 << false << ""
+                                                                  << "" << QStringList{};
+        QTest::newRow("two lines under one key") << blancs << "06 12 34 59 99" << 0 << true << "0612345999"
+                                                 << "2x 4v" << QStringList{blancs, autre, QStringLiteral("0612345999")};
     }
     void reouverture()
     {
+        QFETCH(QString, avant);
         QFETCH(QString, mobile);
         QFETCH(int, client);
         QFETCH(bool, queued);
@@ -143,10 +162,11 @@ private slots:
         ecrit_rvs(d, 1, {{QStringLiteral("151214:10H30:11H30"), QStringLiteral("Coupe"), client, cle}});
         charge_contexte(ctx, 1, k_jour);
         prepare_sms(ctx);
+        if (!avant.isEmpty())
+            met_en_file(ctx, avant, cle);
         if (queued)
             met_en_file(ctx, mobile, cle);
         met_en_file(ctx, QStringLiteral("0655555555"), QStringLiteral("06555555551512141030"));
-        const QByteArray avant = d.lit(file());
         ctx.num_rv = 1;
 
         Modales m;
@@ -156,15 +176,15 @@ private slots:
         QCOMPARE(messages->textes, QStringList());
         if (!queued)
             return;
-        QCOMPARE(m.lignes, QStringLiteral("1v 3x"));
-        QCOMPARE(d.lit(QStringLiteral("qo_r0001.wdo")).mid(512 + fiche_rv::rv_cle_sms.offset, 20), cle.toLatin1());
-        const QByteArray f = d.lit(file());
-        QCOMPARE(f.size(), 4 * 512);
-        QCOMPARE(f.left(3 * 512).mid(512), avant.mid(512)); // the reminder and the other number's, as they were
-        const QList<QByteArray> restent = en_file(f);
-        QCOMPARE(restent.size(), 2);
-        QCOMPARE(restent.at(0).mid(19, 15), mobile.toLatin1().leftJustified(15, ' '));
-        QCOMPARE(restent.at(0).left(12), QByteArray("201512130830"));
+        QTEST(m.lignes, "lignes");
+        const QString stockee = rv_fichier::cle_sms(montre, k_jour, QStringLiteral("10"), QStringLiteral("30"));
+        QCOMPARE(d.lit(QStringLiteral("qo_r0001.wdo")).mid(512 + fiche_rv::rv_cle_sms.offset, 20), stockee.toLatin1());
+        QStringList restent;
+        for (const QByteArray &l : en_file(d.lit(file()))) {
+            restent << QString::fromLatin1(l.mid(19, 15)).trimmed();
+            QCOMPARE(l.left(12), QByteArray("201512130830"));
+        }
+        QTEST(restent, "restent");
     }
 
     // Mother and daughter booked at the same minute with one number, with two
@@ -276,10 +296,19 @@ private slots:
         QCOMPARE(d.lit(QStringLiteral("qo_r0001.wdo")).mid(512 + fiche_rv::rv_cle_sms.offset, 20), k_sans.toLatin1());
     }
 
-    // Without the SMS folder, a deleted appointment's reminder cannot be
-    // cancelled: the salon is told it may still go out.
+    // A deleted appointment's reminder without the SMS folder: a book that
+    // never saw the folder queued nothing and says nothing of reminders; when
+    // the folder was there and is gone, the salon is told the reminder may
+    // still go out.
+    void effacementSansDossier_data()
+    {
+        QTest::addColumn<bool>("vu"); // the folder was there at the load
+        QTest::newRow("never there") << false;
+        QTest::newRow("gone") << true;
+    }
     void effacementSansDossier()
     {
+        QFETCH(bool, vu);
         DossierTravail d;
         ContexteLivre ctx;
         const auto messages = capture_messages(ctx);
@@ -288,20 +317,25 @@ private slots:
                   {{QStringLiteral("151214:10H30:11H30"), QStringLiteral("Mme Durand"), 0,
                     QStringLiteral("06112233441512141030")}});
         charge_contexte(ctx, 1, k_jour);
-        QVERIFY(!ouvre_sms(ctx));
+        if (vu) {
+            prepare_sms(ctx);
+            QVERIFY(QDir(d.chemin(QStringLiteral("trelvo"))).removeRecursively());
+        } else {
+            QVERIFY(!ouvre_sms(ctx));
+        }
         ctx.num_rv = 1;
         detarv w(ctx);
         w.show();
         QTest::mouseClick(w.bt_annul, Qt::LeftButton); // confirmed
         QVERIFY(!w.isVisible());
         QCOMPARE(d.lit(QStringLiteral("qo_r0001.wdo")).mid(512, 10), QByteArray("----------"));
-        QCOMPARE(
-            messages->textes,
-            (QStringList{QStringLiteral("Confirmez l'effacement du rendez-vous ?"),
-                         QStringLiteral("Le fichier «\u00A0%1\u00A0» ne peut pas être ouvert\u00A0: dossier absent."
-                                        "\n\nLe rappel SMS du rendez-vous du 14/12/2015 à 10:30 ne peut pas être "
-                                        "annulé\u00A0: s'il est en file, il partira quand même.")
-                             .arg(dossier_sms())}));
+        QStringList dits{QStringLiteral("Confirmez l'effacement du rendez-vous ?")};
+        if (vu)
+            dits << QStringLiteral("Le fichier «\u00A0%1\u00A0» ne peut pas être ouvert\u00A0: dossier absent."
+                                   "\n\nLe rappel SMS du rendez-vous du 14/12/2015 à 10:30 ne peut pas être "
+                                   "annulé\u00A0: s'il est en file, il partira quand même.")
+                        .arg(dossier_sms());
+        QCOMPARE(messages->textes, dits);
         QVERIFY(!d.existe(QStringLiteral("trelvo")));
     }
 };
