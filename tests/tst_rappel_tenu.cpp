@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
 #include "entry/core/sauve_rv.h"
@@ -84,6 +85,40 @@ void met_en_file(ContexteLivre &ctx, const QString &mobile, const QString &cle)
     const reglages::ParamSms p = reglages::lit_param_sms(reglages::valeur_param_sms(true, 1, QStringLiteral("120")));
     const sms::Rappel r{k_jour, QStringLiteral("10"), QStringLiteral("30"), mobile, cle};
     QVERIFY(ajoute_sms(ctx, sms::ligne_rappel(r, p, k_modele.leftJustified(200), {})).ok());
+}
+
+// A new appointment of staff member `collab` at 10:30 on the 14th, its text and
+// mobile number typed, validated; the SMS manager's rows.
+QString reserve(ContexteLivre &ctx, int collab, const QString &texte, const QString &mobile)
+{
+    ctx.num_collab = collab;
+    if (!ctx.ouvre_rv().ok())
+        return QStringLiteral("?");
+    ctx.num_rv = 0;
+    ctx.heure_clic = 10;
+    Modales m;
+    m.change = [&](detarv &w) {
+        w.Text1->setPlainText(texte);
+        w.Combo2->setCurrentIndex(6);
+        w.Text2->setFocus();
+        QTest::keyClicks(w.Text2, mobile);
+    };
+    fenetres::ouvre<detarv>(ctx, nullptr);
+    return m.lignes;
+}
+
+// Appointment 1 of staff member `collab` opened, changed, validated: the
+// number it showed and the SMS manager's rows.
+QString rouvre(ContexteLivre &ctx, int collab, std::function<void(detarv &)> change)
+{
+    ctx.num_collab = collab;
+    if (!ctx.ouvre_rv().ok())
+        return QStringLiteral("?");
+    ctx.num_rv = 1;
+    Modales m;
+    m.change = std::move(change);
+    fenetres::ouvre<detarv>(ctx, nullptr);
+    return m.mobile + u' ' + m.lignes;
 }
 
 // The messages of the queue still to go out.
@@ -258,6 +293,76 @@ private slots:
         else
             QCOMPARE(f.mid(512, 512), avant.mid(512, 512));
         QCOMPARE(f.size(), action == QStringLiteral("move") ? 4 * 512 : 3 * 512);
+    }
+
+    // Two clients whose numbers begin alike, booked at the same minute with
+    // two staff members: each reminder is its own through the booking, the
+    // reopening, a move and a deletion.
+    void numerosVoisins()
+    {
+        DossierTravail d;
+        ContexteLivre ctx;
+        const auto messages = capture_messages(ctx);
+        prepare_agenda(d);
+        charge_contexte(ctx, 1, k_jour);
+        prepare_sms(ctx);
+        const QString alice = QStringLiteral("06 12 34 56 78");
+        const QString bruno = QStringLiteral("06 12 34 59 99");
+        QCOMPARE(reserve(ctx, 1, QStringLiteral("Alice"), alice), QStringLiteral("1v"));
+        QCOMPARE(reserve(ctx, 2, QStringLiteral("Bruno"), bruno), QStringLiteral("2v"));
+        QCOMPARE(d.lit(QStringLiteral("qo_r0001.wdo")).mid(512 + fiche_rv::rv_cle_sms.offset, 20),
+                 QByteArray("06123456781512141030"));
+        QCOMPARE(d.lit(QStringLiteral("qo_r0002.wdo")).mid(512 + fiche_rv::rv_cle_sms.offset, 20),
+                 QByteArray("06123459991512141030"));
+
+        // Reopened, Bruno's appointment shows his number; validated as it is,
+        // its new message comes marked beside his first one only.
+        QCOMPARE(rouvre(ctx, 2, {}), QStringLiteral("0612345999 2v 3x"));
+        // Moved to 10:45: his 10:30 message comes marked, Alice's stays.
+        QCOMPARE(rouvre(ctx, 2, [](detarv &w) { QTest::mouseClick(w.sminu[9], Qt::LeftButton); }),
+                 QStringLiteral("0612345999 2x 4v"));
+        // Alice's appointment deleted: her message is cancelled, Bruno's stays.
+        ctx.num_collab = 1;
+        QVERIFY(ctx.ouvre_rv().ok());
+        ctx.num_rv = 1;
+        {
+            detarv w(ctx);
+            w.show();
+            QTest::mouseClick(w.bt_annul, Qt::LeftButton); // confirmed
+        }
+        QCOMPARE(messages->textes, QStringList{QStringLiteral("Confirmez l'effacement du rendez-vous ?")});
+        const QList<QByteArray> restent = en_file(d.lit(file()));
+        QCOMPARE(restent.size(), 1);
+        QCOMPARE(restent.at(0).mid(49, 20), QByteArray("06123459991512141045"));
+        QCOMPARE(restent.at(0).mid(19, 15), QByteArray("0612345999     "));
+    }
+
+    // A family booked at the same minute with one phone, its number typed two
+    // ways: one key, and one reminder (the second, at the same minute, comes
+    // marked); deleting one appointment leaves the other's reminder queued.
+    void famille()
+    {
+        DossierTravail d;
+        ContexteLivre ctx;
+        const auto messages = capture_messages(ctx);
+        prepare_agenda(d);
+        charge_contexte(ctx, 1, k_jour);
+        prepare_sms(ctx);
+        QCOMPARE(reserve(ctx, 1, QStringLiteral("Mme Morel"), QStringLiteral("06 98 76 54 32")), QStringLiteral("1v"));
+        QCOMPARE(reserve(ctx, 2, QStringLiteral("Léo Morel"), QStringLiteral("0698765432")), QStringLiteral("1v 2x"));
+        ctx.num_collab = 2;
+        QVERIFY(ctx.ouvre_rv().ok());
+        ctx.num_rv = 1;
+        {
+            detarv w(ctx);
+            w.show();
+            QTest::mouseClick(w.bt_annul, Qt::LeftButton); // confirmed
+        }
+        QCOMPARE(messages->textes, QStringList{QStringLiteral("Confirmez l'effacement du rendez-vous ?")});
+        const QList<QByteArray> restent = en_file(d.lit(file()));
+        QCOMPARE(restent.size(), 1);
+        QCOMPARE(restent.at(0).mid(19, 15), QByteArray("0698765432     "));
+        QCOMPARE(restent.at(0).mid(49, 20), QByteArray("06987654321512141030"));
     }
 
     // A staff member's file that cannot be read: nobody can say whether
