@@ -367,9 +367,17 @@ private slots:
 
     // A staff member's file that cannot be read: nobody can say whether
     // another appointment holds the key, so nothing is cancelled and the
-    // salon is told before the save, which it may make all the same.
+    // salon is told before the save, which it may make all the same. With no
+    // message queued under the key, the files are not read: nothing to say.
+    void fichierIllisible_data()
+    {
+        QTest::addColumn<bool>("queued");
+        QTest::newRow("reminder queued") << true;
+        QTest::newRow("nothing queued") << false;
+    }
     void fichierIllisible()
     {
+        QFETCH(bool, queued);
         DossierTravail d;
         auto pannes = std::make_shared<Pannes>();
         pannes->motif = QStringLiteral("qo_r0002");
@@ -381,7 +389,8 @@ private slots:
         ecrit_rvs(d, 2, {});
         charge_contexte(ctx, 1, k_jour);
         prepare_sms(ctx);
-        met_en_file(ctx, QStringLiteral("0611223344"), cle);
+        if (queued)
+            met_en_file(ctx, QStringLiteral("0611223344"), cle);
         const QByteArray avant = d.lit(file());
         ctx.num_rv = 1;
         pannes->lecture_en_panne = true;
@@ -391,7 +400,10 @@ private slots:
         QTest::keyClick(w.Text2, Qt::Key_Backspace);
         QTest::mouseClick(w.bt_valid, Qt::LeftButton);
         QVERIFY(!w.isVisible());
-        QCOMPARE(messages->textes.size(), 1);
+        QCOMPARE(d.lit(file()), avant);
+        QCOMPARE(messages->textes.size(), queued ? 1 : 0);
+        if (!queued)
+            return;
         QVERIFY(messages->textes.at(0).startsWith(
             QStringLiteral("Le fichier «\u00A0qo_r0002.wdo\u00A0» ne peut pas être lu")));
         QVERIFY(messages->textes.at(0).endsWith(QStringLiteral(
