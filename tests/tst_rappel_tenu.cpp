@@ -121,6 +121,20 @@ QString rouvre(ContexteLivre &ctx, int collab, std::function<void(detarv &)> cha
     return m.mobile + u' ' + m.lignes;
 }
 
+// Appointment 1 of staff member `collab` deleted in its window (the question
+// answered as the messages say); false when the window did not close.
+bool efface(ContexteLivre &ctx, int collab)
+{
+    ctx.num_collab = collab;
+    if (!ctx.ouvre_rv().ok())
+        return false;
+    ctx.num_rv = 1;
+    detarv w(ctx);
+    w.show();
+    QTest::mouseClick(w.bt_annul, Qt::LeftButton);
+    return !w.isVisible();
+}
+
 // The messages of the queue still to go out.
 QList<QByteArray> en_file(const QByteArray &f)
 {
@@ -128,6 +142,15 @@ QList<QByteArray> en_file(const QByteArray &f)
     for (qsizetype o = 512; o + 512 <= f.size(); o += 512)
         if (!f.mid(o, 512).startsWith("**"))
             l << f.mid(o, 512);
+    return l;
+}
+
+// The key and the number of each message still to go out.
+QStringList cles_en_file(const DossierTravail &d)
+{
+    QStringList l;
+    for (const QByteArray &m : en_file(d.lit(file())))
+        l << QString::fromLatin1(m.mid(49, 20) + ' ' + m.mid(19, 15)).trimmed();
     return l;
 }
 
@@ -322,19 +345,9 @@ private slots:
         QCOMPARE(rouvre(ctx, 2, [](detarv &w) { QTest::mouseClick(w.sminu[9], Qt::LeftButton); }),
                  QStringLiteral("0612345999 2x 4v"));
         // Alice's appointment deleted: her message is cancelled, Bruno's stays.
-        ctx.num_collab = 1;
-        QVERIFY(ctx.ouvre_rv().ok());
-        ctx.num_rv = 1;
-        {
-            detarv w(ctx);
-            w.show();
-            QTest::mouseClick(w.bt_annul, Qt::LeftButton); // confirmed
-        }
+        QVERIFY(efface(ctx, 1));
         QCOMPARE(messages->textes, QStringList{QStringLiteral("Confirmez l'effacement du rendez-vous ?")});
-        const QList<QByteArray> restent = en_file(d.lit(file()));
-        QCOMPARE(restent.size(), 1);
-        QCOMPARE(restent.at(0).mid(49, 20), QByteArray("06123459991512141045"));
-        QCOMPARE(restent.at(0).mid(19, 15), QByteArray("0612345999     "));
+        QCOMPARE(cles_en_file(d), QStringList{QStringLiteral("06123459991512141045 0612345999")});
     }
 
     // A family booked at the same minute with one phone, its number typed two
@@ -350,19 +363,9 @@ private slots:
         prepare_sms(ctx);
         QCOMPARE(reserve(ctx, 1, QStringLiteral("Mme Morel"), QStringLiteral("06 98 76 54 32")), QStringLiteral("1v"));
         QCOMPARE(reserve(ctx, 2, QStringLiteral("Léo Morel"), QStringLiteral("0698765432")), QStringLiteral("1v 2x"));
-        ctx.num_collab = 2;
-        QVERIFY(ctx.ouvre_rv().ok());
-        ctx.num_rv = 1;
-        {
-            detarv w(ctx);
-            w.show();
-            QTest::mouseClick(w.bt_annul, Qt::LeftButton); // confirmed
-        }
+        QVERIFY(efface(ctx, 2));
         QCOMPARE(messages->textes, QStringList{QStringLiteral("Confirmez l'effacement du rendez-vous ?")});
-        const QList<QByteArray> restent = en_file(d.lit(file()));
-        QCOMPARE(restent.size(), 1);
-        QCOMPARE(restent.at(0).mid(19, 15), QByteArray("0698765432     "));
-        QCOMPARE(restent.at(0).mid(49, 20), QByteArray("06987654321512141030"));
+        QCOMPARE(cles_en_file(d), QStringList{QStringLiteral("06987654321512141030 0698765432")});
     }
 
     // A staff member's file that cannot be read: nobody can say whether

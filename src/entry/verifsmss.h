@@ -25,9 +25,10 @@ class verifsmss : public QDialog
 public:
     verifsmss(ContexteLivre &ctx, const QString &numero, const QString &cle_ancienne = {}, QWidget *parent = nullptr);
 
-    // Shows the SMS manager modally on the messages of a mobile number; those
-    // queued under `cle_ancienne`, the key an appointment had before it was
-    // moved, come marked for cancellation (none when it is empty).
+    // Shows the SMS manager modally on the messages of a mobile number (whole,
+    // as stored: mobile::normalise); those queued under `cle_ancienne`, the
+    // key an appointment had before it was moved, come marked for
+    // cancellation (none when it is empty).
     using Reponse = void;
     using Ouvreur = std::function<void(ContexteLivre &, QWidget *, const QString &, const QString &)>;
     static void ouvre(ContexteLivre &ctx, QWidget *parent, const QString &numero, const QString &cle_ancienne);

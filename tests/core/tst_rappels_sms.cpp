@@ -22,6 +22,12 @@ QString file()
     return QStringLiteral("trelvo/") + sms::k_file;
 }
 
+// The SMS folder made and the book's SMS files opened.
+bool ouvre_dossier_sms(const DossierTravail &d, ContexteLivre &ctx)
+{
+    return QDir().mkpath(d.chemin(QStringLiteral("trelvo"))) && ouvre_sms(ctx);
+}
+
 // Queues a message for `mobile`, sent on 13 December 2015 at `heure`:00.
 void queue(ContexteLivre &ctx, const QString &mobile, int heure, const QString &texte)
 {
@@ -129,8 +135,7 @@ private slots:
     {
         DossierTravail d;
         ContexteLivre ctx;
-        QDir().mkpath(d.chemin(QStringLiteral("trelvo")));
-        QVERIFY(ouvre_sms(ctx));
+        QVERIFY(ouvre_dossier_sms(d, ctx));
         queue(ctx, QStringLiteral("06 12 34 56 78"), 9, QStringLiteral("Blancs"));
         queue(ctx, QStringLiteral("0612345678"), 10, QStringLiteral("Chiffres"));
         queue(ctx, QStringLiteral("06 12 34 59 99"), 10, QStringLiteral("Voisin"));
@@ -165,8 +170,7 @@ private slots:
         QFETCH(int, place);
         DossierTravail d;
         ContexteLivre ctx;
-        QDir().mkpath(d.chemin(QStringLiteral("trelvo")));
-        QVERIFY(ouvre_sms(ctx));
+        QVERIFY(ouvre_dossier_sms(d, ctx));
         const QString numero = QStringLiteral("0611223344");
         queue(ctx, numero, 9, QStringLiteral("Neuf"));
         queue(ctx, numero, 10, QStringLiteral("A"));
@@ -230,8 +234,7 @@ private slots:
     {
         DossierTravail d;
         ContexteLivre ctx;
-        QDir().mkpath(d.chemin(QStringLiteral("trelvo")));
-        QVERIFY(ouvre_sms(ctx));
+        QVERIFY(ouvre_dossier_sms(d, ctx));
         const QString numero = QStringLiteral("0611223344");
         queue(ctx, numero, 10, QStringLiteral("Rappel"));
         queue(ctx, numero, 10, QStringLiteral("Rappel"));

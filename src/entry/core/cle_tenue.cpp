@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "entry/core/sms.h"
 #include "shared/core/agendas.h"
 #include "shared/core/enreg.h"
 #include "shared/core/magasin.h"

@@ -5,7 +5,7 @@
 #include <QList>
 #include <QString>
 
-#include "entry/core/sms.h"
+#include "entry/core/message_sms.h"
 #include "shared/core/resultat.h"
 
 class Magasin;

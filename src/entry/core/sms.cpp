@@ -240,7 +240,7 @@ QString numero_ligne(const QString &ligne)
 
 Resultat<QList<Message>> messages_du_numero(Magasin &m, const QString &numero)
 {
-    // A cancelled line ("**" and blanks) goes to no number.
+    // No number lists nothing: the cancelled lines ("**" and blanks) go to none.
     Resultat<QList<Message>> l = messages(m.sms_file, [&numero](const Parcours &p) {
         return !numero.isEmpty() && mobile::normalise(p.texte(ligne_mobile)) == numero;
     });
