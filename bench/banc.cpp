@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <tuple>
 
 #include "enfants.h"
 #include "mesure.h"
@@ -32,6 +34,14 @@ constexpr int k_clients_croissance = 200;
 // common word against that of the rare one.
 constexpr double k_but_touche = 3;
 constexpr int k_outils_petit = 20, k_outils_grand = 20000; // records of the settings' list
+// A day of staff member 1 crowded with appointments over one another, against an
+// ordinary day: the day view opened, came back to and left through Valider within
+// this many times the ordinary day, its memory within so many MB above the
+// ordinary day's, and given back but for so many once the day is left.
+const QList<int> k_charges{20, 200, 1000};
+constexpr double k_but_charge = 3;
+constexpr int k_mo_charge_pic = 30, k_mo_charge_apres = 5;
+constexpr int k_collab_charge = 5, k_rv_charge = 20000, k_clients_charge = 2000;
 
 void dit(const QString &s)
 {
@@ -87,6 +97,7 @@ bool lit_fenetre(const QByteArray &sortie, qsizetype nb_textes, FenetreRecherche
 // A salon in its own temporary folder, removed with it.
 struct SalonTemporaire {
     Salon s;
+    QList<JourCharge> charges;
     QTemporaryDir dir;
     BilanSalon bilan;
     QString dossier() const { return dir.path(); }
@@ -100,7 +111,7 @@ struct SalonTemporaire {
         }
         QElapsedTimer t;
         t.start();
-        if (!salon::genere(dir.path(), s, bilan, erreur))
+        if (!salon::genere(dir.path(), s, bilan, erreur, charges))
             return false;
         const double ms = double(t.nsecsElapsed()) / 1e6;
         dit(QStringLiteral("salon of %1 staff x %2 appointments, %3 clients: %4 MB written in %5")
@@ -124,6 +135,7 @@ private:
     bool lance_fenetre(const QString &dossier, int fois, const QStringList &textes, FenetreRecherche &f);
     bool memoire_recherche();
     bool liste_outils();
+    bool jour_charge();
     bool croissance();
 
     // The pieces of work that a measurement runs side by side.
@@ -451,6 +463,101 @@ bool Banc::liste_outils()
     return true;
 }
 
+// The day view, the week view and the staff board of a day of staff member 1
+// crowded with 20, 200 and 1,000 appointments over one another, next to those
+// of an ordinary day of the same salon (today), each built and painted.
+bool Banc::jour_charge()
+{
+    SalonTemporaire st;
+    st.s = {std::min(k_collab_charge, m_r.collab), std::min(k_rv_charge, m_r.rv_par_collab),
+            std::min(k_clients_charge, m_r.clients), true, QDate::currentDate()};
+    for (qsizetype i = 0; i < k_charges.size(); ++i)
+        st.charges.append({7 * int(i + 1), k_charges.at(i)}); // the same weekday, a week apart
+    if (!st.genere(m_erreur))
+        return false;
+    const QStringList ops{"jour", "retour", "valider", "semaine", "tableau"};
+    const QStringList noms{QStringLiteral("day view opened"), QStringLiteral("back to the day (reload)"),
+                           QStringLiteral("Valider on the day"), QStringLiteral("week view"),
+                           QStringLiteral("staff board")};
+    QList<QList<double>> ordinaire(ops.size()), charge(ops.size());
+    QList<qint64> pics, apres;
+    qint64 avant = 0;
+    for (qsizetype i = 0; i < k_charges.size(); ++i) {
+        dit(QStringLiteral("a day of %1 appointments over one another...").arg(nombre(k_charges.at(i))));
+        const mesure::Enfant e = mesure::lance(
+            m_r.programme, {enfants::jour_charge, QString::number(m_r.fois), QString::number(7 * (i + 1))},
+            env(st.dossier()), st.dossier(), 600000);
+        if (!e.ok) {
+            m_erreur = e.erreur;
+            return false;
+        }
+        qint64 memoire[3] = {0, 0, 0};
+        for (const QByteArray &l : e.sortie.split('\n')) {
+            const QList<QByteArray> m = l.split(' ');
+            const qsizetype k = ops.indexOf(QString::fromLatin1(m.value(0)));
+            if (k >= 0 && m.size() == 3) {
+                ordinaire[k].append(m.at(1).toDouble());
+                charge[k].append(m.at(2).toDouble());
+            } else if (m.size() == 2 && (m.at(0) == "avant" || m.at(0) == "pic" || m.at(0) == "apres")) {
+                memoire[m.at(0) == "avant" ? 0 : m.at(0) == "pic" ? 1 : 2] = m.at(1).toLongLong();
+            }
+        }
+        if (std::any_of(charge.begin(), charge.end(), [i](const QList<double> &t) { return t.size() != i + 1; })
+            || memoire[0] == 0 || memoire[1] == 0 || memoire[2] == 0) {
+            m_erreur = QStringLiteral("the crowded day's child printed no times or memory: ")
+                       + QString::fromLocal8Bit(e.sortie);
+            return false;
+        }
+        avant = std::max(avant, memoire[0]);
+        pics.append(memoire[1] - memoire[0]);
+        apres.append(memoire[2] - memoire[0]);
+    }
+
+    QStringList entetes{QStringLiteral("operation"), QStringLiteral("ordinary day")};
+    for (int n : k_charges)
+        entetes << nombre(n) << QStringLiteral("ratio");
+    entetes << QStringLiteral("goal") << QStringLiteral("met");
+    QList<QStringList> lignes;
+    for (qsizetype k = 0; k < ops.size(); ++k) {
+        // The day view's own three have a goal; the week and the board are shown.
+        const bool but = k < 3;
+        QStringList l{noms.at(k), duree(mesure::mediane(ordinaire[k]))};
+        bool atteint = true;
+        for (qsizetype i = 0; i < k_charges.size(); ++i) {
+            // Against the ordinary day timed beside it, in the same run.
+            const double r = ordinaire[k][i] > 0 ? charge[k][i] / ordinaire[k][i] : 0;
+            l << duree(charge[k][i]) << rapport::rapport(r);
+            atteint = atteint && r <= k_but_charge;
+        }
+        l << (but ? QStringLiteral("<= %1x").arg(k_but_charge) : QString()) << (but ? oui_non(atteint) : QString());
+        m_manque = m_manque || (but && !atteint);
+        lignes.append(l);
+    }
+    for (const auto &[nom, ko, mo] :
+         {std::tuple{QStringLiteral("peak memory above the ordinary day"), pics, k_mo_charge_pic},
+          std::tuple{QStringLiteral("memory kept once the day is left"), apres, k_mo_charge_apres}}) {
+        QStringList l{nom, rapport::memoire(avant)};
+        bool atteint = true;
+        for (qint64 v : ko) {
+            l << QStringLiteral("%1%2").arg(v < 0 ? QStringLiteral("-") : QStringLiteral("+"),
+                                            rapport::memoire(std::abs(v)))
+              << QString();
+            atteint = atteint && v <= qint64(mo) * 1024;
+        }
+        l << QStringLiteral("<= +%1 MB").arg(mo) << oui_non(atteint);
+        m_manque = m_manque || !atteint;
+        lignes.append(l);
+    }
+    imprime(QStringLiteral("\nA day of staff member 1 with 20, 200 and 1,000 appointments over one another, next to "
+                           "an ordinary day (today) timed beside each (%1 staff x %2 appointments, median of %3 runs; "
+                           "memory: the book on the ordinary day, then above it)\n")
+                .arg(st.s.collab)
+                .arg(nombre(st.s.rv_par_collab))
+                .arg(m_r.fois));
+    imprime(rapport::tableau(entetes, lignes));
+    return true;
+}
+
 // The same operations on salons of growing size, with fewer staff members, so
 // that the times show how they grow with the files.
 bool Banc::croissance()
@@ -539,6 +646,10 @@ int Banc::lance()
                               QStringLiteral("median"), QStringLiteral("ratio"), QStringLiteral("goal"),
                               QStringLiteral("met")},
                              m_lignes, {2}));
+    if (!jour_charge()) {
+        dit(QStringLiteral("pemro_bench: ") + m_erreur);
+        return echec;
+    }
     imprime(m_manque ? QStringLiteral("\nSome goals are missed.\n") : QStringLiteral("\nEvery goal is met.\n"));
     if (!m_r.croissance.isEmpty() && !croissance()) {
         dit(QStringLiteral("pemro_bench: ") + m_erreur);

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 
 #include "mesure.h"
 #include "operations.h"
@@ -141,6 +142,60 @@ int liste_outils(QApplication &app, int fois)
     sort(0);
 }
 
+// The views of an ordinary day (today) next to those of the day `jours` days
+// later, each pair timed in turn, so that both see the same conditions. Each
+// step starts from the day view: of the day before today to open a day, of its
+// own day for the rest.
+int jours_compares(QApplication &app, QWidget *livre, int fois, int jours)
+{
+    peint(app, livre);
+    QCoreApplication::processEvents();
+    const QDate ordinaire = QDate::currentDate(), autre = ordinaire.addDays(jours);
+    const auto jour = [livre](const QDate &d) { return operations::jour(livre, d) >= 0; };
+    struct Etape {
+        const char *nom;
+        bool depuis_la_veille;
+        std::function<bool(const QDate &)> fait;
+    };
+    const QList<Etape> etapes = {
+        {"jour", true, jour},
+        {"retour", false, [livre](const QDate &) { return operations::recharge(livre); }},
+        {"valider", false, [livre](const QDate &) { return operations::valide(livre); }},
+        {"semaine", false, [livre](const QDate &d) { return operations::semaine_vue(livre, d) >= 0; }},
+        {"tableau", false, [livre](const QDate &d) { return operations::tableau_vu(livre, d) >= 0; }},
+    };
+    for (const Etape &e : etapes) {
+        QList<double> temps[2];
+        for (int tour = 0; tour <= fois; ++tour) {
+            for (int k = 0; k < 2; ++k) {
+                const QDate d = k == 0 ? ordinaire : autre;
+                if (!jour(e.depuis_la_veille ? ordinaire.addDays(-1) : d))
+                    return 2;
+                QElapsedTimer t;
+                t.start();
+                if (!e.fait(d))
+                    return 2;
+                temps[k].append(double(t.nsecsElapsed()) / 1e6);
+            }
+        }
+        std::printf("%s %.3f %.3f\n", e.nom, mesure::mediane(temps[0].mid(1)), mesure::mediane(temps[1].mid(1)));
+    }
+    // The memory: the book on the ordinary day, its peak on the other, and what
+    // it keeps back on the ordinary day.
+    if (!jour(ordinaire))
+        return 2;
+    std::printf("avant %lld\n", static_cast<long long>(mesure::statut_ko("VmRSS")));
+    if (!mesure::remet_pic())
+        std::fprintf(stderr, "the peak memory cannot be started afresh: it counts the start-up\n");
+    if (!jour(autre) || !operations::recharge(livre) || !operations::valide(livre))
+        return 2;
+    std::printf("pic %lld\n", static_cast<long long>(mesure::statut_ko("VmHWM")));
+    if (!jour(ordinaire))
+        return 2;
+    std::printf("apres %lld\n", static_cast<long long>(mesure::statut_ko("VmRSS")));
+    sort(0);
+}
+
 } // namespace
 
 bool est_enfant(int argc, char **argv)
@@ -148,7 +203,7 @@ bool est_enfant(int argc, char **argv)
     if (argc < 2)
         return false;
     const QString m = QString::fromLocal8Bit(argv[1]);
-    return m == livre || m == fenetre || m == recherche || m == fenetre_recherche || m == outils;
+    return m == livre || m == fenetre || m == recherche || m == fenetre_recherche || m == outils || m == jour_charge;
 }
 
 int lance(int argc, char **argv)
@@ -177,6 +232,8 @@ int lance(int argc, char **argv)
         std::fprintf(stderr, "the book's start-up stopped\n");
         return 2;
     }
+    if (mode == jour_charge)
+        return jours_compares(app, w, std::max(0, app.arguments().value(2).toInt()), app.arguments().value(3).toInt());
     if (mode == fenetre_recherche) {
         const QStringList args = app.arguments();
         return recherches(app, w, std::max(0, args.value(2).toInt()), args.mid(3));

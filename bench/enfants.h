@@ -15,6 +15,15 @@
 // ("avant KB"), its peak while the window was open ("pic KB") and the memory
 // once it has closed ("apres KB"). The settings window's child prints a line
 // "outils FIRST_MS MEDIAN_MS ROWS".
+//   --enfant-jour-charge RUNS DAYS   the book's start-up in the current folder,
+//       then its views of today (an ordinary day) and of the day DAYS days
+//       later, each timed RUNS times after one untimed: a line "OPERATION
+//       ORDINARY_MS LATER_MS" for each of jour (the day view opened), retour
+//       (the reload after the board, the search or the settings), valider (the
+//       appointment window opened on the day and closed by Valider), semaine
+//       (the week view) and tableau (the staff board); then the memory of the
+//       book on today ("avant KB"), its peak on the later day ("pic KB") and
+//       its memory back on today ("apres KB").
 #include <QString>
 
 namespace enfants {
@@ -24,6 +33,7 @@ inline const QString fenetre = QStringLiteral("--enfant-fenetre");
 inline const QString recherche = QStringLiteral("--enfant-recherche");
 inline const QString fenetre_recherche = QStringLiteral("--enfant-fenetre-recherche");
 inline const QString outils = QStringLiteral("--enfant-outils");
+inline const QString jour_charge = QStringLiteral("--enfant-jour-charge");
 
 bool est_enfant(int argc, char **argv);
 int lance(int argc, char **argv);

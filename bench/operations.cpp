@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTableView>
 
@@ -13,17 +14,21 @@
 #include "book/core/pemro11_journee.h"
 #include "book/core/recherche.h"
 #include "book/pemro1.h"
+#include "book/pemro11.h"
 #include "book/pemror.h"
+#include "book/vue_semaine.h"
 #include "clients/core/ges_cli.h"
 #include "clients/core/liste_clients.h"
 #include "clients/core/ordre_clients.h"
 #include "clients/lit_cli.h"
 #include "entry/core/note_semaine.h"
+#include "entry/detarv.h"
 #include "entry/pemoutils.h"
 #include "shared/core/chemins.h"
 #include "shared/core/contexte.h"
 #include "shared/core/texte.h"
 #include "shared/kit/cliquable.h"
+#include "shared/kit/ecran.h"
 #include "shared/kit/ouvertures.h"
 
 namespace operations {
@@ -170,6 +175,100 @@ bool touche_grille(QWidget *recherche, char lettre)
     QCoreApplication::processEvents();
     w->repaint();
     return g->currentIndex().isValid();
+}
+
+namespace {
+// The window painted with whatever the events it was left with bring, the
+// widgets removed by the step deleted: all a step costs before the salon sees it.
+void peint(QWidget *w)
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    w->repaint();
+}
+
+// Clicks Valider in the appointment window as soon as it shows.
+class Validation : public QObject
+{
+public:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::Show)
+            if (auto *d = qobject_cast<detarv *>(o)) {
+                vu = true;
+                QMetaObject::invokeMethod(d->bt_valid, &QPushButton::click, Qt::QueuedConnection);
+            }
+        return QObject::eventFilter(o, e);
+    }
+    bool vu = false;
+};
+
+// The main window on tab n (the day or the week) of `jour`, painted.
+pemro1 *onglet(QWidget *principale, const QDate &jour, int n)
+{
+    auto *w = static_cast<pemro1 *>(principale);
+    w->contexte().date_courante = QDateTime(jour, QTime(10, 0));
+    if (n == 0)
+        w->sel_click_g(n);
+    else
+        w->sel_click_d(n);
+    w->sel_onglet(n);
+    peint(w);
+    return w;
+}
+} // namespace
+
+qsizetype jour(QWidget *principale, const QDate &jour)
+{
+    return onglet(principale, jour, 0)->contexte().tab_rv_jour.size();
+}
+
+bool recharge(QWidget *principale)
+{
+    auto *w = static_cast<pemro1 *>(principale);
+    const bool ok = w->chargement();
+    peint(w);
+    return ok;
+}
+
+bool valide(QWidget *principale)
+{
+    auto *w = static_cast<pemro1 *>(principale);
+    Validation v;
+    qApp->installEventFilter(&v);
+    const QPoint ou(ecran::px(650), ecran::px(1110)); // left of the boxes, the first hour
+    QMouseEvent appui(QEvent::MouseButtonPress, ou, w->paged(0)->mapToGlobal(ou), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(w->paged(0), &appui);
+    qApp->removeEventFilter(&v);
+    peint(w);
+    return v.vu;
+}
+
+qsizetype semaine_vue(QWidget *principale, const QDate &jour)
+{
+    pemro1 *w = onglet(principale, jour, 1);
+    qsizetype n = 0;
+    for (int k = 0; k < 7; ++k)
+        n += w->semaine()->nb_labels(k);
+    return n;
+}
+
+qsizetype tableau_vu(QWidget *principale, const QDate &jour)
+{
+    auto *w = static_cast<pemro1 *>(principale);
+    ContexteLivre &ctx = w->contexte();
+    ctx.date_courante = QDateTime(jour, QTime(10, 0));
+    qsizetype n = 0;
+    {
+        pemro11 tableau(ctx, w);
+        tableau.chargement();
+        tableau.show();
+        peint(&tableau);
+        n = tableau.nb_zones();
+    }
+    peint(w);
+    return n;
 }
 
 QWidget *fenetre_outils()

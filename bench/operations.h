@@ -48,6 +48,25 @@ qsizetype recherche_fenetre(QWidget *recherche, const QString &texte);
 // on a failure.
 bool touche_grille(QWidget *recherche, char lettre);
 
+// The main window `principale` (shown) on the day view of `jour`, built and
+// painted, the labels of the day view removed before deleted; the number of
+// the day's appointments, -1 on a failure.
+qsizetype jour(QWidget *principale, const QDate &jour);
+// The main window's reload (the return from the staff board, the search or
+// the settings), to its painted day view; false on a failure.
+bool recharge(QWidget *principale);
+// A press in the hour numbers of the afternoon page opens the appointment
+// window on a new appointment, which Valider closes (its text empty, nothing is
+// written), to the painted day view drawn again; false when no appointment
+// window opened.
+bool valide(QWidget *principale);
+// The main window on the week view of the week holding `jour`, built and
+// painted; the number of that week's appointments.
+qsizetype semaine_vue(QWidget *principale, const QDate &jour);
+// The staff day board of `jour` over the main window's book context, loaded,
+// drawn and painted, then closed; the number of its boxes.
+qsizetype tableau_vu(QWidget *principale, const QDate &jour);
+
 // The settings window over the book context, on staff member 1 of the working
 // folder, shown; null when that staff member's file cannot be opened. The
 // caller deletes it.

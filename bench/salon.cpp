@@ -235,8 +235,38 @@ struct Jour {
     int jour_an = 0;
 };
 
-bool ecrit_rv(const QString &chemin, const Salon &s, int collab, const QList<Jour> &jours, BilanSalon &bilan,
-              QString &erreur)
+// `n` appointments of `jour` over one another: each starts in the hour from
+// 9:00 and lasts an hour and a half, so that every two overlap.
+void ecrit_charge(Ecrivain &e, const QDate &jour, int n, BilanSalon &bilan)
+{
+    using namespace fiche_rv;
+    const QByteArray date = jour.toString(QStringLiteral("yyMMdd")).toLatin1();
+    for (int i = 0; i < n; ++i) {
+        char *r = e.suivant();
+        const int debut = 9 * 60 + i % 60, fin = debut + 90;
+        std::string cle(date.constData(), 6);
+        for (int m : {debut, fin}) {
+            cle += ':';
+            chiffres(cle, m / 60, 2);
+            cle += 'H';
+            chiffres(cle, m % 60, 2);
+        }
+        std::string t = "Import ";
+        chiffres(t, i + 1, 1);
+        pose(r, rv_cle, QByteArrayView(cle.data(), qsizetype(cle.size())));
+        pose(r, rv_texte, QByteArrayView(t.data(), qsizetype(t.size())));
+        pose(r, rv_duree, 90);
+        pose(r, rv_jour_an, jour.month() * 31 + jour.day());
+        pose(r, rv_couleur, 0xC0E0FF);
+        pose(r, rv_libre, {});
+        pose(r, rv_cle_sms, {});
+        pose(r, rv_fin, "\r\n");
+        ++bilan.rv_vivants;
+    }
+}
+
+bool ecrit_rv(const QString &chemin, const Salon &s, int collab, const QList<Jour> &jours,
+              const QList<JourCharge> &charges, BilanSalon &bilan, QString &erreur)
 {
     using namespace fiche_rv;
     const Listes &L = vocabulaire::listes();
@@ -244,7 +274,10 @@ bool ecrit_rv(const QString &chemin, const Salon &s, int collab, const QList<Jou
     static const qint32 couleurs[] = {
         qint32(0x80000005u), 0x00C0FF, 0xFFC0C0, 0xC0FFC0, 0x80FFFF, 0xFF80FF, 0xC0E0FF, 0x0080FF, 0xFFFF80, 0xE0E0E0};
     Ecrivain e(chemin, longueur, erreur);
-    pose(e.suivant(), rv_nombre, s.rv_par_collab);
+    int n_charges = 0;
+    for (const JourCharge &c : charges)
+        n_charges += collab == 1 ? c.rv : 0;
+    pose(e.suivant(), rv_nombre, s.rv_par_collab + n_charges);
     for (int j : jours_des_rv(h, s.rv_par_collab, int(jours.size()))) {
         char *r = e.suivant();
         const Jour &jour = jours.at(j);
@@ -294,6 +327,9 @@ bool ecrit_rv(const QString &chemin, const Salon &s, int collab, const QList<Jou
             bilan.rv_avec_mot_courant += contient_minuscule(t, vocabulaire::mot_courant) ? 1 : 0;
         }
     }
+    if (collab == 1)
+        for (const JourCharge &c : charges)
+            ecrit_charge(e, s.aujourdhui.addDays(c.jours), c.rv, bilan);
     const bool ok = e.termine();
     bilan.octets += e.octets();
     return ok;
@@ -420,7 +456,8 @@ QString fichier_clients(const QString &dossier)
     return QDir(dossier).filePath(QStringLiteral("W_CAI038.WDO"));
 }
 
-bool genere(const QString &dossier, const Salon &s, BilanSalon &bilan, QString &erreur)
+bool genere(const QString &dossier, const Salon &s, BilanSalon &bilan, QString &erreur,
+            const QList<JourCharge> &charges)
 {
     const Listes &L = vocabulaire::listes();
     const QDir d(dossier);
@@ -451,7 +488,7 @@ bool genere(const QString &dossier, const Salon &s, BilanSalon &bilan, QString &
     }
     const QStringList f = fichiers_rv(dossier, s.collab);
     for (int i = 1; i <= s.collab; ++i)
-        if (!ecrit_rv(f.at(i - 1), s, i, j, bilan, erreur))
+        if (!ecrit_rv(f.at(i - 1), s, i, j, charges, bilan, erreur))
             return false;
     return ecrit_clients(fichier_clients(dossier), s, bilan, erreur);
 }

@@ -3,6 +3,7 @@
 // staff member, the client file, the exchange file naming staff member 1 and the
 // parameter file as the book's first start leaves it.
 #include <QDate>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -12,6 +13,14 @@ struct Salon {
     int clients = 20000;
     bool effaces = true; // a few appointments deleted, as a real book has
     QDate aujourdhui = QDate::currentDate();
+};
+
+// A day of staff member 1 crowded with appointments over one another, as a host
+// import or a double-booked chair leaves them: so many days after today, so
+// many appointments, at the end of the file.
+struct JourCharge {
+    int jours = 0;
+    int rv = 0;
 };
 
 // What the generation wrote, for the checks of the benchmark.
@@ -31,7 +40,8 @@ inline constexpr int rv_par_jour = 8;
 
 // Writes the salon into `dossier`. On a failed write returns false and says why
 // in `erreur`.
-bool genere(const QString &dossier, const Salon &s, BilanSalon &bilan, QString &erreur);
+bool genere(const QString &dossier, const Salon &s, BilanSalon &bilan, QString &erreur,
+            const QList<JourCharge> &charges = {});
 
 // "qo_r0001.wdo" ... of the salon's staff members, as full paths.
 QStringList fichiers_rv(const QString &dossier, int collab);

@@ -1,11 +1,13 @@
 #pragma once
 // Fixtures of the book's window tests: the two stores of the working folder read
 // and written as the host program does, a book context loaded as the main window
-// leaves it, and a modal window answered once it is up.
+// leaves it, a modal window answered once it is up, and a window's picture saved.
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -74,4 +76,15 @@ inline void sur_modale(const QString &nom, std::function<void(QWidget *)> action
         }
     });
     t->start(10);
+}
+
+// Saves a picture of `w` as `nom`.png, to look at when a drawing changes: into
+// the folder that PEMRO_CAPTURES names, or else into a temporary folder that
+// goes at the end of the run.
+inline void capture(QWidget &w, const QString &nom)
+{
+    static QTemporaryDir temporaire;
+    const QString dossier = qEnvironmentVariable("PEMRO_CAPTURES", temporaire.path());
+    QVERIFY(QDir().mkpath(dossier));
+    QVERIFY(w.grab().save(QDir(dossier).filePath(nom + QStringLiteral(".png"))));
 }

@@ -93,13 +93,14 @@ void prepare(DossierTravail &d, ContexteLivre &ctx, bool dossier, bool rappels, 
         QVERIFY(ajoute_sms(ctx, sms::ligne_rappel(m, p, modele, decal)).ok());
 }
 
-
 QPoint px(int x, int y)
 {
     return {ecran::px(x), ecran::px(y)};
 }
 
 enum class Changement { aucun, debut, jour, mobile, sans_mobile, planning };
+// The SMS folder: there, never there, or there at the load and gone before the save.
+enum class Dossier { present, absent, parti };
 
 } // namespace
 
@@ -111,7 +112,7 @@ private slots:
     void suitLeRendezVous_data()
     {
         QTest::addColumn<Changement>("changement");
-        QTest::addColumn<bool>("dossier");
+        QTest::addColumn<Dossier>("dossier");
         QTest::addColumn<bool>("rappels");
         QTest::addColumn<QString>("decal");
         QTest::addColumn<QString>("cle");    // the reminder key saved
@@ -121,41 +122,47 @@ private slots:
         const QString sans = QString(20, u' ');
         // The same key: nothing changes; the new message, at the minute of
         // message 1, is marked by the manager's own rule.
-        QTest::newRow("no change") << Changement::aucun << true << true << "" << k_cle << "1v 4x 2v" << -1 << 3;
+        QTest::newRow("no change") << Changement::aucun << Dossier::present << true << "" << k_cle << "1v 4x 2v" << -1
+                                   << 3;
         // The number keeps its manager: message 1 comes marked, the salon's Fin cancels it.
-        QTest::newRow("start moved") << Changement::debut << true << true << ""
+        QTest::newRow("start moved") << Changement::debut << Dossier::present << true << ""
                                      << "06112233441512141045"
                                      << "1x 4v 2v" << 3 << -1;
-        QTest::newRow("day moved") << Changement::jour << true << true << ""
+        QTest::newRow("day moved") << Changement::jour << Dossier::present << true << ""
                                    << "06112233441512151030"
                                    << "1x 4v 2v" << 3 << -1;
         // Message 1 and the new one go at the same minute: the former key's
         // message is not the first of its minute, the new one keeps its tick.
-        QTest::newRow("day moved, same send minute") << Changement::jour << true << true << "1 "
+        QTest::newRow("day moved, same send minute") << Changement::jour << Dossier::present << true << "1 "
                                                      << "06112233441512151030"
                                                      << "1x 4v 2v" << 3 << -1;
         // The manager lists the new number only: message 1 is cancelled at the save.
-        QTest::newRow("mobile changed") << Changement::mobile << true << true << ""
+        QTest::newRow("mobile changed") << Changement::mobile << Dossier::present << true << ""
                                         << "06998877661512141030"
                                         << "4v" << 0 << -1;
-        QTest::newRow("mobile erased") << Changement::sans_mobile << true << true << "" << sans << "-" << 0 << -2;
-        QTest::newRow("reminders off") << Changement::debut << true << false << ""
+        QTest::newRow("mobile erased") << Changement::sans_mobile << Dossier::present << true << "" << sans << "-" << 0
+                                       << -2;
+        QTest::newRow("reminders off") << Changement::debut << Dossier::present << false << ""
                                        << "06112233441512141045"
                                        << "-" << 0 << -2;
-        // No SMS folder: the old message, if queued, cannot be cancelled; the
-        // salon is asked and saves all the same.
-        QTest::newRow("no SMS folder") << Changement::debut << false << true << ""
+        // No SMS folder in this run: no reminder was queued, nothing is said.
+        QTest::newRow("no SMS folder") << Changement::debut << Dossier::absent << true << ""
                                        << "06112233441512141045"
                                        << "-" << -1 << -2;
+        // The folder was there and is gone: the old message, if queued, cannot
+        // be cancelled; the salon is asked and saves all the same.
+        QTest::newRow("SMS folder gone") << Changement::debut << Dossier::parti << true << ""
+                                         << "06112233441512141045"
+                                         << "-" << -1 << -2;
         // Moved on the board to staff member 2 at 14:30, then validated.
-        QTest::newRow("from the board") << Changement::planning << true << true << ""
+        QTest::newRow("from the board") << Changement::planning << Dossier::present << true << ""
                                         << "06112233441512141430"
                                         << "1x 4v 2v" << 3 << -1;
     }
     void suitLeRendezVous()
     {
         QFETCH(Changement, changement);
-        QFETCH(bool, dossier);
+        QFETCH(Dossier, dossier);
         QFETCH(bool, rappels);
         QFETCH(QString, decal);
         QFETCH(QString, cle);
@@ -164,8 +171,10 @@ private slots:
         DossierTravail d;
         ContexteLivre ctx;
         const auto messages = capture_messages(ctx);
-        prepare(d, ctx, dossier, rappels, decal);
+        prepare(d, ctx, dossier != Dossier::absent, rappels, decal);
         const QByteArray avant = d.lit(file());
+        if (dossier == Dossier::parti)
+            QVERIFY(QDir(d.chemin(QStringLiteral("trelvo"))).removeRecursively());
 
         Modales m;
         switch (changement) {
@@ -210,7 +219,7 @@ private slots:
         QCOMPARE(m.mobile, QStringLiteral("0611223344"));
         QTEST(m.lignes, "lignes");
         QStringList dits;
-        if (!dossier)
+        if (dossier == Dossier::parti)
             dits << QStringLiteral(
                         "Le fichier «\u00A0%1\u00A0» ne peut pas être ouvert\u00A0: dossier absent.\n\nLe "
                         "rappel SMS du rendez-vous du 14/12/2015 à 10:30 ne peut pas être annulé\u00A0: s'il "
@@ -219,7 +228,7 @@ private slots:
         QCOMPARE(messages->textes, dits);
         QCOMPARE(d.lit(fichier).mid(512 + fiche_rv::rv_cle_sms.offset, 20), cle.toLatin1());
 
-        if (!dossier) {
+        if (dossier != Dossier::present) {
             QVERIFY(!d.existe(QStringLiteral("trelvo")));
             return;
         }
@@ -368,8 +377,9 @@ private slots:
     }
 
     // The manager was to show the former key's message, but the new reminder
-    // cannot be queued: the salon is told, and the former message is cancelled
-    // at the save all the same.
+    // cannot be queued: the salon is told that the appointment is saved and
+    // its reminder will not go, and the former message is cancelled all the
+    // same.
     void rappelNonMisEnFile()
     {
         DossierTravail d;
@@ -385,7 +395,10 @@ private slots:
         fenetres::ouvre<detarv>(ctx, nullptr);
         QVERIFY(m.valide);
         QCOMPARE(m.lignes, QStringLiteral("-"));
-        QCOMPARE(messages->textes, QStringList{refus(d.chemin(file()), QStringLiteral("No space left on device"))});
+        QCOMPARE(
+            messages->textes,
+            QStringList{refus(d.chemin(file()), QStringLiteral("No space left on device"))
+                        + QStringLiteral("\n\nLe rendez-vous est enregistré, mais son rappel SMS ne partira pas.")});
         QCOMPARE(d.lit(QStringLiteral("qo_r0001.wdo")).mid(512 + fiche_rv::rv_cle_sms.offset, 20),
                  QByteArray("06112233441512141045"));
         const QByteArray f = d.lit(file());

@@ -235,13 +235,15 @@ private slots:
         w.Text1->setPlainText(QStringLiteral("  Coupe "));
         QTest::mouseClick(w.Text1->viewport(), Qt::LeftButton);
         QCOMPARE(w.Text1->toPlainText(), QStringLiteral("Coupe1"));
-        w.Text2->setText(QStringLiteral(" 06 "));
+        // The number comes back whole from the keyboard, shown as it is stored.
+        w.Text2->setText(QStringLiteral(" +33 6 "));
         QTest::mouseClick(w.Text2, Qt::LeftButton);
         QCOMPARE(w.Text2->text(), QStringLiteral("061"));
-        QCOMPARE(
-            ouvertures,
-            QStringList({QStringLiteral("129 402 %1 Détail du rendez vous ?|Coupe").arg(int(clavv::Sorte::texte)),
-                         QStringLiteral("1129 15 %1 N° de portable valide ?|06").arg(int(clavv::Sorte::telephone))}));
+        QCOMPARE(ouvertures,
+                 QStringList({QStringLiteral("129 402 %1 Détail du rendez vous ?|Coupe").arg(int(clavv::Sorte::texte)),
+                              QStringLiteral("1129 %1 %2 N° de portable valide ?|+33 6")
+                                  .arg(limite_saisie::sans_limite)
+                                  .arg(int(clavv::Sorte::telephone))}));
     }
 };
 

@@ -304,11 +304,9 @@ private slots:
         w.show();
         messages->bouton = oui ? k_valider : k_annuler;
         clic(w.bt_annul);
-        QCOMPARE(messages->textes.value(0), QStringLiteral("Confirmez l'effacement du rendez-vous ?"));
-        // Without the SMS folder, its reminder cannot be cancelled: the salon is told.
-        QCOMPARE(messages->textes.size(), oui ? 2 : 1);
-        if (oui)
-            QVERIFY(messages->textes.at(1).endsWith(QStringLiteral("s'il est en file, il partira quand même.")));
+        // A book that never saw an SMS folder queued no reminder: nothing is
+        // said of one.
+        QCOMPARE(messages->textes, QStringList{QStringLiteral("Confirmez l'effacement du rendez-vous ?")});
         const QByteArray f = d.lit(k_fichier);
         if (oui) {
             QVERIFY(!w.isVisible());
@@ -754,8 +752,9 @@ private slots:
         w.Text2->setFocus();
         QTest::keyClicks(w.Text2, QStringLiteral("Mme"));
         QCOMPARE(w.Text2->text(), QString()); // a number takes no letter
+        // A number is typed whole, however it is written: nothing of it is cut.
         QTest::keyClicks(w.Text2, QStringLiteral("06 12 34 56 78 99"));
-        QCOMPARE(w.Text2->text(), QStringLiteral("06 12 34 56 78 "));
+        QCOMPARE(w.Text2->text(), QStringLiteral("06 12 34 56 78 99"));
         clic(w.bt_valid);
         QVERIFY(messages->textes.isEmpty());
         QCOMPARE(d.lit(k_fichier).mid(512 + 20, 402), vu.toLatin1());

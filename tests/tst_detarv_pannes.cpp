@@ -271,7 +271,10 @@ private slots:
         w.Text2->setText(QStringLiteral("0611223344"));
         QTest::mouseClick(w.bt_valid, Qt::LeftButton);
         QVERIFY(!w.isVisible());
-        QCOMPARE(messages->textes, QStringList{refus(file, raison)});
+        QCOMPARE(
+            messages->textes,
+            QStringList{refus(file, raison)
+                        + QStringLiteral("\n\nLe rendez-vous est enregistré, mais son rappel SMS ne partira pas.")});
         QCOMPARE(d.lit(QStringLiteral("trelvo/") + sms::k_file), avant);
         QVERIFY(!gestionnaire);
         const QByteArray f = d.lit(k_fichier);

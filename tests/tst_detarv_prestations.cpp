@@ -378,9 +378,8 @@ private slots:
         // no client, and the window keeps its own.
         quand(QStringLiteral("lit_cli"),
               [](QWidget *l) { clic(l->findChild<QPushButton *>(QStringLiteral("Picture3"))); });
-        quand(QStringLiteral("cclifa"), [](QWidget *c) {
-            QTest::keyClick(c->findChild<QLineEdit *>(QStringLiteral("Text1")), Qt::Key_Escape);
-        });
+        quand(QStringLiteral("cclifa"),
+              [](QWidget *c) { QTest::keyClick(c->findChild<QLineEdit *>(QStringLiteral("Text1")), Qt::Key_Escape); });
         clic(w.Image1);
         QCOMPARE(w.client(), 4);
         QCOMPARE(ctx.num_client, 4);
@@ -473,25 +472,6 @@ private slots:
         QCOMPARE(texte::trim_blancs(rv.texte(fiche_rv::rv_texte)), QStringLiteral("Durand Marie\r\nCouleur"));
         QCOMPARE(d.lit(QStringLiteral("trelvo/wmesanev.wdo")).size(), 2 * 512);
         QVERIFY(d.existe(carte_rv::k_nom));
-    }
-
-    void regles_data()
-    {
-        QTest::addColumn<QString>("tel");
-        QTest::addColumn<QString>("chiffres");
-        QTest::newRow("pairs with blanks") << "06 12 34 56 78"
-                                           << "0612345678";
-        QTest::newRow("pairs with dots") << "06.12.34.56.78"
-                                         << "0612345678";
-        QTest::newRow("international") << "+33 6-12-34-56"
-                                       << "336123456";
-        QTest::newRow("no digit") << "inconnu"
-                                  << "";
-    }
-    void regles()
-    {
-        QFETCH(QString, tel);
-        QTEST(prestations::chiffres(tel), "chiffres");
     }
 };
 

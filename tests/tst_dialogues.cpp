@@ -84,7 +84,7 @@ private slots:
                                       << "btc(2)" << 6 << "Message"
                                       << "défaut a|b";
         QTest::newRow("sans barre <b>") << 0 << "<b>x</b>"
-                                        << "btc(3)" << 7 << "<b>x</b>"
+                                        << "btc(2)" << 6 << "<b>x</b>"
                                         << "";
     }
     void message()
@@ -106,6 +106,9 @@ private slots:
             QVERIFY(!enfant<QPlainTextEdit>(w, "Text1")->isVisible());
             QCOMPARE(enfant<QPushButton>(w, "btc(2)")->geometry(), QRect(270, 178, 73, 73));
             QCOMPARE(enfant<QPushButton>(w, "btc(3)")->geometry(), QRect(20, 178, 73, 73));
+            // A message that only informs (mode 0) has Valider alone, at its place.
+            QVERIFY(enfant<QPushButton>(w, "btc(2)")->isVisible());
+            QCOMPARE(enfant<QPushButton>(w, "btc(3)")->isVisible(), mode != 0);
             QCOMPARE(enfant<QLabel>(w, "Image1(2)")->size(), QSize(117, 82));
             QCOMPARE(enfant<QLabel>(w, "ccb(7)")->geometry(), ecran::geo(180, 3975, 5160, 180));
             QTest::keyClick(w, Qt::Key_Escape);

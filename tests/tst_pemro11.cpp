@@ -311,6 +311,37 @@ private slots:
         QCOMPARE(w.zone_rv().at(1).num_rv, 3);
     }
 
+    // The magnifier shows what the board holds once it is drawn again: the
+    // appointment just moved under the pointer at its new hour; nothing where
+    // the box it showed has gone.
+    void loupe_apres_un_deplacement()
+    {
+        Planning p;
+        pemro11 w(p.ctx);
+        fenetres::remplace<detarv>(p.ctx, [](ContexteLivre &c, QWidget *) { c.num_rv = 0; });
+        w.chargement();
+        w.show();
+        survole(w.p1, centre(w.zone_rv().at(0)));
+        QCOMPARE(w.Label8->text(), QStringLiteral("09H30"));
+        // Dropped 400 twips below the line of 13 in staff 3's column: its box
+        // stands from 13H30 under the pointer.
+        QTest::mouseClick(w.bt_trans, Qt::LeftButton);
+        QTest::mouseClick(w.p1, Qt::LeftButton, {}, centre(w.zone_rv().at(0)));
+        QTest::mouseClick(w.p1, Qt::LeftButton, {}, px(100 + 2 * 5000 + 2500, 1000 + 6 * 667 + 400));
+        QCOMPARE(w.zone_rv().last().collab, 3);
+        QCOMPARE(w.Label8->text(), QStringLiteral("13H30"));
+        QCOMPARE(w.Label6->text(), QStringLiteral("Mme Durand  coupe"));
+        QCOMPARE(w.couleur_survol->palette().color(QPalette::Window), QColor(Qt::red));
+        // Moved on to 8 h of staff 1, dropped above its box: the panel is empty.
+        QTest::mouseClick(w.bt_trans, Qt::LeftButton);
+        QTest::mouseClick(w.p1, Qt::LeftButton, {}, centre(w.zone_rv().last()));
+        QTest::mouseClick(w.p1, Qt::LeftButton, {}, px(100 + 2500, 1000 + 667 + 100));
+        QCOMPARE(w.zone_rv().first().collab, 1);
+        QVERIFY(w.Label8->text().isEmpty());
+        QVERIFY(w.Label6->text().isEmpty());
+        QCOMPARE(w.couleur_survol->palette().color(QPalette::Window), QColor(Qt::white));
+    }
+
     // From the "Général" tab: a click in staff 3's column closes the board; the
     // book keeps its own staff member's file until it reloads on staff 3.
     void depuis_le_livre()
@@ -516,7 +547,7 @@ private slots:
         w.chargement();
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        w.grab().save(QStringLiteral("/tmp/chev/planning_chevauchements.png"));
+        capture(w, QStringLiteral("planning_chevauchements"));
 
         QCOMPARE(w.nb_zones(), 3 + 5 + 3);
         const QVector<planning::zone> z = w.zone_rv();
@@ -586,7 +617,7 @@ private slots:
         w.chargement();
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        w.grab().save(QStringLiteral("/tmp/chev/planning_vingt_noms.png"));
+        capture(w, QStringLiteral("planning_vingt_noms"));
 
         const QImage &im = w.p1->image();
         const int ligne = QFontMetrics(ecran::police(QStringLiteral("Arial"), 8)).height();

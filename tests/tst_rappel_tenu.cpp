@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
 #include "entry/core/sauve_rv.h"
@@ -86,6 +87,53 @@ void met_en_file(ContexteLivre &ctx, const QString &mobile, const QString &cle)
     QVERIFY(ajoute_sms(ctx, sms::ligne_rappel(r, p, k_modele.leftJustified(200), {})).ok());
 }
 
+// A new appointment of staff member `collab` at 10:30 on the 14th, its text and
+// mobile number typed, validated; the SMS manager's rows.
+QString reserve(ContexteLivre &ctx, int collab, const QString &texte, const QString &mobile)
+{
+    ctx.num_collab = collab;
+    if (!ctx.ouvre_rv().ok())
+        return QStringLiteral("?");
+    ctx.num_rv = 0;
+    ctx.heure_clic = 10;
+    Modales m;
+    m.change = [&](detarv &w) {
+        w.Text1->setPlainText(texte);
+        w.Combo2->setCurrentIndex(6);
+        w.Text2->setFocus();
+        QTest::keyClicks(w.Text2, mobile);
+    };
+    fenetres::ouvre<detarv>(ctx, nullptr);
+    return m.lignes;
+}
+
+// Appointment 1 of staff member `collab` opened, changed, validated: the
+// number it showed and the SMS manager's rows.
+QString rouvre(ContexteLivre &ctx, int collab, std::function<void(detarv &)> change)
+{
+    ctx.num_collab = collab;
+    if (!ctx.ouvre_rv().ok())
+        return QStringLiteral("?");
+    ctx.num_rv = 1;
+    Modales m;
+    m.change = std::move(change);
+    fenetres::ouvre<detarv>(ctx, nullptr);
+    return m.mobile + u' ' + m.lignes;
+}
+
+// Appointment 1 of staff member `collab` deleted in its window (the question
+// answered as the messages say); false when the window did not close.
+bool efface(ContexteLivre &ctx, int collab)
+{
+    ctx.num_collab = collab;
+    if (!ctx.ouvre_rv().ok())
+        return false;
+    ctx.num_rv = 1;
+    detarv w(ctx);
+    w.show();
+    QTest::mouseClick(w.bt_annul, Qt::LeftButton);
+    return !w.isVisible();
+}
 
 // The messages of the queue still to go out.
 QList<QByteArray> en_file(const QByteArray &f)
@@ -94,6 +142,15 @@ QList<QByteArray> en_file(const QByteArray &f)
     for (qsizetype o = 512; o + 512 <= f.size(); o += 512)
         if (!f.mid(o, 512).startsWith("**"))
             l << f.mid(o, 512);
+    return l;
+}
+
+// The key and the number of each message still to go out.
+QStringList cles_en_file(const DossierTravail &d)
+{
+    QStringList l;
+    for (const QByteArray &m : en_file(d.lit(file())))
+        l << QString::fromLatin1(m.mid(49, 20) + ' ' + m.mid(19, 15)).trimmed();
     return l;
 }
 
@@ -108,28 +165,48 @@ class TestRappelTenu : public QObject
 private slots:
     // Booked with a number as salons type it, reopened and validated without a
     // change: the window shows the whole number its reminder was queued with,
-    // the key stays, and one reminder only is left to go out, the one queued
-    // at the booking (the new one, at the same minute, comes marked). Without
-    // a queued line, the client's telephone, or the number the key keeps.
+    // as the reminders store it, and one reminder only is left to go out.
+    // Typed as 10 digits, the key stays and the reminder queued at the booking
+    // goes (the new one, at the same minute, comes marked); typed otherwise,
+    // the key is made from the stored number and the new reminder goes in
+    // place of the old one. Without a queued line, the client's telephone, or
+    // the number the key keeps. Two lines under one key (numbers that began
+    // alike, keyed by their first 10 characters): the latest number.
     void reouverture_data()
     {
+        QTest::addColumn<QString>("avant");  // a number queued earlier under the same key
         QTest::addColumn<QString>("mobile"); // as typed at the booking
         QTest::addColumn<int>("client");
-        QTest::addColumn<bool>("queued");    // its reminder is queued
-        QTest::addColumn<QString>("montre"); // the number the window shows
+        QTest::addColumn<bool>("queued");         // its reminder is queued
+        QTest::addColumn<QString>("montre");      // the number the window shows
+        QTest::addColumn<QString>("lignes");      // the manager's rows
+        QTest::addColumn<QStringList>("restent"); // the numbers of the messages left to go out, in queue order
         const QString blancs = QStringLiteral("06 12 34 56 78");
-        QTest::newRow("blanks, no client") << blancs << 0 << true << blancs;
-        QTest::newRow("dots, no client") << QStringLiteral("06.12.34.56.78") << 0 << true << "06.12.34.56.78";
-        QTest::newRow("+33, no client") << QStringLiteral("+33612345678") << 0 << true << "+33612345678";
-        QTest::newRow("10 digits, no client") << QStringLiteral("0612345678") << 0 << true << "0612345678";
-        QTest::newRow("client without telephone") << blancs << 1 << true << blancs;
-        QTest::newRow("client with another number") << QStringLiteral("+33612345678") << 2 << true << "+33612345678";
-        QTest::newRow("nothing queued, no client") << blancs << 0 << false << "06 12 34 5";
-        QTest::newRow("nothing queued, client with a number") << blancs << 2 << false << "0556001122";
-        QTest::newRow("nothing queued, client without telephone") << blancs << 1 << false << "";
+        const QString numero = QStringLiteral("0612345678");
+        const QString autre = QStringLiteral("0655555555");
+        const QStringList remplace{autre, numero};
+        QTest::newRow("10 digits, no client")
+            << "" << numero << 0 << true << numero << "1v 3x" << QStringList{numero, autre};
+        QTest::newRow("blanks, no client") << "" << blancs << 0 << true << numero << "1x 3v" << remplace;
+        QTest::newRow("dots, no client") << ""
+                                         << "06.12.34.56.78" << 0 << true << numero << "1x 3v" << remplace;
+        QTest::newRow("+33, no client") << ""
+                                        << "+33612345678" << 0 << true << numero << "1x 3v" << remplace;
+        QTest::newRow("client without telephone") << "" << blancs << 1 << true << numero << "1x 3v" << remplace;
+        QTest::newRow("client with another number") << ""
+                                                    << "+33612345678" << 2 << true << numero << "1x 3v" << remplace;
+        QTest::newRow("nothing queued, no client") << "" << blancs << 0 << false << "0612345"
+                                                   << "" << QStringList{};
+        QTest::newRow("nothing queued, client with a number") << "" << blancs << 2 << false << "0556001122"
+                                                              << "" << QStringList{};
+        QTest::newRow("nothing queued, client without telephone") << "" << blancs << 1 << false << ""
+                                                                  << "" << QStringList{};
+        QTest::newRow("two lines under one key") << blancs << "06 12 34 59 99" << 0 << true << "0612345999"
+                                                 << "2x 4v" << QStringList{blancs, autre, QStringLiteral("0612345999")};
     }
     void reouverture()
     {
+        QFETCH(QString, avant);
         QFETCH(QString, mobile);
         QFETCH(int, client);
         QFETCH(bool, queued);
@@ -143,10 +220,11 @@ private slots:
         ecrit_rvs(d, 1, {{QStringLiteral("151214:10H30:11H30"), QStringLiteral("Coupe"), client, cle}});
         charge_contexte(ctx, 1, k_jour);
         prepare_sms(ctx);
+        if (!avant.isEmpty())
+            met_en_file(ctx, avant, cle);
         if (queued)
             met_en_file(ctx, mobile, cle);
         met_en_file(ctx, QStringLiteral("0655555555"), QStringLiteral("06555555551512141030"));
-        const QByteArray avant = d.lit(file());
         ctx.num_rv = 1;
 
         Modales m;
@@ -156,15 +234,15 @@ private slots:
         QCOMPARE(messages->textes, QStringList());
         if (!queued)
             return;
-        QCOMPARE(m.lignes, QStringLiteral("1v 3x"));
-        QCOMPARE(d.lit(QStringLiteral("qo_r0001.wdo")).mid(512 + fiche_rv::rv_cle_sms.offset, 20), cle.toLatin1());
-        const QByteArray f = d.lit(file());
-        QCOMPARE(f.size(), 4 * 512);
-        QCOMPARE(f.left(3 * 512).mid(512), avant.mid(512)); // the reminder and the other number's, as they were
-        const QList<QByteArray> restent = en_file(f);
-        QCOMPARE(restent.size(), 2);
-        QCOMPARE(restent.at(0).mid(19, 15), mobile.toLatin1().leftJustified(15, ' '));
-        QCOMPARE(restent.at(0).left(12), QByteArray("201512130830"));
+        QTEST(m.lignes, "lignes");
+        const QString stockee = rv_fichier::cle_sms(montre, k_jour, QStringLiteral("10"), QStringLiteral("30"));
+        QCOMPARE(d.lit(QStringLiteral("qo_r0001.wdo")).mid(512 + fiche_rv::rv_cle_sms.offset, 20), stockee.toLatin1());
+        QStringList restent;
+        for (const QByteArray &l : en_file(d.lit(file()))) {
+            restent << QString::fromLatin1(l.mid(19, 15)).trimmed();
+            QCOMPARE(l.left(12), QByteArray("201512130830"));
+        }
+        QTEST(restent, "restent");
     }
 
     // Mother and daughter booked at the same minute with one number, with two
@@ -240,11 +318,69 @@ private slots:
         QCOMPARE(f.size(), action == QStringLiteral("move") ? 4 * 512 : 3 * 512);
     }
 
+    // Two clients whose numbers begin alike, booked at the same minute with
+    // two staff members: each reminder is its own through the booking, the
+    // reopening, a move and a deletion.
+    void numerosVoisins()
+    {
+        DossierTravail d;
+        ContexteLivre ctx;
+        const auto messages = capture_messages(ctx);
+        prepare_agenda(d);
+        charge_contexte(ctx, 1, k_jour);
+        prepare_sms(ctx);
+        const QString alice = QStringLiteral("06 12 34 56 78");
+        const QString bruno = QStringLiteral("06 12 34 59 99");
+        QCOMPARE(reserve(ctx, 1, QStringLiteral("Alice"), alice), QStringLiteral("1v"));
+        QCOMPARE(reserve(ctx, 2, QStringLiteral("Bruno"), bruno), QStringLiteral("2v"));
+        QCOMPARE(d.lit(QStringLiteral("qo_r0001.wdo")).mid(512 + fiche_rv::rv_cle_sms.offset, 20),
+                 QByteArray("06123456781512141030"));
+        QCOMPARE(d.lit(QStringLiteral("qo_r0002.wdo")).mid(512 + fiche_rv::rv_cle_sms.offset, 20),
+                 QByteArray("06123459991512141030"));
+
+        // Reopened, Bruno's appointment shows his number; validated as it is,
+        // its new message comes marked beside his first one only.
+        QCOMPARE(rouvre(ctx, 2, {}), QStringLiteral("0612345999 2v 3x"));
+        // Moved to 10:45: his 10:30 message comes marked, Alice's stays.
+        QCOMPARE(rouvre(ctx, 2, [](detarv &w) { QTest::mouseClick(w.sminu[9], Qt::LeftButton); }),
+                 QStringLiteral("0612345999 2x 4v"));
+        // Alice's appointment deleted: her message is cancelled, Bruno's stays.
+        QVERIFY(efface(ctx, 1));
+        QCOMPARE(messages->textes, QStringList{QStringLiteral("Confirmez l'effacement du rendez-vous ?")});
+        QCOMPARE(cles_en_file(d), QStringList{QStringLiteral("06123459991512141045 0612345999")});
+    }
+
+    // A family booked at the same minute with one phone, its number typed two
+    // ways: one key, and one reminder (the second, at the same minute, comes
+    // marked); deleting one appointment leaves the other's reminder queued.
+    void famille()
+    {
+        DossierTravail d;
+        ContexteLivre ctx;
+        const auto messages = capture_messages(ctx);
+        prepare_agenda(d);
+        charge_contexte(ctx, 1, k_jour);
+        prepare_sms(ctx);
+        QCOMPARE(reserve(ctx, 1, QStringLiteral("Mme Morel"), QStringLiteral("06 98 76 54 32")), QStringLiteral("1v"));
+        QCOMPARE(reserve(ctx, 2, QStringLiteral("Léo Morel"), QStringLiteral("0698765432")), QStringLiteral("1v 2x"));
+        QVERIFY(efface(ctx, 2));
+        QCOMPARE(messages->textes, QStringList{QStringLiteral("Confirmez l'effacement du rendez-vous ?")});
+        QCOMPARE(cles_en_file(d), QStringList{QStringLiteral("06987654321512141030 0698765432")});
+    }
+
     // A staff member's file that cannot be read: nobody can say whether
     // another appointment holds the key, so nothing is cancelled and the
-    // salon is told before the save, which it may make all the same.
+    // salon is told before the save, which it may make all the same. With no
+    // message queued under the key, the files are not read: nothing to say.
+    void fichierIllisible_data()
+    {
+        QTest::addColumn<bool>("queued");
+        QTest::newRow("reminder queued") << true;
+        QTest::newRow("nothing queued") << false;
+    }
     void fichierIllisible()
     {
+        QFETCH(bool, queued);
         DossierTravail d;
         auto pannes = std::make_shared<Pannes>();
         pannes->motif = QStringLiteral("qo_r0002");
@@ -256,7 +392,8 @@ private slots:
         ecrit_rvs(d, 2, {});
         charge_contexte(ctx, 1, k_jour);
         prepare_sms(ctx);
-        met_en_file(ctx, QStringLiteral("0611223344"), cle);
+        if (queued)
+            met_en_file(ctx, QStringLiteral("0611223344"), cle);
         const QByteArray avant = d.lit(file());
         ctx.num_rv = 1;
         pannes->lecture_en_panne = true;
@@ -266,7 +403,10 @@ private slots:
         QTest::keyClick(w.Text2, Qt::Key_Backspace);
         QTest::mouseClick(w.bt_valid, Qt::LeftButton);
         QVERIFY(!w.isVisible());
-        QCOMPARE(messages->textes.size(), 1);
+        QCOMPARE(d.lit(file()), avant);
+        QCOMPARE(messages->textes.size(), queued ? 1 : 0);
+        if (!queued)
+            return;
         QVERIFY(messages->textes.at(0).startsWith(
             QStringLiteral("Le fichier «\u00A0qo_r0002.wdo\u00A0» ne peut pas être lu")));
         QVERIFY(messages->textes.at(0).endsWith(QStringLiteral(
@@ -276,10 +416,19 @@ private slots:
         QCOMPARE(d.lit(QStringLiteral("qo_r0001.wdo")).mid(512 + fiche_rv::rv_cle_sms.offset, 20), k_sans.toLatin1());
     }
 
-    // Without the SMS folder, a deleted appointment's reminder cannot be
-    // cancelled: the salon is told it may still go out.
+    // A deleted appointment's reminder without the SMS folder: a book that
+    // never saw the folder queued nothing and says nothing of reminders; when
+    // the folder was there and is gone, the salon is told the reminder may
+    // still go out.
+    void effacementSansDossier_data()
+    {
+        QTest::addColumn<bool>("vu"); // the folder was there at the load
+        QTest::newRow("never there") << false;
+        QTest::newRow("gone") << true;
+    }
     void effacementSansDossier()
     {
+        QFETCH(bool, vu);
         DossierTravail d;
         ContexteLivre ctx;
         const auto messages = capture_messages(ctx);
@@ -288,20 +437,25 @@ private slots:
                   {{QStringLiteral("151214:10H30:11H30"), QStringLiteral("Mme Durand"), 0,
                     QStringLiteral("06112233441512141030")}});
         charge_contexte(ctx, 1, k_jour);
-        QVERIFY(!ouvre_sms(ctx));
+        if (vu) {
+            prepare_sms(ctx);
+            QVERIFY(QDir(d.chemin(QStringLiteral("trelvo"))).removeRecursively());
+        } else {
+            QVERIFY(!ouvre_sms(ctx));
+        }
         ctx.num_rv = 1;
         detarv w(ctx);
         w.show();
         QTest::mouseClick(w.bt_annul, Qt::LeftButton); // confirmed
         QVERIFY(!w.isVisible());
         QCOMPARE(d.lit(QStringLiteral("qo_r0001.wdo")).mid(512, 10), QByteArray("----------"));
-        QCOMPARE(
-            messages->textes,
-            (QStringList{QStringLiteral("Confirmez l'effacement du rendez-vous ?"),
-                         QStringLiteral("Le fichier «\u00A0%1\u00A0» ne peut pas être ouvert\u00A0: dossier absent."
-                                        "\n\nLe rappel SMS du rendez-vous du 14/12/2015 à 10:30 ne peut pas être "
-                                        "annulé\u00A0: s'il est en file, il partira quand même.")
-                             .arg(dossier_sms())}));
+        QStringList dits{QStringLiteral("Confirmez l'effacement du rendez-vous ?")};
+        if (vu)
+            dits << QStringLiteral("Le fichier «\u00A0%1\u00A0» ne peut pas être ouvert\u00A0: dossier absent."
+                                   "\n\nLe rappel SMS du rendez-vous du 14/12/2015 à 10:30 ne peut pas être "
+                                   "annulé\u00A0: s'il est en file, il partira quand même.")
+                        .arg(dossier_sms());
+        QCOMPARE(messages->textes, dits);
         QVERIFY(!d.existe(QStringLiteral("trelvo")));
     }
 };

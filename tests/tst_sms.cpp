@@ -244,8 +244,11 @@ private slots:
         QTest::addColumn<QString>("mobile");
         QTest::newRow("rappels actifs") << true << "0611223344";
         QTest::newRow("rappels coupes") << false << "0611223344";
-        // The number is queued without the blanks around it, as in its key.
+        // The number is queued as its key holds it, however it was typed.
         QTest::newRow("blancs autour du numero") << true << " 0611223344  ";
+        QTest::newRow("par paires") << true << "06 11 22 33 44";
+        QTest::newRow("+33, 17 caracteres") << true << "+33 6 11 22 33 44";
+        QTest::newRow("0033 et points") << true << "0033 6.11.22.33.44";
     }
     void rappelALaSauvegarde()
     {
@@ -261,10 +264,14 @@ private slots:
                            QStringLiteral("Rappel RDV le #DAT# a #HEU#"));
         }
         detarv w(ctx);
-        w.show();
+        QVERIFY(montre_active(w));
         w.Text1->setPlainText(QStringLiteral("Coupe"));
         w.Combo2->setCurrentIndex(6); // 10:30
-        w.Text2->setText(mobile);
+        w.Text2->setFocus();
+        QTest::keyClicks(w.Text2, mobile);
+        QCOMPARE(w.Text2->text(), mobile);     // typed whole
+        QTest::keyClick(w.Text2, Qt::Key_Tab); // the box left: the number as it is stored
+        QCOMPARE(w.Text2->text(), QStringLiteral("0611223344"));
         bool gestionnaire = false;
         QString liste; // the manager's first row
         QTimer t;
@@ -291,6 +298,40 @@ private slots:
         } else {
             QCOMPARE(f.size(), 0);
         }
+    }
+
+    // A number that cannot be stored is refused at Valider, named as it would
+    // be stored: nothing is written, nothing queued, and the window stays on
+    // what was typed; mended, it is saved with its key and its reminder.
+    void numeroRefuse()
+    {
+        DossierTravail d;
+        ContexteLivre ctx;
+        const auto messages = capture_messages(ctx);
+        prepare_sms(d, ctx);
+        prepare_rv(ctx, 10);
+        ecrit_reglages(ctx, reglages::valeur_param_sms(true, 1, QStringLiteral("120")), QStringLiteral("Rappel"));
+        fenetres::remplace<verifsmss>(ctx, [](ContexteLivre &, QWidget *, const QString &, const QString &) {});
+        detarv w(ctx);
+        w.show();
+        w.Text1->setPlainText(QStringLiteral("Coupe"));
+        w.Text2->setFocus();
+        QTest::keyClicks(w.Text2, QStringLiteral("+44 7911 123456 789"));
+        QTest::mouseClick(w.bt_valid, Qt::LeftButton);
+        QVERIFY(w.isVisible());
+        QCOMPARE(messages->textes, QStringList{QStringLiteral("Le numéro de portable «\u00A0+447911123456789\u00A0» "
+                                                              "compte 16 caractères\u00A0: 15 au plus.\n\nRien "
+                                                              "n'est enregistré.")});
+        QCOMPARE(w.Text2->text(), QStringLiteral("+447911123456789"));
+        QCOMPARE(w.Text1->toPlainText(), QStringLiteral("Coupe"));
+        QVERIFY(d.lit(k_rv).isEmpty());
+        QVERIFY(d.lit(file()).isEmpty());
+
+        QTest::keyClick(w.Text2, Qt::Key_Backspace);
+        QTest::mouseClick(w.bt_valid, Qt::LeftButton);
+        QVERIFY(!w.isVisible());
+        QCOMPARE(d.lit(k_rv).mid(512 + 490, 20), QByteArray("+4479111231512141000"));
+        QCOMPARE(d.lit(file()).mid(512 + 19, 15), QByteArray("+44791112345678"));
     }
 
     void pasDeRappelSansSms()

@@ -204,6 +204,75 @@ private slots:
         QCOMPARE(offert, QStringLiteral("Rappel RDV"));
     }
 
+    // The SMS module changes the queue under the open manager: it removes a
+    // sent line (those after it move up), or marks one sent. Fin and an edit
+    // act on the messages as listed: one that moved is found again, one
+    // marked sent is left alone and the salon told; no other line changes.
+    void moduleSousLeGestionnaire_data()
+    {
+        QTest::addColumn<bool>("retire");  // the first line removed, else B marked sent
+        QTest::addColumn<bool>("edition"); // B edited, else Fin (B is marked)
+        QTest::newRow("line removed, Fin") << true << false;
+        QTest::newRow("line removed, edit") << true << true;
+        QTest::newRow("marked sent, Fin") << false << false;
+        QTest::newRow("marked sent, edit") << false << true;
+    }
+    void moduleSousLeGestionnaire()
+    {
+        QFETCH(bool, retire);
+        QFETCH(bool, edition);
+        DossierTravail d;
+        ContexteLivre ctx;
+        const auto messages = capture_messages(ctx);
+        prepare(d, ctx);
+        queue(ctx, QStringLiteral("0611223344"), 9, 0, QStringLiteral("Neuf"));
+        queue(ctx, QStringLiteral("0611223344"), 10, 0, QStringLiteral("A"));
+        queue(ctx, QStringLiteral("0611223344"), 10, 0, QStringLiteral("B")); // marked
+        queue(ctx, QStringLiteral("0699999999"), 10, 0, QStringLiteral("Autre"));
+        verifsmss w(ctx, QStringLiteral("0611223344"));
+        w.show();
+        QVERIFY(w.croix(3));
+
+        QByteArray f = d.lit(file());
+        int b = 3; // where B stands
+        if (retire) {
+            Enreg tete(fiche_sms::longueur, f.left(512));
+            tete.setEntier(fiche_sms::nb_sms, 3);
+            f = tete.octets() + f.mid(1024);
+            b = 2;
+        } else {
+            Enreg e(fiche_sms::longueur, f.mid(3 * 512, 512));
+            e.setEntier(fiche_sms::etat_sms, 2);
+            f.replace(3 * 512, 512, e.octets());
+        }
+        d.ecrit(file(), f);
+
+        QByteArray attendu = f;
+        QString dit;
+        if (edition) {
+            messages->saisie = QStringLiteral("B modifié");
+            double_clic(w, 3, 3);
+            if (retire)
+                attendu.replace(b * 512 + 99, 150, QByteArray("B modifi\xe9").leftJustified(150, ' '));
+            else
+                dit = QStringLiteral("Le message du 13/12/2015 à 10:00 au 0611223344 a été envoyé ou changé par le "
+                                     "module SMS depuis son affichage\u00A0: il n'est pas modifié.");
+            QCOMPARE(w.cellule(3, 3).trimmed(), retire ? QStringLiteral("B modifié") : QStringLiteral("B"));
+        } else {
+            QTest::mouseClick(w.Image1, Qt::LeftButton);
+            QVERIFY(!w.isVisible());
+            if (retire)
+                attendu.replace(b * 512, 512, annule(f, b));
+            else
+                dit = QStringLiteral("Le message du 13/12/2015 à 10:00 au 0611223344 a été envoyé ou changé par le "
+                                     "module SMS depuis son affichage\u00A0: il n'est pas annulé.");
+        }
+        QCOMPARE(d.lit(file()), attendu);
+        QCOMPARE(messages->textes.size(), (edition ? 1 : 0) + (dit.isEmpty() ? 0 : 1));
+        if (!dit.isEmpty())
+            QCOMPARE(messages->textes.last(), dit);
+    }
+
     void grandeListe_data()
     {
         QTest::addColumn<int>("nombre");

@@ -2,6 +2,8 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include "book/core/geo_jour.h"
+#include "book/labels_rv.h"
 #include "book/pemro1.h"
 #include "book/vue_jour.h"
 #include "entry/detarv.h"
@@ -77,6 +79,12 @@ void sans_recouvrement(const pemro1 &w)
                 QVERIFY2(!a->geometry().intersects(b->geometry()),
                          qPrintable(a->objectName() + u' ' + b->objectName()));
     }
+}
+
+// A time of the day in minutes as the key writes it ("hhHmm").
+QString temps(int minutes)
+{
+    return texte::deux_chiffres(minutes / 60) + u'H' + texte::deux_chiffres(minutes % 60);
 }
 
 bool a_pixel(const QImage &im, int x, int y0, int y1, QRgb couleur)
@@ -165,7 +173,7 @@ private slots:
         QCOMPARE(v->lrv(2)->frameShape(), QFrame::Box);
         QCOMPARE(v->lrvd(5)->text(), QStringLiteral("Coupe Léa"));
         sans_recouvrement(w);
-        w.grab().save(QStringLiteral("/tmp/chev/jour_chevauchements.png"));
+        capture(w, QStringLiteral("jour_chevauchements"));
 
         // Each box opens its own appointment.
         for (int i = 1; i <= 8; ++i) {
@@ -222,7 +230,7 @@ private slots:
         QCOMPARE(v->lrvd(6)->text(), QStringLiteral("23H30 Minuit"));
         QCOMPARE(v->lrvd(6)->palette().color(QPalette::Window), ecran::couleur(0xE0C0FF));
         sans_recouvrement(w);
-        w.grab().save(QStringLiteral("/tmp/chev/jour_hors_des_heures.png"));
+        capture(w, QStringLiteral("jour_hors_des_heures"));
 
         const QList<std::pair<QLabel *, int>> clics = {{v->lrv(1), 1},  {v->lrv(2), 2},  {v->lrv(3), 3},
                                                        {v->lrvd(3), 3}, {v->lrvd(4), 4}, {v->lrvd(5), 5},
@@ -423,6 +431,61 @@ private slots:
         QCOMPARE(w.jour()->nb_labels(), 1);
     }
 
+    // Two hundred appointments over one another, as a host import or a
+    // double-booked chair leaves them: boxes too narrow to show a character
+    // have no label; the page draws each in its colour, a press on one opens
+    // the appointment drawn there, a free place still books its hour, and none
+    // outlives its day. The day's other boxes keep their labels.
+    void jour_bonde()
+    {
+        Livre l;
+        pemro1 &w = l.w;
+        for (int i = 0; i < 200; ++i) {
+            const int debut = 8 * 60 + i % 100;
+            ajoute_rv(1, k_jour, temps(debut), temps(debut + 60), QStringLiteral("Client %1").arg(i), 0x60A000 + i,
+                      i == 199 ? 1 : 0);
+        }
+        ajoute_rv(1, k_jour, QStringLiteral("15H00"), QStringLiteral("16H00"), QStringLiteral("Seule"), 0xC0FFC0);
+        QVERIFY(w.chargement());
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        vue_jour *v = w.jour();
+        QCOMPARE(noms_labels(w), QStringList{QStringLiteral("lrvd(201)")});
+        const QVector<BoitesRv::Peinte> &boites = v->boites(geo_jour::matin).peintes();
+        QCOMPARE(boites.size(), 200);
+        QVERIFY(v->boites(geo_jour::apres_midi).peintes().isEmpty());
+        capture(w, QStringLiteral("jour_bonde"));
+
+        // A pixel of each box that no box drawn after it covers: its colour (the
+        // framed one's border), and a press there opens its appointment.
+        const QImage im = w.pageg(0)->grab().toImage();
+        int ouverts = 0;
+        for (qsizetype k = 0; k < boites.size(); ++k) {
+            const BoitesRv::Peinte b = boites.at(k);
+            QRegion vu(b.r);
+            for (qsizetype j = k + 1; j < boites.size(); ++j)
+                vu -= boites.at(j).r;
+            if (vu.isEmpty())
+                continue;
+            const QPoint pt = vu.begin()->topLeft();
+            const qint32 couleur = b.i == 200 ? ecran::coul_texte_fenetre : 0x60A000 + b.i - 1;
+            QCOMPARE(im.pixelColor(pt), ecran::couleur(couleur));
+            QTest::mousePress(w.pageg(0), Qt::LeftButton, {}, pt);
+            QCOMPARE(l.appel.num_rv, v->rv_label(b.i));
+            QCOMPARE(l.appel.num_rv, b.i);
+            ++ouverts;
+        }
+        QVERIFY(ouverts >= 100);
+        QCOMPARE(l.appel.fois, ouverts);
+        QTest::mousePress(w.pageg(0), Qt::LeftButton, {}, QPoint(ecran::px(3000), ecran::px(4000)));
+        QCOMPARE(l.appel.num_rv, 0);
+        QCOMPARE(l.appel.heure_clic, 7);
+
+        QTest::mouseClick(v->Picture3, Qt::LeftButton);
+        QVERIFY(v->boites(geo_jour::matin).peintes().isEmpty());
+        QVERIFY(noms_labels(w).isEmpty());
+    }
+
     void grilles()
     {
         Livre l;
@@ -435,6 +498,38 @@ private slots:
         // Drawn again at every repaint.
         w.pageg(0)->repaint();
         QVERIFY(a_pixel(w.pageg(0)->grab().toImage(), 200, 245, 248, gris));
+    }
+
+    // Hours that leave one page without an hour: each appointment drawn once,
+    // on the page with hours; with none, on the morning page with its start.
+    void une_page_sans_heures_data()
+    {
+        QTest::addColumn<QString>("heures");
+        QTest::addColumn<QStringList>("labels");
+        QTest::addColumn<QStringList>("textes");
+        QTest::newRow("l'après-midi") << "08:13:13:020" << QStringList{"lrv(1)", "lrv(2)"}
+                                      << QStringList{"Neuf", "Dix"};
+        QTest::newRow("le matin") << "13:08:19:020" << QStringList{"lrvd(1)", "lrvd(2)"} << QStringList{"Neuf", "Dix"};
+        QTest::newRow("les deux") << "13:13:13:020" << QStringList{"lrv(1)", "lrv(2)"}
+                                  << QStringList{"09H00 Neuf", "10H00 Dix"};
+    }
+    void une_page_sans_heures()
+    {
+        QFETCH(QString, heures);
+        QFETCH(QStringList, labels);
+        QFETCH(QStringList, textes);
+        Livre l;
+        pemro1 &w = l.w;
+        ecrit_parametre(k_heure, heures);
+        ajoute_rv(1, k_jour, QStringLiteral("09H00"), QStringLiteral("10H00"), QStringLiteral("Neuf"), 0xC0FFC0);
+        ajoute_rv(1, k_jour, QStringLiteral("10H00"), QStringLiteral("11H00"), QStringLiteral("Dix"), 0xFFC0C0);
+        QVERIFY(w.chargement());
+        QCOMPARE(noms_labels(w), labels);
+        QStringList t;
+        for (const QLabel *lab : ::labels(w))
+            t << lab->text();
+        QCOMPARE(t, textes);
+        sans_recouvrement(w);
     }
 
     void heures_a_l_envers()

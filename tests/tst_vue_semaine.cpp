@@ -35,6 +35,17 @@ struct Livre {
     ContexteLivre &ctx = w.contexte();
 };
 
+// The book loaded and shown on its week view; null when it did not load.
+vue_semaine *montre_semaine(pemro1 &w)
+{
+    if (!w.chargement())
+        return nullptr;
+    w.sel_click_d(1);
+    w.sel_onglet(1);
+    w.show();
+    return QTest::qWaitForWindowExposed(&w) ? w.semaine() : nullptr;
+}
+
 QStringList labels_du_jour(vue_semaine *s, int k)
 {
     QStringList n;
@@ -145,8 +156,10 @@ private slots:
     }
 
     // Before the opening hour, after the closing hour and past midnight: held at
-    // the day box's grid edges with their start times, beside what lies there;
-    // one across the closing hour cut at it. A click opens the day.
+    // the day box's grid edges, one hour high at most, beside what lies there,
+    // their start time and the text's beginning first; those of 8:30 in the
+    // lanes the day page gives them; one across the closing hour cut at it. A
+    // click opens the day.
     void hors_des_heures()
     {
         Livre l(k_lundi);
@@ -154,33 +167,64 @@ private slots:
         const QDate mardi = k_lundi.addDays(1);
         ajoute_rv(1, mardi, QStringLiteral("06H00"), QStringLiteral("06H30"), QStringLiteral("Tôt"), 0xC0FFC0);
         ajoute_rv(1, mardi, QStringLiteral("07H00"), QStringLiteral("08H00"), QStringLiteral("Premier"), 0xFFC0C0);
+        ajoute_rv(1, mardi, QStringLiteral("08H30"), QStringLiteral("09H30"), QStringLiteral("Mme Durand"), 0xC0E0FF);
+        ajoute_rv(1, mardi, QStringLiteral("08H30"), QStringLiteral("09H00"), QStringLiteral("M. Roux"), 0xFFE0C0);
         ajoute_rv(1, mardi, QStringLiteral("12H00"), QStringLiteral("13H00"), QStringLiteral("Midi"), 0xC0E0FF);
         ajoute_rv(1, mardi, QStringLiteral("18H00"), QStringLiteral("20H00"), QStringLiteral("Tard"), 0xFFE0C0);
+        ajoute_rv(1, mardi, QStringLiteral("21H30"), QStringLiteral("22H00"),
+                  QStringLiteral("Mme Petit\r\ncouleur jusqu'à 22h"), 0xFFFFC0);
         ajoute_rv(1, mardi, QStringLiteral("23H30"), QStringLiteral("00H30"), QStringLiteral("Minuit"), 0xE0C0FF);
-        QVERIFY(w.chargement());
-        w.sel_click_d(1);
-        w.sel_onglet(1);
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
-        vue_semaine *s = w.semaine();
-        QCOMPARE(s->lrv(1, 1)->geometry(), ecran::geo(845, 150, 2582, 285));
+        vue_semaine *s = montre_semaine(w);
+        QVERIFY(s);
+        QCOMPARE(s->lrv(1, 1)->geometry(), ecran::geo(845, 150, 2582, 175));
         QCOMPARE(s->lrv(1, 1)->text(), QStringLiteral("06H00 Tôt"));
         QCOMPARE(s->lrv(1, 2)->geometry(), ecran::geo(845 + 2627, 150, 2583, 175));
-        QCOMPARE(s->lrv(1, 3)->geometry(), ecran::geo(845, 150 + 5 * 175, 5210, 175));
-        QCOMPARE(s->lrv(1, 3)->text(), QStringLiteral("Midi"));
-        // 18 to 19 h of Tard, one line high at the bottom with its start time,
-        // beside Minuit held there.
-        QCOMPARE(s->lrv(1, 4)->geometry(), ecran::geo(845, 2250 - 285, 2582, 285));
-        QCOMPARE(s->lrv(1, 4)->text(), QStringLiteral("18H00 Tard"));
-        QCOMPARE(s->lrv(1, 5)->geometry(), ecran::geo(845 + 2627, 2250 - 285, 2583, 285));
-        QCOMPARE(s->lrv(1, 5)->text(), QStringLiteral("23H30 Minuit"));
-        for (int i = 1; i <= 5; ++i)
+        QCOMPARE(s->lrv(1, 3)->geometry(), ecran::geo(845, 413, 2582, 175));
+        QCOMPARE(s->lrv(1, 4)->geometry(), ecran::geo(845 + 2627, 413, 2583, 88));
+        QCOMPARE(s->lrv(1, 5)->geometry(), ecran::geo(845, 150 + 5 * 175, 5210, 175));
+        QCOMPARE(s->lrv(1, 5)->text(), QStringLiteral("Midi"));
+        // 18 to 19 h of Tard, from its start, beside the two held at the bottom.
+        QCOMPARE(s->lrv(1, 6)->geometry(), ecran::geo(845, 2075, 1706, 175));
+        QCOMPARE(s->lrv(1, 6)->text(), QStringLiteral("Tard"));
+        QCOMPARE(s->lrv(1, 7)->geometry(), ecran::geo(845 + 1751, 2075, 1707, 175));
+        QCOMPARE(s->lrv(1, 7)->text(), QStringLiteral("21H30 Mme Petit\ncouleur jusqu'à 22h"));
+        QCOMPARE(s->lrv(1, 7)->alignment(), Qt::AlignLeft | Qt::AlignTop);
+        QCOMPARE(s->lrv(1, 8)->geometry(), ecran::geo(845 + 3503, 2075, 1707, 175));
+        QCOMPARE(s->lrv(1, 8)->text(), QStringLiteral("23H30 Minuit"));
+        for (int i = 1; i <= 8; ++i)
             QVERIFY(s->pages(1)->rect().contains(s->lrv(1, i)->geometry()));
-        w.grab().save(QStringLiteral("/tmp/chev/semaine_hors_des_heures.png"));
+        capture(w, QStringLiteral("semaine_hors_des_heures"));
 
-        QTest::mouseClick(s->lrv(1, 5), Qt::LeftButton, {}, s->lrv(1, 5)->rect().center());
+        QTest::mouseClick(s->lrv(1, 8), Qt::LeftButton, {}, s->lrv(1, 8)->rect().center());
         QCOMPARE(l.ctx.date_courante.date(), mardi);
-        QCOMPARE(w.jour()->lrvd(5)->text(), QStringLiteral("23H30 Minuit"));
+        QCOMPARE(w.jour()->lrvd(8)->text(), QStringLiteral("23H30 Minuit"));
+    }
+
+    // Two hundred appointments over one another on Wednesday: their boxes,
+    // too narrow to show a character, are drawn by the day box in their
+    // colours; a click there opens that day.
+    void jour_bonde()
+    {
+        Livre l(k_lundi);
+        pemro1 &w = l.w;
+        const QDate mercredi = k_lundi.addDays(2);
+        for (int i = 0; i < 200; ++i) {
+            const int debut = 8 * 60 + i % 100;
+            const auto temps = [](int m) {
+                return QStringLiteral("%1H%2").arg(m / 60, 2, 10, QChar(u'0')).arg(m % 60, 2, 10, QChar(u'0'));
+            };
+            ajoute_rv(1, mercredi, temps(debut), temps(debut + 60), QStringLiteral("Client %1").arg(i), 0x60A000);
+        }
+        vue_semaine *s = montre_semaine(w);
+        QVERIFY(s);
+        QVERIFY(labels_du_jour(s, 2).isEmpty());
+        const QVector<BoitesRv::Peinte> &boites = s->boites(2).peintes();
+        QCOMPARE(boites.size(), 200);
+        const QPoint pt = boites.last().r.topLeft();
+        QCOMPARE(s->pages(2)->grab().toImage().pixelColor(pt), ecran::couleur(0x60A000));
+        QTest::mouseClick(s->pages(2), Qt::LeftButton, {}, pt);
+        QCOMPARE(l.ctx.date_courante.date(), mercredi);
+        QVERIFY(w.pageg(0)->isVisible());
     }
 
     void note_de_la_semaine()
@@ -307,12 +351,8 @@ private slots:
     {
         Livre l(k_lundi);
         pemro1 &w = l.w;
-        QVERIFY(w.chargement());
-        w.sel_click_d(1);
-        w.sel_onglet(1);
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
-        vue_semaine *s = w.semaine();
+        vue_semaine *s = montre_semaine(w);
+        QVERIFY(s);
         bool actif = false;
         sur_modale(QStringLiteral("saisnote"), [&](QWidget *m) {
             auto *n = qobject_cast<saisnote *>(m);

@@ -116,6 +116,7 @@ void pemro11::cree_controles()
     p1->setObjectName(QStringLiteral("p1"));
     p1->setGeometry(geo(30, 60, 15255, 9465));
     connect(p1, &surface_planning::survol, this, &pemro11::montre_survol);
+    connect(p1, &surface_planning::quitte, this, [this] { m_pointeur.reset(); });
     connect(p1, &surface_planning::presse, this, &pemro11::clic);
 
     auto *modele = new forme_arrondie(p1, ecran::couleur(0x0080FF), 3);
@@ -285,6 +286,7 @@ void pemro11::dessine_planning()
 
     p1->raise();
     p1->update();
+    montre_panneau();
 }
 
 // ---- under the mouse: the hover panel, opening an appointment, making a
@@ -320,12 +322,29 @@ void pemro11::efface_panneau()
 void pemro11::mouseMoveEvent(QMouseEvent *e)
 {
     // Over the window itself, outside the drawing and the controls.
-    if (!childAt(e->position().toPoint()))
+    if (!childAt(e->position().toPoint())) {
+        m_pointeur.reset();
         efface_panneau();
+    }
     QDialog::mouseMoveEvent(e);
 }
 
+// After a drawing the panel shows what the board now holds under the pointer,
+// nothing when no box lies there: the box it showed may have moved or gone.
+void pemro11::montre_panneau()
+{
+    efface_panneau();
+    if (m_pointeur)
+        survole(m_pointeur->x(), m_pointeur->y());
+}
+
 void pemro11::montre_survol(int x, int y)
+{
+    m_pointeur = QPoint(x, y);
+    survole(x, y);
+}
+
+void pemro11::survole(int x, int y)
 {
     // Every box under the pointer is applied: the last one drawn wins.
     for (const planning::zone &z : std::as_const(m_zones)) {
@@ -355,6 +374,7 @@ void pemro11::clic_trans()
 
 void pemro11::clic(int x, int y)
 {
+    m_pointeur = QPoint(x, y);
     for (const planning::zone &z : std::as_const(m_zones)) {
         if (z.contient(x, y)) {
             clic_case(z);

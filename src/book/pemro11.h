@@ -81,6 +81,8 @@ private:
     void clic_fin();
     void clic_trans();
     void montre_survol(int x, int y);
+    void survole(int x, int y);
+    void montre_panneau();
     void clic(int x, int y);
     void clic_case(const planning::zone &z);
     void clic_colonne(int i, int y);
@@ -99,4 +101,6 @@ private:
     int m_pris_collab = 0;                        // the appointment picked for a transfer,
     std::optional<Releve> m_pris;                 // as its staff member's file held it then
     int m_nouveau = 0;                            // the number the last moved appointment took
+    // Where the pointer last was over the drawing (twips), none once it left.
+    std::optional<QPoint> m_pointeur;
 };

@@ -121,10 +121,6 @@ DessinPlanning dessine_planning(surface_planning &p1, const planning::geometrie 
 
         c.police(7);
         const QList<RendezVous> &colonne = i < colonnes.size() ? colonnes.at(i) : QList<RendezVous>();
-        if (G.haut_heure <= 0) {
-            num_texte += int(colonne.size());
-            continue; // no hour scale to place the appointments on
-        }
         QVector<planning::rv_ligne> lignes;
         for (const RendezVous &rv : colonne)
             lignes.append(planning::valeurs(rv, ++num_texte, heure_debut));

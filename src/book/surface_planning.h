@@ -21,12 +21,14 @@ public:
 signals:
     void survol(int x, int y);
     void presse(int x, int y);
+    void quitte(); // the pointer has left the surface
 
 protected:
     bool event(QEvent *e) override;
     void paintEvent(QPaintEvent *) override;
     void mouseMoveEvent(QMouseEvent *e) override;
     void mousePressEvent(QMouseEvent *e) override;
+    void leaveEvent(QEvent *) override { emit quitte(); }
 
 private:
     QImage m_image;

@@ -115,37 +115,34 @@ void vue_jour::decod_date()
 
 QLabel *vue_jour::lrv(int i) const
 {
-    return i == 0 ? m_modele_g : i > 0 ? m_labels_matin.value(i).data() : nullptr;
+    return i == 0 ? m_modele_g : m_matin.label(i);
 }
 
 QLabel *vue_jour::lrvd(int i) const
 {
-    return i == 0 ? m_modele_d : i > 0 ? m_labels_apres_midi.value(i).data() : nullptr;
+    return i == 0 ? m_modele_d : m_apres_midi.label(i);
 }
 
-QVector<QPointer<cliquable>> vue_jour::pose_labels(int b)
+void vue_jour::pose_boites(int b)
 {
     const float echelle = b == geo_jour::matin ? m_echelle_matin : m_echelle_apres_midi;
     QVector<Couloirs::Etendue> etendues;
-    for (const RendezVous &rv : std::as_const(ctx.tab_rv_jour)) {
-        const geo_jour::place_rv pl = geo_jour::place(m_geo, b, echelle, rv.debut, rv.fin);
-        etendues.append({pl.haut, pl.haut + pl.hauteur});
-    }
+    for (const RendezVous &rv : std::as_const(ctx.tab_rv_jour))
+        etendues.append(geo_jour::etendue(m_geo, b, echelle, rv.debut, rv.fin));
     const bool matin = b == geo_jour::matin;
-    QVector<QPointer<cliquable>> labels =
-        labels_rv::pose(matin ? m_modele_g : m_modele_d, matin ? QStringLiteral("lrv(%1)") : QStringLiteral("lrvd(%1)"),
-                        ctx.tab_rv_jour, etendues, geo_jour::grille(m_geo, b), geo_jour::gauche_label(m_geo, b),
-                        geo_jour::largeur_label(m_geo, b));
-    for (int i = 1; i < labels.size(); ++i)
-        if (labels.at(i))
-            connect(labels.at(i), &cliquable::clique, this, [this, i] { clic_label(i); });
-    return labels;
+    BoitesRv &boites = boites_page(b);
+    boites.pose(matin ? m_modele_g : m_modele_d, matin ? QStringLiteral("lrv(%1)") : QStringLiteral("lrvd(%1)"),
+                ctx.tab_rv_jour, etendues, geo_jour::plage(m_geo, b), geo_jour::gauche_label(m_geo, b),
+                geo_jour::largeur_label(m_geo, b));
+    for (int i = 1; i < boites.labels().size(); ++i)
+        if (cliquable *l = boites.label(i))
+            connect(l, &cliquable::clique, this, [this, i] { clic_label(i); });
 }
 
 void vue_jour::affiche_rv()
 {
-    labels_rv::retire(m_labels_matin);
-    labels_rv::retire(m_labels_apres_midi);
+    m_matin.retire();
+    m_apres_midi.retire();
     m_rv_label = {0};
 
     if (Statut lu = charge_journee(ctx); !lu)
@@ -154,8 +151,10 @@ void vue_jour::affiche_rv()
     for (const RendezVous &rv : std::as_const(ctx.tab_rv_jour))
         m_rv_label.append(int(rv.numero));
     // An appointment shows on each page whose hours it covers.
-    m_labels_matin = pose_labels(geo_jour::matin);
-    m_labels_apres_midi = pose_labels(geo_jour::apres_midi);
+    pose_boites(geo_jour::matin);
+    pose_boites(geo_jour::apres_midi);
+    m_pageg->update();
+    m_paged->update();
     // The page corners stay within reach over a label that runs to the page bottom.
     Picture2->raise();
     Picture3->raise();
@@ -199,11 +198,17 @@ bool vue_jour::eventFilter(QObject *o, QEvent *e)
         return QObject::eventFilter(o, e);
     const int b = o == m_pageg ? geo_jour::matin : geo_jour::apres_midi;
     if (e->type() == QEvent::Paint && m_grilles) {
-        // The grid is drawn from the page table at every repaint of the page.
+        // The grid and the boxes without a label are drawn from the page table
+        // at every repaint of the page.
         QPainter p(static_cast<QWidget *>(o));
         dessine_pladox(p, b);
+        boites_page(b).peint(p);
     } else if (e->type() == QEvent::MouseButtonPress) {
-        presse(b, static_cast<QMouseEvent *>(e)->position().toPoint());
+        const QPoint pos = static_cast<QMouseEvent *>(e)->position().toPoint();
+        if (const int i = boites_page(b).sous(pos))
+            clic_label(i);
+        else
+            presse(b, pos);
         return true;
     }
     return QObject::eventFilter(o, e);

@@ -7,6 +7,7 @@
 #include <QVector>
 
 #include "book/core/geo_jour.h"
+#include "book/labels_rv.h"
 #include "shared/kit/cliquable.h"
 
 class ContexteLivre;
@@ -37,10 +38,12 @@ public:
     void affiche_rv();
 
     // The label of appointment i (1 to the day list's count) on the morning and
-    // on the afternoon page, null where that page does not show it; and the
-    // appointment it opens.
+    // on the afternoon page, null where that page does not show it or draws its
+    // box itself; and the appointment it opens.
     QLabel *lrv(int i) const;
     QLabel *lrvd(int i) const;
+    // The boxes of the block's page.
+    const BoitesRv &boites(int b) const { return b == geo_jour::matin ? m_matin : m_apres_midi; }
     int rv_label(int i) const { return i >= 0 && i < m_rv_label.size() ? m_rv_label.at(i) : 0; }
     int nb_labels() const { return int(m_rv_label.size()) - 1; }
 
@@ -62,11 +65,12 @@ protected:
 private:
     void dessine_pladox(QPainter &p, int b) const;
     void presse(int b, const QPoint &pos);
+    BoitesRv &boites_page(int b) { return b == geo_jour::matin ? m_matin : m_apres_midi; }
     void clic_label(int i);
     void ouvre_rendez_vous();
     void tourne(int jours);
-    // The labels of the day list on the block's page.
-    QVector<QPointer<cliquable>> pose_labels(int b);
+    // The boxes of the day list on the block's page.
+    void pose_boites(int b);
 
     ContexteLivre &ctx;
     QWidget *m_fenetre;
@@ -78,9 +82,9 @@ private:
     float m_echelle_matin = 0;    // twips per hundredth of an hour of each block
     float m_echelle_apres_midi = 0;
     bool m_grilles = false;
-    // The labels of each page and the appointment of label i, i from 1 (index 0
+    // The boxes of each page, and the appointment of box i, i from 1 (index 0
     // stands for the templates).
-    QVector<QPointer<cliquable>> m_labels_matin{nullptr};
-    QVector<QPointer<cliquable>> m_labels_apres_midi{nullptr};
+    BoitesRv m_matin;
+    BoitesRv m_apres_midi;
     QVector<int> m_rv_label{0};
 };

@@ -9,7 +9,6 @@
 
 #include "book/core/geo_semaine.h"
 #include "book/core/journee.h"
-#include "book/labels_rv.h"
 #include "entry/core/note_semaine.h"
 #include "entry/core/sauve_rv.h"
 #include "entry/saisnote.h"
@@ -64,7 +63,6 @@ vue_semaine::vue_semaine(ContexteLivre &contexte, const PagesVue &pages)
         m_pages[size_t(k)] = boite;
 
         m_modeles[size_t(k)] = labels_rv::modele(boite, QStringLiteral("lrv%1(0)").arg(k), false);
-        m_labels[size_t(k)] = {nullptr};
     }
     for (int y : {360, 3030, 5700, 8370})
         filet(gauche, 210, 6330, y);
@@ -98,10 +96,7 @@ QLabel *vue_semaine::lrv(int k, int i) const
 {
     if (k < 0 || k > 6)
         return nullptr;
-    if (i == 0)
-        return m_modeles[size_t(k)];
-    const auto &l = m_labels[size_t(k)];
-    return i > 0 && i < l.size() ? l.at(i).data() : nullptr;
+    return i == 0 ? m_modeles[size_t(k)] : m_boites[size_t(k)].label(i);
 }
 
 void vue_semaine::decod_semaine()
@@ -176,18 +171,14 @@ void vue_semaine::jour_s(int k, const QList<RendezVous> &rv)
 {
     if (k < 0 || k > 6)
         return;
-    auto &labels = m_labels[size_t(k)];
-    labels_rv::retire(labels);
     QVector<Couloirs::Etendue> etendues;
-    for (const RendezVous &r : rv) {
-        const QRect place = geo_semaine::label(m_geo, m_echelle, r.debut, r.fin);
-        etendues.append({place.top(), place.top() + place.height()});
-    }
-    labels =
-        labels_rv::pose(m_modeles[size_t(k)], QStringLiteral("lrv%1(%2)").arg(k).arg(QLatin1String("%1")), rv, etendues,
-                        geo_jour::grille(m_geo, geo_jour::matin), geo_jour::gauche_label(m_geo, geo_jour::matin),
-                        geo_jour::largeur_label(m_geo, geo_jour::matin));
-    for (const QPointer<cliquable> &l : std::as_const(labels)) {
+    for (const RendezVous &r : rv)
+        etendues.append(geo_jour::etendue(m_geo, geo_jour::matin, m_echelle, r.debut, r.fin));
+    BoitesRv &boites = m_boites[size_t(k)];
+    boites.pose(m_modeles[size_t(k)], QStringLiteral("lrv%1(%2)").arg(k).arg(QLatin1String("%1")), rv, etendues,
+                geo_jour::plage(m_geo, geo_jour::matin), geo_jour::gauche_label(m_geo, geo_jour::matin),
+                geo_jour::largeur_label(m_geo, geo_jour::matin));
+    for (const QPointer<cliquable> &l : boites.labels()) {
         if (!l)
             continue;
         // A label lower than one line of text shows the middle of its first line.
@@ -195,6 +186,7 @@ void vue_semaine::jour_s(int k, const QList<RendezVous> &rv)
             l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         connect(l, &cliquable::clique, this, [this, k] { choisit_jour(k); });
     }
+    m_pages[size_t(k)]->update();
 }
 
 void vue_semaine::choisit_jour(int k)
@@ -244,9 +236,11 @@ bool vue_semaine::eventFilter(QObject *o, QEvent *e)
         if (o != m_pages[size_t(k)])
             continue;
         if (e->type() == QEvent::Paint && m_grilles) {
-            // The grid is drawn from the page table at every repaint of the box.
+            // The grid and the boxes without a label are drawn from the page
+            // table at every repaint of the box.
             QPainter p(static_cast<QWidget *>(o));
             dessine_grille(p);
+            m_boites[size_t(k)].peint(p);
             break;
         }
         if (e->type() == QEvent::MouseButtonRelease) {

@@ -11,6 +11,7 @@
 #include <array>
 
 #include "book/core/geo_jour.h"
+#include "book/labels_rv.h"
 #include "book/vue_jour.h"
 #include "shared/core/rendez_vous.h"
 #include "shared/kit/attente.h"
@@ -40,9 +41,12 @@ public:
 
     QLabel *njours(int k) const { return m_njours.at(size_t(k)); }
     QWidget *pages(int k) const { return m_pages.at(size_t(k)); }
-    // Label i of day k (0: the hidden template), null when absent.
+    // Label i of day k (0: the hidden template), null when absent or when the
+    // day box draws that appointment's box itself.
     QLabel *lrv(int k, int i) const;
-    int nb_labels(int k) const { return int(m_labels.at(size_t(k)).size()) - 1; }
+    int nb_labels(int k) const { return int(m_boites.at(size_t(k)).labels().size()) - 1; }
+    // The boxes of day k.
+    const BoitesRv &boites(int k) const { return m_boites.at(size_t(k)); }
     QDate dates_semaine(int k) const { return k >= 0 && k < 8 ? m_dates.at(size_t(k)) : QDate(); }
 
     QPlainTextEdit *Text3 = nullptr; // the week note
@@ -69,8 +73,7 @@ private:
     std::array<QWidget *, 7> m_pages{};
     QWidget *m_zone_note = nullptr; // the viewport of Text3, where a click opens the note editor
     std::array<QLabel *, 7> m_modeles{};
-    // Labels 1..n of each day (index 0 stands for the template).
-    std::array<QVector<QPointer<cliquable>>, 7> m_labels;
+    std::array<BoitesRv, 7> m_boites;
     std::array<QDate, 8> m_dates{};
     table_geo m_geo{}; // the block the grids were drawn from
     float m_echelle = 0;

@@ -187,7 +187,7 @@ void detarv::cree_controles()
     Text2->setAlignment(Qt::AlignCenter);
     pose_fond(Text2, QPalette::Base, k_fond_saisie);
     Text2->installEventFilter(this);
-    limite_saisie::pose(Text2, k_limite_mobile, limite_saisie::Sorte::telephone);
+    limite_saisie::pose(Text2, limite_saisie::sans_limite, limite_saisie::Sorte::telephone);
 
     g1 = grille(this, QStringLiteral("g1"), geo(510, 5730, 6495, 5025), 501, 6, 11.25);
     connect(g1, &QTableWidget::cellClicked, this, &detarv::clic_g1);
@@ -274,6 +274,7 @@ void detarv::chargement()
     charge_horloge();
 
     m_cle_sms_rv.clear();
+    m_mobile_lu.clear();
     if (const Resultat<qint32> c = ges_cli::ouvre_client(ctx.fichiers.clients); !c)
         mini_97::echec(ctx, this, c.echec());
 

@@ -63,10 +63,10 @@ public:
     using Reponse = void;
     using Ouvreur = std::function<void(ContexteLivre &, QWidget *)>;
     static void ouvre(ContexteLivre &ctx, QWidget *parent);
-    // What the text and the mobile number boxes take: the appointment's text
-    // field, and the mobile number's place in the reminder line.
+    // What the text box takes: the appointment's text field. The mobile number
+    // box takes a number as long as it is typed ("+33 6 12 34 56 78"): what is
+    // stored of it is checked at Valider, once blanks and marks are dropped.
     static constexpr int k_limite_texte = fiche_rv::rv_texte.largeur;
-    static constexpr int k_limite_mobile = fiche_sms::ligne_mobile.largeur;
     // The duration box takes digits only, as many as the longest duration the
     // lists can give (99:59 less 00:00, 5999 minutes).
     static constexpr int k_limite_duree = 4;
@@ -88,6 +88,10 @@ public:
     // Whether the four time texts can be saved; the salon is told which one
     // cannot, and what it takes.
     bool heures_acceptees();
+    // The mobile number box shows the number as it will be stored
+    // (mobile::normalise); whether it can be stored: the salon is told why not.
+    void normalise_mobile();
+    bool mobile_accepte();
     // Takes in what was typed into the time lists and the duration box and not
     // taken in yet, as a pick would: a start moves the end by the duration, an
     // end sets the duration, a duration moves the end. A time the key cannot
@@ -190,12 +194,15 @@ private:
     // The mobile number of an appointment read: the one its reminder was
     // queued with, so that a save keeps its key and its whole number.
     void montre_mobile();
+    // A client card's telephone as the mobile number.
+    void montre_telephone(const QString &telephone);
 
     ContexteLivre &ctx;
     bool m_ouvrable = true; // false when the appointment to show cannot be read
     qint32 m_couleur;
     int m_client = 0;
     QString m_cle_sms_rv;           // the reminder key of the appointment as read, empty for a new one
+    QString m_mobile_lu;            // the whole number its reminder was queued with, empty when none was
     std::optional<Releve> m_releve; // the appointment as read, none for a new one
     bool m_apres_midi = false;
     int m_style_horloge = 0;

@@ -12,6 +12,7 @@
 
 #include "entry/core/ancien_rappel.h"
 #include "entry/core/carte_rv.h"
+#include "entry/core/mobile.h"
 #include "entry/core/sauve_rv.h"
 #include "entry/core/sms.h"
 #include "entry/core/temps_rv.h"
@@ -27,12 +28,16 @@
 
 bool detarv::eventFilter(QObject *o, QEvent *e)
 {
-    if (o == duree && e->type() == QEvent::FocusOut) {
+    if ((o == duree || o == Text2) && e->type() == QEvent::FocusOut) {
         // Only a move of the focus inside the window counts, not another window
         // (a message box) taking it; and only a duration typed sets the end: the
         // box passed through leaves the times as they are.
         const auto r = static_cast<QFocusEvent *>(e)->reason();
-        if (r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason && m_duree_tapee)
+        if (r == Qt::ActiveWindowFocusReason || r == Qt::PopupFocusReason)
+            return false;
+        if (o == Text2)
+            normalise_mobile();
+        else if (m_duree_tapee)
             calcul_fin();
         return false;
     }
@@ -119,11 +124,11 @@ Resultat<bool> detarv::sauve_rv()
     s.cadre = Check1->isChecked();
     s.duree = duree->text();
     s.client = m_client;
-    // The mobile number without the blanks around it: the key and the queue
-    // line hold the same number, the one the SMS manager looks for.
-    s.mobile = texte::trim_blancs(Text2->text());
+    // The number as stored: the key and the queue line hold the same one, the
+    // one the SMS manager looks for.
+    s.mobile = mobile::normalise(Text2->text());
     // The reminder queued under the key read, when this save stores another.
-    AncienRappel ancien(m_cle_sms_rv, rv_fichier::cle_saisie(s));
+    AncienRappel ancien(m_cle_sms_rv, m_mobile_lu, rv_fichier::cle_saisie(s), s.mobile);
     const bool gestionnaire = ancien.a_suivre() && ancien.gestionnaire_prevu(ctx);
     if (Statut a = annule_ancien_rappel(ancien, gestionnaire); !a)
         return a.echec();
@@ -144,8 +149,8 @@ void detarv::clic_valid()
         return;
     // The button takes no focus: a time still in the typing is taken in here.
     prend_saisies();
-    if (!heures_acceptees())
-        return; // an impossible time: nothing is written, the window stays as typed
+    if (!heures_acceptees() || !mobile_accepte())
+        return; // an impossible time or number: nothing is written, the window stays as typed
     m_occupe = true;
     if (!texte::trim_blancs(Text1->toPlainText()).isEmpty()) {
         const Resultat<bool> ecrit = sauve_rv();

@@ -15,10 +15,12 @@ bool detarv::saisie_tactile(QObject *o)
     if (ctx.mode_tactile == 0 || (o != Text1->viewport() && o != Text2))
         return false;
     if (o == Text2) {
+        // Typed whole, as on the keys; shown as it will be stored.
         Text2->setText(
             fenetres::ouvre<clavv>(ctx, this, int(clavv::mode_chiffres),
                                    QStringLiteral("N° de portable valide ?|") + texte::trim_blancs(Text2->text()),
-                                   k_limite_mobile, limite_saisie::Sorte::telephone));
+                                   limite_saisie::sans_limite, limite_saisie::Sorte::telephone));
+        normalise_mobile();
     } else {
         Text1->setPlainText(fenetres::ouvre<clavv>(
             ctx, this, 129, QStringLiteral("Détail du rendez vous ?|") + texte::trim_blancs(Text1->toPlainText()),

@@ -201,7 +201,7 @@ void detarv::affiche_client()
     }
     const Enreg &e = *lu;
     Label15->setText(prestations::bloc_client(e.texte(cli_nom), e.texte(cli_adr1), e.texte(cli_ville)));
-    Text2->setText(prestations::chiffres(e.texte(cli_tel)));
+    montre_telephone(e.texte(cli_tel));
     Image2->show();
     if (texte::trim_blancs(Text1->toPlainText()).isEmpty())
         Text1->setPlainText(texte::trim_blancs(e.texte(cli_nom)));

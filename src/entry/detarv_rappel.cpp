@@ -3,12 +3,12 @@
 #include <QLineEdit>
 
 #include "entry/core/ancien_rappel.h"
+#include "entry/core/mobile.h"
 #include "entry/core/sauve_rv.h"
 #include "entry/core/sms.h"
 #include "entry/detarv.h"
 #include "entry/verifsmss.h"
 #include "shared/core/contexte.h"
-#include "shared/core/texte.h"
 #include "shared/kit/limite_saisie.h"
 #include "shared/kit/mini_97.h"
 #include "shared/kit/ouvertures.h"
@@ -16,9 +16,12 @@
 Statut detarv::annule_ancien_rappel(AncienRappel &ancien, bool gestionnaire)
 {
     const Statut s = ancien.annule(ctx, gestionnaire);
-    if (s || mini_97::question(ctx, this, 4, ancien.question_enregistrer(s.echec())) == mini_97::reponse_valider)
+    if (s)
         return {};
-    return s;
+    if (mini_97::question(ctx, this, 4, ancien.question_enregistrer(s.echec())) != mini_97::reponse_valider)
+        return s;
+    ancien.laisse();
+    return {};
 }
 
 void detarv::remet_ancien_rappel(AncienRappel &ancien)
@@ -37,9 +40,12 @@ void detarv::rappel(const rv_fichier::Saisie &s, AncienRappel &ancien, bool gest
         const Resultat<bool> file =
             sms::met_en_file(ctx, {s.jour, s.heure_debut, s.minute_debut, s.mobile, ctx.cle_sms});
         if (!file) {
-            mini_97::echec(ctx, this, file.echec());
+            (void)mini_97::question(
+                ctx, this, 0,
+                file.echec().message()
+                    + QStringLiteral("\n\nLe rendez-vous est enregistré, mais son rappel SMS ne partira pas."));
         } else if (*file) {
-            fenetres::ouvre<verifsmss>(ctx, this, ctx.cle_sms.left(10), gestionnaire ? ancien.cle() : QString());
+            fenetres::ouvre<verifsmss>(ctx, this, s.mobile, gestionnaire ? ancien.cle() : QString());
             montre = true;
         }
     }
@@ -52,7 +58,7 @@ void detarv::rappel(const rv_fichier::Saisie &s, AncienRappel &ancien, bool gest
 
 void detarv::annule_rappel_efface()
 {
-    if (const std::optional<QString> non = AncienRappel::annule_efface(ctx, m_cle_sms_rv))
+    if (const std::optional<QString> non = AncienRappel::annule_efface(ctx, m_cle_sms_rv, m_mobile_lu))
         (void)mini_97::question(ctx, this, 0, *non);
 }
 
@@ -63,15 +69,35 @@ void detarv::montre_mobile()
     // Without one, a client's telephone is shown already; else the key's.
     // Without the SMS files (no SMS module here) there is no queue to read and
     // nothing to tell.
-    QString mobile;
     if (ctx.sms_ok) {
         const Resultat<QString> en_file = sms::mobile_en_file(ctx.fichiers, m_cle_sms_rv);
         if (!en_file)
             mini_97::echec(ctx, this, en_file.echec());
-        mobile = en_file.valeur_ou({});
+        m_mobile_lu = en_file.valeur_ou({});
     }
-    if (!mobile.isEmpty())
-        limite_saisie::montre(Text2, mobile);
+    if (!m_mobile_lu.isEmpty())
+        limite_saisie::montre(Text2, m_mobile_lu);
     else if (m_client == 0)
-        limite_saisie::montre(Text2, texte::trim_blancs(m_cle_sms_rv.left(10)));
+        limite_saisie::montre(Text2, mobile::normalise(m_cle_sms_rv.left(10)));
+}
+
+void detarv::montre_telephone(const QString &telephone)
+{
+    limite_saisie::montre(Text2, mobile::du_telephone(telephone));
+}
+
+void detarv::normalise_mobile()
+{
+    const QString n = mobile::normalise(Text2->text());
+    if (n != Text2->text())
+        limite_saisie::montre(Text2, n);
+}
+
+bool detarv::mobile_accepte()
+{
+    normalise_mobile();
+    const std::optional<QString> refus = mobile::refus(Text2->text());
+    if (refus)
+        (void)mini_97::question(ctx, this, 0, *refus);
+    return !refus;
 }

@@ -13,6 +13,7 @@
 #include <QTableWidget>
 #include <array>
 
+#include "entry/core/relecture_sms.h"
 #include "entry/core/sms.h"
 #include "shared/core/contexte.h"
 #include "shared/core/texte.h"
@@ -175,7 +176,8 @@ void verifsmss::chargement()
     // are marked, and are not the first of their minute: a new reminder at the
     // same minute keeps its tick.
     QSet<std::pair<QString, QString>> vus;
-    m_lignes.clear();
+    m_listes = messages;
+    m_annules.assign(size_t(n), false);
     for (int r = 1; r <= n; ++r) {
         const sms::Message &m = messages.at(r - 1);
         const std::pair<QString, QString> moment{texte::car(m.ligne, 80, 89), texte::car(m.ligne, 93, 97)};
@@ -183,7 +185,6 @@ void verifsmss::chargement()
         ecrit(r, col_heure, moment.second);
         ecrit(r, col_message, texte::car(m.ligne, 100, 249));
         ecrit(r, col_numero, QString::number(m.k));
-        m_lignes.push_back({m.k, false});
         const bool ancien = !m_cle_ancienne.isEmpty() && texte::car(m.ligne, 50, 69) == m_cle_ancienne;
         pose_marque(r, ancien || vus.contains(moment));
         if (!ancien)
@@ -223,7 +224,7 @@ void verifsmss::ecrit(int r, int c, const QString &t)
 
 void verifsmss::pose_marque(int r, bool annule)
 {
-    m_lignes.at(size_t(r - 1)).annule = annule;
+    m_annules.at(size_t(r - 1)) = annule;
     ecrit(r, col_marque, {});
     g1->item(r - 1, col_marque)->setData(k_role_image, icc::lib().bt_okk(annule ? 1 : 0));
     ecrit(r, col_etat, annule ? QStringLiteral("1") : QStringLiteral("0"));
@@ -231,52 +232,59 @@ void verifsmss::pose_marque(int r, bool annule)
 
 void verifsmss::double_clic(int r, int c)
 {
-    if (r < 1 || r > int(m_lignes.size()))
+    if (r < 1 || r > int(m_listes.size()))
         return; // a row without a message
-    const Ligne &l = m_lignes.at(size_t(r - 1));
     if (c == col_marque) {
-        pose_marque(r, !l.annule);
-        return;
-    }
-    const qint64 k = l.k;
-    const Resultat<QString> ligne = sms::lit_ligne(ctx.fichiers, k);
-    if (!ligne) {
-        mini_97::echec(ctx, this, ligne.echec());
+        pose_marque(r, !m_annules.at(size_t(r - 1)));
         return;
     }
     // The field opens on the message without the blanks that pad it to 150
     // characters, so that text typed at its end follows the message. When the
     // message cannot be written, the field opens again on what was typed, until
     // it is written or Annuler leaves it as it was.
-    QString propose = texte::trim_droite(texte::car(*ligne, 100, 249));
+    const sms::Message &m = m_listes.at(r - 1);
+    QString propose = texte::trim_droite(texte::car(m.ligne, 100, 249));
     for (;;) {
         const std::optional<QString> nouveau = mini_97::saisie(ctx, this, QStringLiteral("Modification du message ?"),
                                                                propose, fiche_sms::ligne_message.largeur);
         if (!nouveau || nouveau->isEmpty())
             return;
-        const Statut s = sms::modifie_message(ctx.fichiers, k, *nouveau);
-        if (s) {
+        // Written only on the message listed, found again as it was.
+        const Resultat<std::optional<sms::Message>> modifie =
+            sms::modifie_liste(ctx.fichiers, m_listes, r - 1, *nouveau);
+        if (modifie && !*modifie) {
+            (void)mini_97::question(ctx, this, 0, sms::texte_laisses({m_listes.at(r - 1)}, false));
+            return;
+        }
+        if (modifie) {
+            m_listes[r - 1] = **modifie;
+            ecrit(r, col_numero, QString::number(m_listes.at(r - 1).k));
             ecrit(r, col_message, *nouveau);
             return;
         }
-        mini_97::echec(ctx, this, s.echec());
+        mini_97::echec(ctx, this, modifie.echec());
         propose = *nouveau;
     }
 }
 
 void verifsmss::clic_fin()
 {
-    QList<qint64> marques;
-    for (const Ligne &l : m_lignes)
-        if (l.annule)
-            marques << l.k;
-    // None is cancelled unless all are: the manager then stays open on its
-    // marks, unless the salon chooses to leave without cancelling them. Those
-    // that could not be put back as they were are named.
+    QList<qsizetype> marques;
+    for (qsizetype i = 0; i < m_listes.size(); ++i)
+        if (m_annules.at(size_t(i)))
+            marques << i;
+    // Only the messages found again as listed are cancelled; none is unless
+    // all of them are: the manager then stays open on its marks, unless the
+    // salon chooses to leave without cancelling them. Those that could not be
+    // put back as they were are named, and so are those left alone.
+    QList<sms::Message> laisses;
     QString restes;
-    if (Statut s = sms::annule_messages(ctx.fichiers, marques, &restes);
-        !s && !mini_97::quitte_sans_enregistrer(ctx, this, s.echec(), restes))
-        return;
+    if (Statut s = sms::annule_listes(ctx.fichiers, m_listes, marques, laisses, &restes); !s) {
+        if (!mini_97::quitte_sans_enregistrer(ctx, this, s.echec(), restes))
+            return;
+    } else if (!laisses.isEmpty()) {
+        (void)mini_97::question(ctx, this, 0, sms::texte_laisses(laisses, true));
+    }
     m_sortie = true;
     accept();
 }

@@ -1,12 +1,16 @@
 #pragma once
-// The SMS manager: the queued messages of one mobile number (the first 10
-// characters of the reminder key), with a mark each (keep or cancel), the messages
+// The SMS manager: the queued messages of one mobile number (the whole number,
+// as the reminders store it), with a mark each (keep or cancel), the messages
 // sent at the same minute as an earlier one marked for cancellation, and so the
 // messages of an appointment's former key; a double click flips a mark or edits
-// a message, "Fin" cancels the marked messages.
+// a message, "Fin" cancels the marked messages. It acts on the messages as it
+// listed them (entry/core/relecture_sms.h): one the SMS module sent, marked or
+// changed meanwhile is left alone, and the salon told.
 #include <QDialog>
 #include <functional>
 #include <vector>
+
+#include "entry/core/message_sms.h"
 
 class ContexteLivre;
 class QFrame;
@@ -21,9 +25,10 @@ class verifsmss : public QDialog
 public:
     verifsmss(ContexteLivre &ctx, const QString &numero, const QString &cle_ancienne = {}, QWidget *parent = nullptr);
 
-    // Shows the SMS manager modally on the messages of a mobile number; those
-    // queued under `cle_ancienne`, the key an appointment had before it was
-    // moved, come marked for cancellation (none when it is empty).
+    // Shows the SMS manager modally on the messages of a mobile number (whole,
+    // as stored: mobile::normalise); those queued under `cle_ancienne`, the
+    // key an appointment had before it was moved, come marked for
+    // cancellation (none when it is empty).
     using Reponse = void;
     using Ouvreur = std::function<void(ContexteLivre &, QWidget *, const QString &, const QString &)>;
     static void ouvre(ContexteLivre &ctx, QWidget *parent, const QString &numero, const QString &cle_ancienne);
@@ -68,11 +73,9 @@ private:
     ContexteLivre &ctx;
     QString m_numero;
     QString m_cle_ancienne;
-    // Row r (from 1) shows message m_lignes[r - 1]: its number k and its mark.
-    struct Ligne {
-        qint64 k = 0;
-        bool annule = false;
-    };
-    std::vector<Ligne> m_lignes;
+    // Row r (from 1) shows message m_listes[r - 1], as listed (or as this
+    // window last wrote it), marked when m_annules[r - 1].
+    QList<sms::Message> m_listes;
+    std::vector<bool> m_annules;
     bool m_sortie = false;
 };

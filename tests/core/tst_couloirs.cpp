@@ -58,6 +58,12 @@ private slots:
         // a meets b, b meets c, a and c do not: c takes a's lane back.
         QTest::newRow("en chaîne") << QVector<E>{{100, 200}, {150, 300}, {250, 400}}
                                    << QStringList{"0/2", "1/2", "0/2"};
+        // The cluster ends where the next box starts: that one has the width.
+        QTest::newRow("après une grappe")
+            << QVector<E>{{100, 300}, {200, 300}, {300, 400}} << QStringList{"0/2", "1/2", "0/1"};
+        // A lane that frees at a box's start takes it.
+        QTest::newRow("couloir libéré") << QVector<E>{{100, 200}, {150, 300}, {200, 250}}
+                                        << QStringList{"0/2", "1/2", "0/2"};
         // Ten hours over four short ones: two lanes; the next cluster starts afresh.
         QTest::newRow("longue sur quatre")
             << QVector<E>{{100, 1100}, {100, 200}, {300, 400}, {500, 600}, {700, 800}, {1200, 1300}}
@@ -84,41 +90,59 @@ private slots:
         QCOMPARE(c.travee(3, 845, 5310, 45).largeur, 5310);
     }
 
-    // A grid from 150 to 2250, both edges the day's opening and closing hours
-    // unless said.
-    void grille_data()
+    // A grid from 150 to 2250, an hour every 175 twips (the week's), both
+    // edges the day's opening and closing hours unless said.
+    void dispose_data()
     {
         QTest::addColumn<grille_rv::Grille>("g");
         QTest::addColumn<QVector<E>>("e");
         QTest::addColumn<QStringList>("attendu");
-        const grille_rv::Grille jour{150, 2250, true, true};
+        const grille_rv::Grille jour{150, 2250, 175, true, true};
         QTest::newRow("dans la grille") << jour << QVector<E>{{500, 763}} << QStringList{"0:500-763@800+5300"};
-        QTest::newRow("avant l'ouverture") << jour << QVector<E>{{-200, 0}} << QStringList{"0:150-435@800+5300!"};
+        // No time of its own: one line.
+        QTest::newRow("durée nulle") << jour << QVector<E>{{500, 500}, {1000, 825}}
+                                     << QStringList{"0:500-785@800+5300", "1:1000-1285@800+5300"};
+        // Held at an edge: one line, no higher than the edge's hour.
+        QTest::newRow("avant l'ouverture") << jour << QVector<E>{{-200, 0}} << QStringList{"0:150-325@800+5300!"};
+        QTest::newRow("finit à l'ouverture") << jour << QVector<E>{{-25, 150}} << QStringList{"0:150-325@800+5300!"};
         QTest::newRow("à cheval sur l'ouverture")
             << jour << QVector<E>{{0, 1000}} << QStringList{"0:150-1000@800+5300!"};
-        QTest::newRow("à cheval, court") << jour << QVector<E>{{100, 200}} << QStringList{"0:150-435@800+5300!"};
+        QTest::newRow("à cheval, court") << jour << QVector<E>{{100, 200}} << QStringList{"0:150-325@800+5300!"};
         QTest::newRow("après la fermeture") << jour << QVector<E>{{2250, 2425}, {4000, 4285}}
-                                            << QStringList{"0:1965-2250@800+2627!", "1:1965-2250@3472+2628!"};
+                                            << QStringList{"0:2075-2250@800+2627!", "1:2075-2250@3472+2628!"};
         QTest::newRow("à cheval sur la fermeture")
-            << jour << QVector<E>{{2000, 2500}} << QStringList{"0:1965-2250@800+5300!"};
+            << jour << QVector<E>{{2100, 2500}} << QStringList{"0:2075-2250@800+5300!"};
         QTest::newRow("à cheval, début visible")
             << jour << QVector<E>{{1500, 2500}} << QStringList{"0:1500-2250@800+5300"};
-        // Held at the top, beside one of the first hour.
+        // Held at the top, beside one of the first hour; those of 8:30 keep
+        // their own lanes.
         QTest::newRow("tenu et premier") << jour << QVector<E>{{-500, -300}, {150, 500}}
-                                         << QStringList{"0:150-435@3472+2628!", "1:150-500@800+2627"};
+                                         << QStringList{"0:150-325@3472+2628!", "1:150-500@800+2627"};
+        QTest::newRow("tenu, 8 h 30 à part")
+            << jour << QVector<E>{{-500, -300}, {413, 588}, {413, 500}}
+            << QStringList{"0:150-325@800+5300!", "1:413-588@800+2627", "2:413-500@3472+2628"};
+        // On the day page an hour is 1300 twips: a held box is one line.
+        QTest::newRow("tenu, une ligne") << grille_rv::Grille{3700, 10200, 1300, true, false}
+                                         << QVector<E>{{2400, 3050}} << QStringList{"0:3700-3985@800+5300!"};
         // A page of the day that neither opens nor closes it: what lies beyond
         // its hours is for the other page, what crosses its edge is cut.
-        const grille_rv::Grille matin{3700, 10200, true, false};
+        const grille_rv::Grille matin{3700, 10200, 1300, true, false};
         QTest::newRow("le matin") << matin << QVector<E>{{9875, 10850}, {10200, 10500}}
                                   << QStringList{"0:9875-10200@800+5300"};
-        const grille_rv::Grille apres_midi{1100, 10200, false, true};
+        const grille_rv::Grille apres_midi{1100, 10200, 1300, false, true};
         QTest::newRow("l'après-midi") << apres_midi << QVector<E>{{775, 1750}, {-100, 500}}
                                       << QStringList{"0:1100-1750@800+5300!"};
-        // A page without a grid holds everything in one band at its top.
-        QTest::newRow("sans grille") << grille_rv::Grille{3700, 3700, true, true} << QVector<E>{{3700, 3985}}
-                                     << QStringList{"0:3700-3985@800+5300"};
+        QTest::newRow("à peine avant l'après-midi")
+            << apres_midi << QVector<E>{{1035, 1165}} << QStringList{"0:1100-1165@800+5300!"};
+        // A page without hours: the day's only grid holds everything at its top,
+        // with the start times; beside a page with hours it holds nothing.
+        QTest::newRow("sans heures") << grille_rv::Grille{3700, 3700, 0, true, true}
+                                     << QVector<E>{{3700, 3700}, {3700, 3700}}
+                                     << QStringList{"0:3700-3985@800+2627!", "1:3700-3985@3472+2628!"};
+        QTest::newRow("sans heures, l'autre page")
+            << grille_rv::Grille{1100, 1100, 0, false, false} << QVector<E>{{1100, 1100}} << QStringList{};
     }
-    void grille()
+    void dispose()
     {
         QFETCH(grille_rv::Grille, g);
         QFETCH(QVector<E>, e);

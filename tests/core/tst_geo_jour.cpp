@@ -94,10 +94,11 @@ private slots:
                                            << "07H00" << 0 << 2400 << 1300;
         QTest::newRow("après la fermeture") << "19H00"
                                             << "20H00" << 30 << 10200 << 1300;
+        // As the times give them: the boxes' layout makes them one line high.
         QTest::newRow("fin avant le début") << "10H00"
-                                            << "09H00" << 0 << 7600 << 285;
+                                            << "09H00" << 0 << 7600 << -1300;
         QTest::newRow("durée nulle") << "10H00"
-                                     << "10H00" << 0 << 7600 << 285;
+                                     << "10H00" << 0 << 7600 << 0;
     }
     void place()
     {
@@ -107,11 +108,46 @@ private slots:
         QFETCH(int, haut);
         QFETCH(int, hauteur);
         const Jour j(7, 12, 19);
-        const auto p = geo_jour::place(j.g, bloc, bloc ? j.apres_midi : j.matin, debut, fin);
-        QCOMPARE(p.haut, haut);
-        QCOMPARE(p.hauteur, hauteur);
+        const Couloirs::Etendue e = geo_jour::etendue(j.g, bloc, bloc ? j.apres_midi : j.matin, debut, fin);
+        QCOMPARE(e.haut, haut);
+        QCOMPARE(e.bas - e.haut, hauteur);
         QCOMPARE(geo_jour::gauche_label(j.g, bloc), 845);
         QCOMPARE(geo_jour::largeur_label(j.g, bloc), 5310);
+    }
+
+    // The day's hours on each page: the edges the day opens and closes at go to
+    // the pages with hours; a page without hours holds them only when no page has.
+    void plages_data()
+    {
+        QTest::addColumn<QList<int>>("heures");
+        QTest::addColumn<QString>("matin"); // top-bottom/hour, "o" opens, "f" closes
+        QTest::addColumn<QString>("apres_midi");
+        QTest::newRow("7-12-19") << QList<int>{7, 12, 19} << "3700-10200/1300 o"
+                                 << "1100-10200/1300 f";
+        QTest::newRow("après-midi sans heures") << QList<int>{8, 13, 13} << "3700-10200/1300 of"
+                                                << "1100-1100/0 ";
+        QTest::newRow("matin sans heures") << QList<int>{12, 7, 19} << "3700-3700/0 "
+                                           << "1100-10196/758 of";
+        QTest::newRow("aucune heure") << QList<int>{12, 7, 7} << "3700-3700/0 of"
+                                      << "1100-1100/0 ";
+    }
+    void plages()
+    {
+        QFETCH(QList<int>, heures);
+        QFETCH(QString, matin);
+        QFETCH(QString, apres_midi);
+        const Jour j(heures[0], heures[1], heures[2]);
+        auto texte = [&j](int b) {
+            const grille_rv::Grille g = geo_jour::plage(j.g, b);
+            return QStringLiteral("%1-%2/%3 %4%5")
+                .arg(g.haut)
+                .arg(g.bas)
+                .arg(g.heure)
+                .arg(g.ouverture ? "o" : "")
+                .arg(g.fermeture ? "f" : "");
+        };
+        QCOMPARE(texte(geo_jour::matin), matin);
+        QCOMPARE(texte(geo_jour::apres_midi), apres_midi);
     }
 
     void pression_data()
@@ -154,14 +190,15 @@ private slots:
 
     void heures_a_l_envers()
     {
-        // No grid and no division by zero; labels get their template height.
+        // No grid and no division by zero: every appointment at the grid top.
         const Jour j(12, 7, 19);
         QCOMPARE(j.matin, 0.f);
         QVERIFY(!geo_jour::a_grille(j.g, geo_jour::matin));
         QVERIFY(geo_jour::traits(j.g, geo_jour::matin).isEmpty());
-        const auto p = geo_jour::place(j.g, geo_jour::matin, j.matin, QStringLiteral("06H00"), QStringLiteral("06H30"));
-        QCOMPARE(p.haut, 3700);
-        QCOMPARE(p.hauteur, 285);
+        const Couloirs::Etendue e =
+            geo_jour::etendue(j.g, geo_jour::matin, j.matin, QStringLiteral("06H00"), QStringLiteral("06H30"));
+        QCOMPARE(e.haut, 3700);
+        QCOMPARE(e.bas, 3700);
         QVERIFY(geo_jour::a_grille(j.g, geo_jour::apres_midi));
     }
 };

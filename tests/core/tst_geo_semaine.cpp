@@ -58,9 +58,10 @@ private slots:
             Semaine s(7, fin);
             QVERIFY(geo_semaine::lignes(s.g).isEmpty());
             QCOMPARE(s.echelle, 0.f);
-            // A label still gets a place: at the grid top, the template's height.
-            QCOMPARE(geo_semaine::label(s.g, s.echelle, QStringLiteral("09H00"), QStringLiteral("10H00")),
-                     QRect(845, 150, 5210, 285));
+            // Every appointment lies at the grid top.
+            const Couloirs::Etendue e =
+                geo_jour::etendue(s.g, geo_jour::matin, s.echelle, QStringLiteral("09H00"), QStringLiteral("10H00"));
+            QCOMPARE(QList<int>({e.haut, e.bas}), QList<int>({150, 150}));
         }
     }
 
@@ -68,27 +69,34 @@ private slots:
     {
         QTest::addColumn<QString>("debut");
         QTest::addColumn<QString>("fin");
-        QTest::addColumn<QRect>("place");
+        QTest::addColumn<int>("haut");
+        QTest::addColumn<int>("hauteur");
         QTest::newRow("09:00-10:30") << "09H00"
-                                     << "10H30" << QRect(845, 500, 5210, 263); // 262.5
+                                     << "10H30" << 500 << 263; // 262.5
         QTest::newRow("12:15-13:00") << "12H15"
-                                     << "13H00" << QRect(845, 1069, 5210, 131); // 1068.75
+                                     << "13H00" << 1069 << 131; // 1068.75
         QTest::newRow("opening") << "07H00"
-                                 << "07H05" << QRect(845, 150, 5210, 14);
+                                 << "07H05" << 150 << 14;
         QTest::newRow("closing") << "19H00"
-                                 << "20H00" << QRect(845, 2250, 5210, 175);
+                                 << "20H00" << 2250 << 175;
         QTest::newRow("before opening") << "06H00"
-                                        << "07H00" << QRect(845, -25, 5210, 175);
+                                        << "07H00" << -25 << 175;
         QTest::newRow("end before start") << "10H00"
-                                          << "09H00" << QRect(845, 675, 5210, 285);
+                                          << "09H00" << 675 << -175;
     }
     void labels()
     {
         QFETCH(QString, debut);
         QFETCH(QString, fin);
-        QFETCH(QRect, place);
+        QFETCH(int, haut);
+        QFETCH(int, hauteur);
         const Semaine s(7, 19);
-        QCOMPARE(geo_semaine::label(s.g, s.echelle, debut, fin), place);
+        const Couloirs::Etendue e = geo_jour::etendue(s.g, geo_jour::matin, s.echelle, debut, fin);
+        QCOMPARE(e.haut, haut);
+        QCOMPARE(e.bas - e.haut, hauteur);
+        // Across the grid, 45 twips in on each side.
+        QCOMPARE(geo_jour::gauche_label(s.g, geo_jour::matin), 845);
+        QCOMPARE(geo_jour::largeur_label(s.g, geo_jour::matin), 5210);
     }
 
     void jours()

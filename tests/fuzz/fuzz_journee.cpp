@@ -51,17 +51,20 @@ QStringList attendus(const QByteArray &octets, qint64 nb, const QDate &jour)
 }
 
 // The boxes of one grid: each within it (a band at least), none over another.
-void cases(const grille_rv::Grille &g, const QVector<Couloirs::Etendue> &etendues)
+// Answers the appointments shown.
+QList<int> cases(const grille_rv::Grille &g, const QVector<Couloirs::Etendue> &etendues)
 {
     const QVector<grille_rv::Case> c = grille_rv::dispose(g, etendues, 845, 5310);
+    QList<int> montres;
     for (const grille_rv::Case &a : c) {
         EXIGE(a.haut >= g.haut && a.bas > a.haut && a.bas <= std::max(g.bas, g.haut + grille_rv::bande));
         EXIGE(a.largeur > 0);
         for (const grille_rv::Case &b : c)
             EXIGE(&a == &b || a.index != b.index);
+        montres.append(a.index);
     }
     if (c.size() * 60 > 5310)
-        return; // more lanes than the width holds: a pixel each, over the gaps
+        return montres; // more lanes than the width holds: a pixel each, over the gaps
     for (qsizetype i = 0; i < c.size(); ++i) {
         const grille_rv::Case &a = c.at(i);
         EXIGE(a.gauche >= 845 && a.gauche + a.largeur <= 845 + 5310);
@@ -71,9 +74,12 @@ void cases(const grille_rv::Grille &g, const QVector<Couloirs::Etendue> &etendue
                   || b.gauche + b.largeur <= a.gauche);
         }
     }
+    return montres;
 }
 
-// The day view's and the week view's places of the appointments.
+// The day view's and the week view's places of the appointments: every
+// appointment shows on the week and on a page of the day, on both pages only
+// when both have hours.
 void places(const QList<RendezVous> &l, int debut, int pause, int fin)
 {
     table_geo jour{};
@@ -85,19 +91,18 @@ void places(const QList<RendezVous> &l, int debut, int pause, int fin)
     const float echelle = geo_jour::calcule(semaine, geo_jour::matin);
     QVector<Couloirs::Etendue> e_matin, e_soir, e_semaine;
     for (const RendezVous &rv : l) {
-        for (int b : {geo_jour::matin, geo_jour::apres_midi}) {
-            const geo_jour::place_rv p =
-                geo_jour::place(jour, b, b == geo_jour::matin ? matin : soir, rv.debut, rv.fin);
-            EXIGE(p.hauteur > 0);
-            (b == geo_jour::matin ? e_matin : e_soir).append({p.haut, p.haut + p.hauteur});
-        }
-        const QRect r = geo_semaine::label(semaine, echelle, rv.debut, rv.fin);
-        EXIGE(r.height() > 0);
-        e_semaine.append({r.top(), r.top() + r.height()});
+        e_matin.append(geo_jour::etendue(jour, geo_jour::matin, matin, rv.debut, rv.fin));
+        e_soir.append(geo_jour::etendue(jour, geo_jour::apres_midi, soir, rv.debut, rv.fin));
+        e_semaine.append(geo_jour::etendue(semaine, geo_jour::matin, echelle, rv.debut, rv.fin));
     }
-    cases(geo_jour::grille(jour, geo_jour::matin), e_matin);
-    cases(geo_jour::grille(jour, geo_jour::apres_midi), e_soir);
-    cases(geo_jour::grille(semaine, geo_jour::matin), e_semaine);
+    const QList<int> m = cases(geo_jour::plage(jour, geo_jour::matin), e_matin);
+    const QList<int> s = cases(geo_jour::plage(jour, geo_jour::apres_midi), e_soir);
+    EXIGE(cases(geo_jour::plage(semaine, geo_jour::matin), e_semaine).size() == l.size());
+    const bool deux_pages = geo_jour::a_grille(jour, geo_jour::matin) && geo_jour::a_grille(jour, geo_jour::apres_midi);
+    for (int i = 0; i < l.size(); ++i) {
+        const int pages = int(m.contains(i)) + int(s.contains(i));
+        EXIGE(pages == 1 || (pages == 2 && deux_pages));
+    }
 }
 
 } // namespace

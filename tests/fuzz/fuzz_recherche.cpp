@@ -138,7 +138,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             if (jour && r.mid(rv_cle_sms.offset, rv_cle_sms.largeur) == octets)
                 tenants.append(k);
         }
-        const Resultat<bool> tenue = cle_tenue(ctx.fichiers, cle, nom, fin);
+        // No message queued under the key to another number: the files are read.
+        const Resultat<bool> tenue = cle_tenue(ctx.fichiers, cle, QStringLiteral("0611223344"), {}, nom, fin);
         EXIGE(tenue.ok() || !sans_panne);
         if (tenue)
             EXIGE(*tenue == (tenants.size() > (tenants.contains(fin) ? 1 : 0)));

@@ -116,7 +116,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     table_geo g{};
     geo_jour::pose_jour(g, 7, 12, 19);
     const float echelle = geo_jour::calcule(g, geo_jour::matin);
-    EXIGE(geo_jour::place(g, geo_jour::matin, echelle, rv.debut, rv.fin).hauteur > 0);
+    const QVector<grille_rv::Case> c =
+        grille_rv::dispose(geo_jour::plage(g, geo_jour::matin),
+                           {geo_jour::etendue(g, geo_jour::matin, echelle, rv.debut, rv.fin)}, 845, 5310);
+    for (const grille_rv::Case &k : c)
+        EXIGE(k.bas > k.haut);
 
     const QString l = recherche::ligne_rech(rv.cle, collab, int(numero), rv.texte);
     EXIGE(recherche::collab(l) == collab && recherche::numero(l) == numero);

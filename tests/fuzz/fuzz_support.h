@@ -213,7 +213,7 @@ inline DisqueMemoire::DisqueMemoire(Choix &c)
 namespace taille_choix {
 inline constexpr size_t ajout = 64, clients = 32, collab = 2, echange = 72, enreg = 24, journee = 12, notes = 32,
                         parametres = 32, planning = 24, prestations = 12, recherche = 32, reglages = 168,
-                        rendez_vous = 5, sms_file = 64;
+                        rendez_vous = 5, sms_file = 72;
 }
 
 // An input cut into its choices (the first `n_choix` bytes) and its file.

@@ -80,22 +80,21 @@ QVector<trait> traits(const table_geo &g, int b)
     return t;
 }
 
-place_rv place(const table_geo &g, int b, float echelle, const QString &debut, const QString &fin)
+Couloirs::Etendue etendue(const table_geo &g, int b, float echelle, const QString &debut, const QString &fin)
 {
     const double d = heure_en_centiemes(debut);
     const double f = heure_en_centiemes(fin);
     const int haut = int(std::lround(d * echelle + G(g, b + 8)));
-    int hauteur = int(std::lround((f - d) * echelle));
-    if (hauteur <= 0)
-        hauteur = hauteur_modele;
-    return {haut, hauteur};
+    return {haut, haut + int(std::lround((f - d) * echelle))};
 }
 
-grille_rv::Grille grille(const table_geo &g, int b)
+grille_rv::Grille plage(const table_geo &g, int b)
 {
+    const bool matin_a = a_grille(g, matin), apres_midi_a = a_grille(g, apres_midi);
+    const int ouvre = matin_a || !apres_midi_a ? matin : apres_midi;
+    const int ferme = apres_midi_a ? apres_midi : matin;
     const int haut = G(g, b + 4);
-    return {haut, haut + G(g, b + 10) * G(g, b + 11), b == matin || !a_grille(g, matin),
-            b == apres_midi || !a_grille(g, apres_midi)};
+    return {haut, haut + G(g, b + 10) * G(g, b + 11), G(g, b + 11), b == ouvre, b == ferme};
 }
 
 std::optional<int> heure_pressee(const table_geo &g, int b, int x, int y)

@@ -40,14 +40,11 @@ struct trait {
 };
 QVector<trait> traits(const table_geo &g, int b);
 
-// Vertical place of an appointment from `debut` to `fin` ("hhHmm") on the block
-// with the given scale. An end not after the start gives the template's height.
-struct place_rv {
-    int haut;
-    int hauteur;
-};
-inline constexpr int hauteur_modele = 285;
-place_rv place(const table_geo &g, int b, float echelle, const QString &debut, const QString &fin);
+// Vertical extent of an appointment from `debut` to `fin` ("hhHmm") on the
+// block with the given scale, as the times give it: an end not after the start
+// gives an extent whose bottom is not below its top (the boxes' layout makes it
+// one line high).
+Couloirs::Etendue etendue(const table_geo &g, int b, float echelle, const QString &debut, const QString &fin);
 
 // Left and width of an appointment label: the grid, 45 twips in on each side.
 inline int gauche_label(const table_geo &g, int b)
@@ -59,10 +56,11 @@ inline int largeur_label(const table_geo &g, int b)
     return g[size_t(b + 7)] - 90;
 }
 
-// The grid of a block, from its top to its end hour; the edges of the day's
-// hours are the morning grid's top and the afternoon grid's bottom, or the
-// other page's when one page has no grid.
-grille_rv::Grille grille(const table_geo &g, int b);
+// The day's hours on the block's page, where its appointment boxes lie: the
+// block's hour grid, which holds the day's opening edge when it is the morning
+// or the only block with hours (the morning when none has), and its closing
+// edge when it is the afternoon or the only block with hours.
+grille_rv::Grille plage(const table_geo &g, int b);
 
 // The hour (0 to 23) pointed at by a press at (x, y) on the block's page: the
 // grid, widened by 200 twips to the left over the hour numbers. None outside it

@@ -39,11 +39,4 @@ QVector<ligne_heure> lignes(const table_geo &g)
     return l;
 }
 
-QRect label(const table_geo &g, float echelle, const QString &debut, const QString &fin)
-{
-    const geo_jour::place_rv p = geo_jour::place(g, geo_jour::matin, echelle, debut, fin);
-    return QRect(geo_jour::gauche_label(g, geo_jour::matin), p.haut, geo_jour::largeur_label(g, geo_jour::matin),
-                 p.hauteur);
-}
-
 } // namespace geo_semaine

@@ -3,9 +3,8 @@
 // headings lie, the hour grid of a day box and the appointment labels on it.
 // Positions are twips inside the page (headings, boxes) or the day box (grid,
 // labels). The grid uses the first block of the page table, like the day view's
-// morning page.
+// morning page: an appointment lies where geo_jour places it on that block.
 #include <QRect>
-#include <QString>
 
 #include "book/core/geo_jour.h"
 
@@ -39,8 +38,5 @@ inline int haut_numero(int y)
 {
     return y - 50;
 }
-
-// An appointment's label from `debut` to `fin` ("hhHmm") in its day box.
-QRect label(const table_geo &g, float echelle, const QString &debut, const QString &fin);
 
 } // namespace geo_semaine

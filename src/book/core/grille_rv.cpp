@@ -6,22 +6,36 @@
 namespace grille_rv {
 
 namespace {
-// What the grid shows of an extent, or nothing.
-std::optional<Couloirs::Etendue> morceau(const Grille &g, const Couloirs::Etendue &e)
+// The height of a box held at an edge: one line, within the edge's hour.
+int tenue(const Grille &g)
 {
+    return g.heure > 0 ? std::min(bande, g.heure) : bande;
+}
+
+// What the grid shows of an extent, or nothing.
+std::optional<Couloirs::Etendue> morceau(const Grille &g, Couloirs::Etendue e)
+{
+    if (e.bas <= e.haut)
+        e.bas = e.haut + bande;
+    const int t = tenue(g);
+    if (g.bas <= g.haut) {
+        if (g.ouverture || g.fermeture)
+            return Couloirs::Etendue{g.haut, g.haut + t};
+        return std::nullopt;
+    }
     if (e.bas > g.haut && e.haut < g.bas) {
         Couloirs::Etendue m{std::max(e.haut, g.haut), std::min(e.bas, g.bas)};
         if (e.haut < g.haut && g.ouverture)
-            m.bas = std::max(m.bas, m.haut + bande);
+            m.bas = std::max(m.bas, m.haut + t);
         if (e.bas > g.bas && g.fermeture)
-            m.haut = std::max(g.haut, std::min(m.haut, m.bas - bande));
+            m.haut = std::max(g.haut, std::min(m.haut, m.bas - t));
         return m;
     }
     if (e.bas <= g.haut && g.ouverture)
-        return Couloirs::Etendue{g.haut, g.haut + bande};
+        return Couloirs::Etendue{g.haut, g.haut + t};
     if (e.haut >= g.bas && g.fermeture) {
-        const int haut = std::max(g.haut, g.bas - bande);
-        return Couloirs::Etendue{haut, haut + bande};
+        const int haut = std::max(g.haut, g.bas - t);
+        return Couloirs::Etendue{haut, haut + t};
     }
     return std::nullopt;
 }
@@ -34,7 +48,8 @@ QVector<Case> dispose(const Grille &g, const QVector<Couloirs::Etendue> &etendue
     for (int i = 0; i < etendues.size(); ++i) {
         const Couloirs::Etendue &e = etendues.at(i);
         if (const std::optional<Couloirs::Etendue> m = morceau(g, e)) {
-            cases.append({i, m->haut, m->bas, 0, 0, m->haut != e.haut});
+            // On a grid without hours no top is a start.
+            cases.append({i, m->haut, m->bas, 0, 0, m->haut != e.haut || g.bas <= g.haut});
             morceaux.append(*m);
         }
     }

@@ -9,18 +9,22 @@
 
 namespace grille_rv {
 
-// The height of a box held at an edge, and of one whose end is not after its
-// start: one line of text.
+// One line of text: the height of a box whose end is not after its start, and
+// of a box held at an edge, which is no higher than one hour of its grid.
 inline constexpr int bande = 285;
 // What is left free between two boxes side by side.
 inline constexpr int ecart = 45;
 
-// The grid runs from `haut` to `bas`. `ouverture` when its top is the opening
-// hour: what lies before is held at its top edge; `fermeture` when its bottom is
-// the closing hour: what lies after is held at its bottom edge.
+// The hour grid runs from `haut`, its first hour, to `bas`, its end hour, one
+// hour every `heure` twips; with no hour (`bas` not below `haut`) it has no
+// place for a time. `ouverture` when its top is the day's opening hour: what
+// lies before is held at its top edge; `fermeture` when its bottom is the day's
+// closing hour: what lies after is held at its bottom edge. A grid without
+// hours that opens or closes the day is the day's only grid.
 struct Grille {
     int haut = 0;
     int bas = 0;
+    int heure = 0;
     bool ouverture = true;
     bool fermeture = true;
 };
@@ -38,11 +42,15 @@ struct Case {
 };
 
 // The boxes of the appointments whose extents (from their start to their end
-// as the page places them) the grid shows, each cut to the grid, side by side
-// across the width from `gauche` where they overlap. An appointment shows on
-// the grid when its hours meet the grid's; one wholly before an opening edge
-// or after a closing edge shows as a band at that edge, and one cut at such an
-// edge is at least a band high.
+// as the grid's scale places them) the grid shows, side by side across the
+// width from `gauche` where they overlap:
+// - an extent whose end is not after its start is one line high;
+// - an appointment whose hours meet the grid's is cut to the grid; one cut at
+//   an edge that holds is at least a held box high;
+// - one wholly before an opening edge or after a closing edge shows as a held
+//   box at that edge; at an edge that does not hold, it is another grid's;
+// - a grid without hours shows every appointment held at its top when it is
+//   the day's only grid, and none otherwise.
 QVector<Case> dispose(const Grille &g, const QVector<Couloirs::Etendue> &etendues, int gauche, int largeur);
 
 } // namespace grille_rv

@@ -128,10 +128,10 @@ QVector<case_colonne> cases(const geometrie &g, int i, const QVector<rv_ligne> &
     QVector<Couloirs::Etendue> etendues;
     for (const rv_ligne &l : r) {
         const etendue e = etendue_colonne(g, i, l);
-        // An end not after the start: one line high, as on the diary's pages.
-        etendues.append({e.haut, e.bas > e.haut ? e.bas : e.haut + grille_rv::bande});
+        etendues.append({e.haut, e.bas});
     }
-    const grille_rv::Grille grille{y0, y0 + g.nb_heures * g.haut_heure};
+    // The column holds the whole day: both its edges are the day's.
+    const grille_rv::Grille grille{y0, y0 + g.nb_heures * g.haut_heure, g.haut_heure};
     const int gauche = g.gauche(i) + 270;
     QVector<case_colonne> c;
     for (const grille_rv::Case &k : grille_rv::dispose(grille, etendues, gauche, g.droite(i) - 30 - gauche))

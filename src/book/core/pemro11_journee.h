@@ -114,7 +114,8 @@ inline QVector<ligne_texte> coupe(const QString &t, const geometrie &g, int i, c
 
 // The boxes of column i's appointments (as `valeurs` gives them): cut to the
 // hour grid, those before the opening or after the closing hour held at its
-// edges, side by side where they overlap. Box k belongs to appointment
+// edges (all at its top when the closing hour is not after the opening hour),
+// side by side where they overlap. Box k belongs to appointment
 // `index`; `debut_cache` when it does not begin at the appointment's start.
 struct case_colonne {
     int index = 0;

@@ -5,7 +5,6 @@
 #include <cstddef>
 #include <numeric>
 
-#include "shared/core/chemins.h"
 #include "shared/core/contexte.h"
 #include "shared/core/enreg.h"
 #include "shared/core/motif.h"
@@ -142,52 +141,36 @@ QString recherche::ligne_rech(const QString &cle, int collab, int num, const QSt
 
 Resultat<qint64> recherche::parcourt(FichierEnreg &f, int collab)
 {
-    const Resultat<Enreg> tete = f.lit(1);
-    if (!tete)
-        return tete.echec();
     using namespace fiche_rv;
-    const qint32 nombre = tete->entier(rv_nombre);
     const QByteArray borne = texte::encode(date_min);
     const MotifTexte motif(texte);
-    Parcours p(f, 2, qint64(std::max(0, nombre)) + 1);
-    // Room for as many matches as this file holds records, and as many for each
-    // file still to read, taken at once: the results are not copied as they
-    // grow, and the room they leave unused is never touched.
-    const size_t ici = size_t(p.nombre());
-    if (m_trouves.capacity() - m_trouves.size() < ici) {
-        const size_t estime = ici * size_t(std::max(1, dernier_collab - collab + 1));
-        m_trouves.reserve(m_trouves.size() + std::max(ici, std::min(estime, k_reserve_max)));
-    }
-    for (qint64 lus = 1; p.suivant(); ++lus) {
-        if (pendant && lus % k_pas_pendant == 0)
-            pendant();
-        const char *o = p.octets();
-        if (!date_ok(o + rv_cle.offset, borne) || (client != 0 && p.entier(rv_client) != client)
-            || !motif.dans(o + rv_texte.offset, rv_texte.largeur))
-            continue;
-        m_trouves.push_back(trouve(p.octets(rv_cle), collab, int(p.numero() - 1)));
-    }
-    if (!p.statut())
-        return p.statut().echec();
-    return qint64(nombre);
+    return agendas::parcourt(f, [&](Parcours &p) {
+        // Room for as many matches as this file holds records, and as many for
+        // each file still to read, taken at once: the results are not copied as
+        // they grow, and the room they leave unused is never touched.
+        const size_t ici = size_t(p.nombre());
+        if (m_trouves.capacity() - m_trouves.size() < ici) {
+            const size_t estime = ici * size_t(std::max(1, dernier_collab - collab + 1));
+            m_trouves.reserve(m_trouves.size() + std::max(ici, std::min(estime, k_reserve_max)));
+        }
+        for (qint64 lus = 1; p.suivant(); ++lus) {
+            if (pendant && lus % k_pas_pendant == 0)
+                pendant();
+            const char *o = p.octets();
+            if (!date_ok(o + rv_cle.offset, borne) || (client != 0 && p.entier(rv_client) != client)
+                || !motif.dans(o + rv_texte.offset, rv_texte.largeur))
+                continue;
+            m_trouves.push_back(trouve(p.octets(rv_cle), collab, int(p.numero() - 1)));
+        }
+    });
 }
 
 QList<Echec> recherche::cherche_tout(const ContexteLivre &ctx)
 {
     vide();
-    QList<Echec> echecs;
     FichierEnreg f = ctx.fichiers.nouveau(); // its block buffer serves every file
-    for (int u = premier_collab; u <= dernier_collab; ++u) {
-        const QString nom = nom_fichier_collab(QStringLiteral("qo_r"), u);
-        Statut s = f.ouvre(nom, fiche_rv::longueur); // creates a missing file
-        if (s)
-            s = f.ouvre_lecture(nom, fiche_rv::longueur);
-        if (s)
-            s = parcourt(f, u).statut();
-        if (!s)
-            echecs.append(s.echec());
-    }
-    f.ferme();
+    const QList<Echec> echecs = agendas::parcourt_tous(f, agendas::Manquant::cree, agendas::Echecs::tous,
+                                                       [this, &f](int u, bool &) { return parcourt(f, u).statut(); });
     std::sort(m_trouves.begin(), m_trouves.end(), [](const Trouve &a, const Trouve &b) { return avant(a, b); });
     return echecs;
 }

@@ -20,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+#include "shared/core/agendas.h"
 #include "shared/core/enreg.h"
 #include "shared/core/motif.h"
 #include "shared/core/pages.h"
@@ -44,8 +45,8 @@ using Trouves = std::vector<Trouve, AllocateurPages<Trouve>>;
 class recherche
 {
 public:
-    static constexpr int premier_collab = 1;
-    static constexpr int dernier_collab = 20;
+    static constexpr int premier_collab = agendas::premier_collab;
+    static constexpr int dernier_collab = agendas::dernier_collab;
     static constexpr int debut_texte = 100; // where the text starts in a result line
 
     // The filters. `texte` is compared lower-cased with the lower-cased text of

@@ -6,12 +6,13 @@
 #include "shared/core/contexte.h"
 #include "shared/core/texte.h"
 
-AncienRappel::AncienRappel(const QString &lue, const QString &nouvelle) : m_cle(lue)
+AncienRappel::AncienRappel(const QString &lue, const QString &numero_lu, const QString &nouvelle, const QString &numero)
+    : m_cle(lue), m_numero_lu(numero_lu)
 {
     // A blank key is that of an appointment that had no reminder.
     m_a_suivre = !texte::trim_blancs(lue).isEmpty() && lue != nouvelle;
     if (!nouvelle.isEmpty())
-        m_numero = nouvelle.left(10);
+        m_numero = numero;
 }
 
 bool AncienRappel::gestionnaire_prevu(ContexteLivre &ctx) const
@@ -25,30 +26,42 @@ bool AncienRappel::gestionnaire_prevu(ContexteLivre &ctx) const
 
 Statut AncienRappel::annule(ContexteLivre &ctx, bool gestionnaire)
 {
-    if (!m_a_suivre)
+    if (!m_a_suivre || !ctx.sms_vu)
         return {};
-    const Resultat<bool> tenue = cle_tenue(ctx.fichiers, m_cle, ctx.fichiers.rv.chemin(), ctx.num_rv);
+    if (Statut s = sms::ouvre_fichiers(ctx); !s)
+        return s;
+    const Resultat<QList<sms::Message>> l = sms::messages_de_cle(ctx.fichiers, m_cle);
+    if (!l)
+        return l.statut();
+    if (m_numero_lu.isEmpty() && !l->isEmpty())
+        m_numero_lu = sms::numero_ligne(l->last().ligne);
+    // The messages of the key to this appointment's number; a line without a
+    // number goes nowhere else.
+    QList<sms::Message> siens;
+    for (const sms::Message &m : *l) {
+        const QString n = sms::numero_ligne(m.ligne);
+        if (n.isEmpty() || n == m_numero_lu)
+            siens << m;
+    }
+    if (siens.isEmpty())
+        return {};
+    const Resultat<bool> tenue = cle_tenue(ctx.fichiers, m_cle, m_numero_lu, *l, ctx.fichiers.rv.chemin(), ctx.num_rv);
     if (!tenue)
         return tenue.statut();
     if (*tenue) {
         m_a_suivre = false; // its messages are another appointment's too
         return {};
     }
-    if (Statut s = sms::ouvre_fichiers(ctx); !s)
-        return s;
-    const Resultat<QList<sms::Message>> l = sms::messages_de_cle(ctx.fichiers, m_cle);
-    if (!l)
-        return l.statut();
     QList<qint64> ks;
-    for (const sms::Message &m : *l)
-        if (!gestionnaire || texte::car(m.ligne, 20, 29) != m_numero)
+    for (const sms::Message &m : siens)
+        if (!gestionnaire || sms::numero_ligne(m.ligne) != m_numero)
             ks << m.k;
     return m_annulation.annule(ctx.fichiers.sms_file, ks, sms::Annulation::Par::rendez_vous);
 }
 
-std::optional<QString> AncienRappel::annule_efface(ContexteLivre &ctx, const QString &cle)
+std::optional<QString> AncienRappel::annule_efface(ContexteLivre &ctx, const QString &cle, const QString &numero)
 {
-    AncienRappel ancien(cle, {});
+    AncienRappel ancien(cle, numero, {}, {});
     if (Statut s = ancien.annule(ctx, false); !s)
         return ancien.non_annule(s.echec());
     return std::nullopt;

@@ -1,13 +1,13 @@
 #include "entry/core/cle_tenue.h"
 
 #include <QFileInfo>
+#include <algorithm>
 #include <cstring>
 
-#include "book/core/recherche.h"
-#include "shared/core/chemins.h"
+#include "entry/core/sms.h"
+#include "shared/core/agendas.h"
 #include "shared/core/enreg.h"
 #include "shared/core/magasin.h"
-#include "shared/core/parcours.h"
 #include "shared/core/texte.h"
 
 namespace {
@@ -24,34 +24,36 @@ bool cle_de_jour(const char *cle)
     return true;
 }
 
-QString chemin_absolu(const FichierEnreg &f)
-{
-    return QFileInfo(f.chemin()).absoluteFilePath();
-}
-
 } // namespace
 
-Resultat<bool> cle_tenue(const Magasin &m, const QString &cle, const QString &chemin, qint64 num)
+Resultat<bool> cle_tenue(const Magasin &m, const QString &cle, const QString &numero,
+                         const QList<sms::Message> &en_file, const QString &chemin, qint64 num)
 {
+    const bool autre_numero = std::any_of(en_file.begin(), en_file.end(), [&numero](const sms::Message &msg) {
+        const QString n = sms::numero_ligne(msg.ligne);
+        return !n.isEmpty() && n != numero;
+    });
+    if (autre_numero)
+        return false;
     const QByteArray octets = texte::encode(cle).leftJustified(rv_cle_sms.largeur, ' ', true);
     const QString exclu = QFileInfo(chemin).absoluteFilePath();
     FichierEnreg f = m.nouveau();
-    for (int u = recherche::premier_collab; u <= recherche::dernier_collab; ++u) {
-        if (Statut s = f.ouvre_lecture(nom_fichier_collab(QStringLiteral("qo_r"), u), longueur); !s)
-            return s.echec();
-        const qint64 soi = chemin_absolu(f) == exclu ? num + 1 : 0; // the appointment itself
-        const Resultat<qint64> n = nombre_entrees(f, rv_nombre);
-        if (!n)
-            return n.echec();
-        Parcours p(f, 2, *n + 1);
-        while (p.suivant()) {
-            const char *o = p.octets();
-            if (std::memcmp(o + rv_cle_sms.offset, octets.constData(), size_t(octets.size())) == 0
-                && cle_de_jour(o + rv_cle.offset) && p.numero() != soi)
-                return true;
-        }
-        if (!p.statut())
-            return p.statut().echec();
-    }
-    return false;
+    bool tenue = false;
+    const QList<Echec> echecs =
+        agendas::parcourt_tous(f, agendas::Manquant::lu_vide, agendas::Echecs::premier, [&](int, bool &fin) {
+            const qint64 soi =
+                QFileInfo(f.chemin()).absoluteFilePath() == exclu ? num + 1 : 0; // the appointment itself
+            const Resultat<qint64> n = agendas::parcourt(f, [&](Parcours &p) {
+                while (!tenue && p.suivant()) {
+                    const char *o = p.octets();
+                    tenue = std::memcmp(o + rv_cle_sms.offset, octets.constData(), size_t(octets.size())) == 0
+                            && cle_de_jour(o + rv_cle.offset) && p.numero() != soi;
+                }
+            });
+            fin = tenue;
+            return n.statut();
+        });
+    if (!echecs.isEmpty())
+        return echecs.first();
+    return tenue;
 }

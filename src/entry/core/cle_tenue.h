@@ -1,15 +1,23 @@
 #pragma once
 // Whether an SMS reminder is still held by an appointment: one queued message
 // may serve several appointments (one number, one day, one start: one key),
-// and it stays queued while any of them holds its key.
+// and it stays queued while any of them holds it.
+#include <QList>
 #include <QString>
 
+#include "entry/core/message_sms.h"
 #include "shared/core/resultat.h"
 
 class Magasin;
 
-// Whether a live appointment (its key a day's) of any staff member's file,
-// other than entry `num` of the file at `chemin`, holds the SMS key `cle`.
-// The files are read, never created nor written, in blocks like the search's;
-// a file that cannot be read answers its failure.
-Resultat<bool> cle_tenue(const Magasin &m, const QString &cle, const QString &chemin, qint64 num);
+// Whether another appointment than entry `num` of the file at `chemin` holds
+// the reminder queued under the SMS key `cle` to the whole number `numero`:
+// a live appointment (its key a day's) of any staff member's file with that
+// key. The key keeps only the number's first 10 characters, so whole numbers
+// are compared on the messages queued under it (`en_file`): when one of them
+// goes to another number, the other appointments of that key are taken as
+// that number's, and none holds `numero`'s (no file is read then). The files
+// are read, never created nor written, in blocks like the search's; a file
+// that cannot be read answers its failure.
+Resultat<bool> cle_tenue(const Magasin &m, const QString &cle, const QString &numero,
+                         const QList<sms::Message> &en_file, const QString &chemin, qint64 num);

@@ -81,13 +81,4 @@ QString bloc_client(const QString &nom, const QString &adr1, const QString &vill
            + QStringLiteral("Téléphone : --------------------------------------");
 }
 
-QString chiffres(const QString &tel)
-{
-    QString r;
-    for (QChar c : tel)
-        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
-            r += c;
-    return r;
-}
-
 } // namespace prestations

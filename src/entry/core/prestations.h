@@ -51,7 +51,4 @@ QString duree_cliquee(const QString &duree, const QString &s);
 // then the telephone line, which does not show the number.
 QString bloc_client(const QString &nom, const QString &adr1, const QString &ville);
 
-// The digits of a telephone, in order, everything else dropped.
-QString chiffres(const QString &tel);
-
 } // namespace prestations

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "entry/core/mobile.h"
 #include "entry/core/temps_rv.h"
 #include "shared/core/chemins.h"
 #include "shared/core/contexte.h"
@@ -81,6 +82,7 @@ Statut sms::ouvre_fichiers(ContexteLivre &ctx)
 {
     Statut s = ouvre_magasin(ctx.fichiers);
     ctx.sms_ok = s.ok();
+    ctx.sms_vu = ctx.sms_vu || QDir(dossier_sms()).exists();
     return s;
 }
 
@@ -223,7 +225,7 @@ Resultat<QList<Message>> messages(FichierEnreg &f, Test test)
     Parcours p(f, 2, *n + 1);
     while (p.suivant()) {
         if (test(p))
-            l.append({p.numero() - 1, p.texte(texte_sms)});
+            l.append({p.numero() - 1, p.texte(texte_sms), p.entier(etat_sms)});
     }
     if (!p.statut())
         return p.statut().echec();
@@ -231,10 +233,17 @@ Resultat<QList<Message>> messages(FichierEnreg &f, Test test)
 }
 } // namespace
 
+QString numero_ligne(const QString &ligne)
+{
+    return mobile::normalise(texte::car(ligne, ligne_mobile.offset + 1, ligne_mobile.offset + ligne_mobile.largeur));
+}
+
 Resultat<QList<Message>> messages_du_numero(Magasin &m, const QString &numero)
 {
-    Resultat<QList<Message>> l =
-        messages(m.sms_file, [&numero](const Parcours &p) { return p.texte(ligne_numero) == numero; });
+    // No number lists nothing: the cancelled lines ("**" and blanks) go to none.
+    Resultat<QList<Message>> l = messages(m.sms_file, [&numero](const Parcours &p) {
+        return !numero.isEmpty() && mobile::normalise(p.texte(ligne_mobile)) == numero;
+    });
     if (l)
         std::stable_sort(l->begin(), l->end(), [](const Message &a, const Message &b) { return a.ligne < b.ligne; });
     return l;
@@ -259,8 +268,7 @@ Resultat<QString> mobile_en_file(const Magasin &m, const QString &cle)
         return l.echec();
     if (l->isEmpty())
         return QString();
-    return texte::trim_blancs(
-        texte::car(l->last().ligne, ligne_mobile.offset + 1, ligne_mobile.offset + ligne_mobile.largeur));
+    return numero_ligne(l->last().ligne);
 }
 
 Resultat<QString> lit_ligne(Magasin &m, qint64 k)

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "entry/core/message_sms.h"
 #include "entry/core/reglages.h"
 #include "shared/core/enreg.h"
 #include "shared/core/resultat.h"
@@ -82,20 +83,19 @@ QString ligne_rappel(const Rappel &r, const reglages::ParamSms &p, const QString
 // queues its line. Answers whether a message was queued.
 Resultat<bool> met_en_file(ContexteLivre &ctx, const Rappel &r);
 
-// A queued message: its number k (record k + 1) and its 502-character line.
-struct Message {
-    qint64 k = 0;
-    QString ligne;
-};
-// The messages of the open queue addressed to `numero` (characters 20-29 of the
-// line), in ascending order of their whole line, equal lines in queue order.
+// The whole mobile number a message line goes to (characters 20-34), read as
+// a typed number is (mobile::normalise): "06 12 34 56 78" is 0612345678.
+QString numero_ligne(const QString &ligne);
+// The messages of the open queue addressed to the whole number `numero`
+// (numero_ligne), in ascending order of their whole line, equal lines in
+// queue order.
 Resultat<QList<Message>> messages_du_numero(Magasin &m, const QString &numero);
 // The messages of the open queue queued under the reminder key `cle`
 // (characters 50-69 of the line), in queue order.
 Resultat<QList<Message>> messages_de_cle(Magasin &m, const QString &cle);
-// The mobile number (characters 20-34, blanks trimmed) of the last message
-// still queued under the reminder key `cle`, read from the queue without
-// opening it for writing; empty when none is (no queue, or a blank key).
+// The whole number (numero_ligne) of the last message still queued under the
+// reminder key `cle`, read from the queue without opening it for writing;
+// empty when none is (no queue, or a blank key).
 Resultat<QString> mobile_en_file(const Magasin &m, const QString &cle);
 // Characters 100-249 of message k := `texte`, padded or cut to 150.
 Statut modifie_message(Magasin &m, qint64 k, const QString &texte);

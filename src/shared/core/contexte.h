@@ -73,6 +73,10 @@ public:
     qint64 nb_rv = 0;
 
     bool sms_ok = false;
+    // Whether the SMS folder was there once in this run: only then may its
+    // queue hold reminders of the book's appointments, and a save or a
+    // deletion that cannot reach them says so.
+    bool sms_vu = false;
     // The SMS key of the appointment saved last, empty when it had no mobile number.
     QString cle_sms;
     // Weekday SMS send-day offsets, two characters per weekday from Sunday.

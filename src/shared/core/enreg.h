@@ -203,7 +203,6 @@ inline constexpr ChampTexte fin_ligne{510, 2};
 // Parts of the message line (texte_sms), as fields of the record.
 inline constexpr ChampTexte ligne_moment{0, 12};    // send day yyyymmdd, hour, minute
 inline constexpr ChampTexte ligne_mobile{19, 15};   // the mobile number as typed
-inline constexpr ChampTexte ligne_numero{19, 10};   // its first 10 characters
 inline constexpr ChampTexte ligne_cle{49, 20};      // the reminder key
 inline constexpr ChampTexte ligne_minute{69, 5};    // send minute of the day
 inline constexpr ChampTexte ligne_date{79, 10};     // send day dd/mm/yyyy

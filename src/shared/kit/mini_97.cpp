@@ -137,6 +137,8 @@ mini_97::mini_97(int mode, const QString &texte, QWidget *parent, int limite)
                                  2670 + plus, 1095, 1095);
     auto *valider = bouton_image(this, QStringLiteral("btc(2)"), icc::lib().btc(2), QStringLiteral("Valider"), 4050,
                                  2670 + plus, 1095, 1095);
+    // A message that only informs has nothing to decline.
+    annuler->setVisible(mode != mode_message);
     connect(valider, &QPushButton::clicked, this, [this] { repond(reponse_valider); });
     connect(annuler, &QPushButton::clicked, this, [this] { repond(reponse_annuler); });
 

@@ -1,0 +1,44 @@
+#include "shared/core/agendas.h"
+
+#include "shared/core/chemins.h"
+#include "shared/core/enreg.h"
+
+namespace agendas {
+
+Resultat<qint64> parcourt(FichierEnreg &f, const std::function<void(Parcours &)> &lit)
+{
+    const Resultat<Enreg> tete = f.lit(1);
+    if (!tete)
+        return tete.echec();
+    const qint32 nombre = tete->entier(fiche_rv::rv_nombre);
+    Parcours p(f, 2, qint64(std::max(0, nombre)) + 1);
+    lit(p);
+    if (!p.statut())
+        return p.statut().echec();
+    return qint64(nombre);
+}
+
+QList<Echec> parcourt_tous(FichierEnreg &f, Manquant manquant, Echecs echecs,
+                           const std::function<Statut(int collab, bool &fin)> &lit)
+{
+    QList<Echec> l;
+    bool fin = false;
+    for (int u = premier_collab; u <= dernier_collab && !fin; ++u) {
+        const QString nom = nom_fichier_collab(QStringLiteral("qo_r"), u);
+        Statut s;
+        if (manquant == Manquant::cree)
+            s = f.ouvre(nom, fiche_rv::longueur);
+        if (s)
+            s = f.ouvre_lecture(nom, fiche_rv::longueur);
+        if (s)
+            s = lit(u, fin);
+        if (!s) {
+            l.append(s.echec());
+            fin = fin || echecs == Echecs::premier;
+        }
+    }
+    f.ferme();
+    return l;
+}
+
+} // namespace agendas
