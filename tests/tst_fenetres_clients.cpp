@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -365,24 +366,28 @@ private slots:
         QCOMPARE(m->textes.size(), 2); // nothing more was said
     }
 
-    // A card only looked at writes nothing, whatever the record holds: a blank
-    // title and category 0 (shown as "Madame" and the woman), accented names, a
-    // name longer than the box, a title with leading blanks. Escape or Valider,
-    // the file keeps every byte. A change to one box writes that field alone;
-    // choosing a category writes it with its title.
+    // A card only looked at reads and writes nothing, whatever the record
+    // holds: a blank title and category 0 (shown as "Madame" and the woman),
+    // accented names, a name longer than the box, a title with leading blanks,
+    // a file open for reading only (and no longer readable when the card
+    // closes). Escape or Valider, the file keeps every byte. A change to one
+    // box writes that field alone; "Madame" picked in the list for a blank
+    // title writes it; choosing a category writes it with its title.
     void carte_intacte_data()
     {
         QTest::addColumn<QString>("nom");
         QTest::addColumn<QByteArray>("titre");
         QTest::addColumn<int>("categorie");
         QTest::addColumn<bool>("echap");
+        QTest::addColumn<bool>("lecture_seule");
         QTest::newRow("titre blanc, catégorie 0")
-            << QStringLiteral("Gérard Noël") << QByteArray(15, ' ') << 0 << true;
-        QTest::newRow("Valider") << QStringLiteral("Gérard Noël") << QByteArray(15, ' ') << 0 << false;
-        QTest::newRow("nom de 35, NUL")
-            << QStringLiteral("Dupont-Lagarde Marie-Christine Zoée") << QByteArray(15, '\0') << 3 << true;
+            << QStringLiteral("Gérard Noël") << QByteArray(15, ' ') << 0 << true << false;
+        QTest::newRow("Valider") << QStringLiteral("Gérard Noël") << QByteArray(15, ' ') << 0 << false << false;
+        QTest::newRow("nom de 35, NUL") << QStringLiteral("Dupont-Lagarde Marie-Christine Zoée") << QByteArray(15, '\0')
+                                        << 3 << true << false;
         QTest::newRow("titre à blancs") << QStringLiteral("  Œillet Ÿvette") << QByteArray("  Monsieur     ") << 7
-                                        << false;
+                                        << false << false;
+        QTest::newRow("lecture seule") << QStringLiteral("Gérard Noël") << QByteArray(15, ' ') << 0 << false << true;
     }
     void carte_intacte()
     {
@@ -390,13 +395,18 @@ private slots:
         QFETCH(QByteArray, titre);
         QFETCH(int, categorie);
         QFETCH(bool, echap);
+        QFETCH(bool, lecture_seule);
         DossierTravail d;
-        QByteArray f = fichier_clients({{QStringLiteral("Clients Divers"), QString()}, {nom, QStringLiteral("Écully")}});
+        QByteArray f =
+            fichier_clients({{QStringLiteral("Clients Divers"), QString()}, {nom, QStringLiteral("Écully")}});
         f.replace(2 * L + 304 + 70, 15, titre);
         f.replace(2 * L + 430, 2, QByteArray(1, char(categorie)) + QByteArray(1, '\0'));
         f.replace(2 * L + 682, 10, QByteArray("12/05\0\0   ", 10));
         d.ecrit(k_fichier, f);
-        ContexteLivre ctx;
+        auto pannes = pannes_clients();
+        pannes->lecture_seule = lecture_seule;
+        ContexteLivre ctx(fabrique_defaillante(pannes));
+        const auto m = capture_messages(ctx);
         ctx.num_client = 2;
         auto ferme = [echap](cclifa &w) {
             if (echap)
@@ -409,9 +419,13 @@ private slots:
             cclifa w(ctx);
             w.show();
             QCOMPARE(enfant<QLineEdit>(&w, QStringLiteral("Text1"))->text(), nom.trimmed());
+            pannes->lecture_en_panne = lecture_seule;
             ferme(w);
         }
         QCOMPARE(d.lit(k_fichier), f);
+        QCOMPARE(m->textes, QStringList());
+        if (lecture_seule)
+            return;
 
         {
             cclifa w(ctx);
@@ -425,6 +439,24 @@ private slots:
         QByteArray attendu = f;
         attendu.replace(2 * L + 55, 40, texte::encode(QStringLiteral("Rue Pasteur").leftJustified(40)));
         QCOMPARE(d.lit(k_fichier), attendu);
+
+        if (titre.trimmed().replace('\0', "").isEmpty()) {
+            cclifa w(ctx);
+            w.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&w));
+            auto *c = enfant<QComboBox>(&w, QStringLiteral("Combo11"));
+            QCOMPARE(c->currentText(), QStringLiteral("Madame"));
+            c->showPopup();
+            QAbstractItemView *v = c->view();
+            QTest::qWait(QApplication::doubleClickInterval() + 200); // the list ignores an immediate release
+            const QPoint p(5, v->visualRect(c->model()->index(c->findText(QStringLiteral("Madame")), 0)).center().y());
+            QTest::mousePress(v->viewport(), Qt::LeftButton, {}, p);
+            QTest::mouseRelease(v->viewport(), Qt::LeftButton, {}, p);
+            QTRY_VERIFY(!v->isVisible());
+            ferme(w);
+            attendu.replace(2 * L + 304 + 70, 15, QByteArray("Madame         "));
+            QCOMPARE(d.lit(k_fichier), attendu);
+        }
 
         {
             cclifa w(ctx);
@@ -594,6 +626,36 @@ private slots:
         fenetres::ouvre<cclifa>(ctx, nullptr);
         QVERIFY(!ouverte);
         QCOMPARE(m->textes, messages);
+        QCOMPARE(d.lit(k_fichier), f);
+    }
+
+    // A client the host deletes while the list is open is told and not
+    // picked, and the list is read again; one it renames is answered under
+    // its new name.
+    void liste_client_supprime()
+    {
+        DossierTravail d;
+        QByteArray f = fichier_clients({{"Clients Divers", ""}, {"Bernard Léa", "Lyon"}, {"Durand Zoé", "Écully"}});
+        d.ecrit(k_fichier, f);
+        ContexteLivre ctx;
+        auto m = capture_messages(ctx);
+        lit_cli liste(ctx);
+        liste.show();
+        QCOMPARE(ligne(&liste, 1), QStringLiteral("Bernard Léa Lyon"));
+        f.replace(2 * L + 15, 5, "(NUL)");
+        d.ecrit(k_fichier, f);
+
+        clic(&liste, QStringLiteral("zlis(1)"));
+        QVERIFY(liste.isVisible());
+        QCOMPARE(m->textes, QStringList{QStringLiteral("Un autre programme a supprimé ce client.")});
+        QCOMPARE(ligne(&liste, 1), QStringLiteral("Clients Divers "));
+        QCOMPARE(ligne(&liste, 2), QStringLiteral("Durand Zoé Écully"));
+        f.replace(3 * L + 15, 40, texte::encode(QStringLiteral("Durand-Roux Zoé").leftJustified(40)));
+        d.ecrit(k_fichier, f);
+        clic(&liste, QStringLiteral("zlis(2)"));
+        QVERIFY(!liste.isVisible());
+        QCOMPARE(liste.reponse(), QStringLiteral("Durand-Roux Zoé Écully").leftJustified(80) + QStringLiteral(":3"));
+        QCOMPARE(m->textes.size(), 1);
         QCOMPARE(d.lit(k_fichier), f);
     }
 

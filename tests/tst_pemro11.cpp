@@ -368,7 +368,9 @@ private slots:
         QCOMPARE(ctx.date_courante.date(), k_jour);
     }
 
-    // A drop onto a box, the picked one included, shows the message and moves nothing.
+    // A drop onto a box, the picked one included, shows the message and moves
+    // nothing; so does a drop of an appointment the host deleted since the
+    // pick, and the board then shows the day as it now stands.
     void depot_sur_un_rendez_vous()
     {
         Planning p;
@@ -388,6 +390,21 @@ private slots:
         QVERIFY(!w.Label1->isVisibleTo(&w));
         QCOMPARE(d.lit(QStringLiteral("qo_r0001.wdo")), avant1);
         QCOMPARE(d.lit(QStringLiteral("qo_r0002.wdo")), avant2);
+
+        QTest::mouseClick(w.bt_trans, Qt::LeftButton);
+        QTest::mouseClick(w.p1, Qt::LeftButton, {}, centre(w.zone_rv().at(0)));
+        QByteArray efface = avant1;
+        efface.replace(2 * 512, 10, "----------");
+        d.ecrit(QStringLiteral("qo_r0001.wdo"), efface);
+        QTest::mouseClick(w.p1, Qt::LeftButton, {}, px(100 + 5000 + 2500, 1000 + 7 * 667 + 100));
+        QCOMPARE(messages->textes.last(),
+                 QStringLiteral("Un autre programme a effacé ce rendez-vous.\n\nRien n'est transféré."));
+        QCOMPARE(pemro11::mode_courant(), pemro11::mode::normal);
+        QCOMPARE(d.lit(QStringLiteral("qo_r0001.wdo")), efface);
+        QCOMPARE(d.lit(QStringLiteral("qo_r0002.wdo")), avant2);
+        QCOMPARE(w.nb_zones(), 1);
+        QCOMPARE(w.zone_rv().at(0).collab, 2);
+        d.ecrit(QStringLiteral("qo_r0001.wdo"), avant1);
 
         // The transfer button twice: back to normal. A drop with nothing picked
         // (the board opened in drop mode) writes nothing either.

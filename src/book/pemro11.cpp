@@ -409,10 +409,7 @@ void pemro11::clic_case(const planning::zone &z)
         chargement();
         break;
     case mode::choix:
-        m_pris_collab = z.collab;
-        m_pris_rv = z.num_rv;
-        montre_indice(QStringLiteral("Cliquez sur le planning ou deplacer le rendez vous !"));
-        set_pointeur(Qt::WhatsThisCursor);
+        prend(z);
         break;
     case mode::depot:
         set_pointeur(Qt::ArrowCursor);
@@ -440,24 +437,43 @@ void pemro11::clic_colonne(int i, int y)
     done(Accepted);
 }
 
+void pemro11::prend(const planning::zone &z)
+{
+    // The appointment picked, as its file holds it now: the transfer moves it
+    // only if no other program deleted or moved it meanwhile.
+    const Statut s = ctx.ouvre_rv();
+    const Resultat<Enreg> lu = s ? ctx.fichiers.rv.lit(qint64(z.num_rv) + 1) : Resultat<Enreg>(s.echec());
+    if (!lu) {
+        mini_97::echec(ctx, this, lu.echec());
+        return;
+    }
+    m_pris_collab = z.collab;
+    m_pris = Releve::rendez_vous(z.num_rv, *lu);
+    montre_indice(QStringLiteral("Cliquez sur le planning ou deplacer le rendez vous !"));
+    set_pointeur(Qt::WhatsThisCursor);
+}
+
 void pemro11::transfert(int cible, int y)
 {
     set_pointeur(Qt::ArrowCursor);
     Label1->clear();
     Label1->hide();
-    if (m_pris_rv <= 0)
+    if (!m_pris)
         return; // nothing was picked since the board opened
 
-    const int source = m_pris_collab, num = m_pris_rv;
-    m_pris_collab = m_pris_rv = 0;
-    const Resultat<int> copie =
-        planning::deplace(ctx, source, num, cible, planning::heure_sous(y, m_geo, ctx.heure_debut));
-    if (!copie) {
-        mini_97::echec(ctx, this, copie.echec());
+    const Releve pris = *m_pris;
+    m_pris.reset();
+    const Resultat<planning::Deplacement> copie =
+        planning::deplace(ctx, m_pris_collab, pris, cible, planning::heure_sous(y, m_geo, ctx.heure_debut));
+    if (!copie || copie->num == 0) {
+        if (!copie)
+            mini_97::echec(ctx, this, copie.echec());
+        else
+            (void)mini_97::question(ctx, this, 0, copie->refus + QStringLiteral("\n\nRien n'est transféré."));
         chargement();
         return;
     }
-    m_nouveau = *copie;
+    m_nouveau = copie->num;
     fenetres::ouvre<detarv>(ctx, this);
     chargement();
 }

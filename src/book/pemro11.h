@@ -86,6 +86,7 @@ private:
     void clic(int x, int y);
     void clic_case(const planning::zone &z);
     void clic_colonne(int i, int y);
+    void prend(const planning::zone &z);
     void transfert(int cible, int y);
     void montre_indice(const QString &texte);
     void efface_panneau();
@@ -97,9 +98,9 @@ private:
     QVector<planning::zone> m_zones;
     QStringList m_textes{QString()};
     QVector<QPointer<QWidget>> m_cadres{nullptr}; // cadnom(1..), (0) the template
-    int m_pris_collab = 0;                        // the appointment picked for a transfer
-    int m_pris_rv = 0;
-    int m_nouveau = 0; // the number the last moved appointment took
+    int m_pris_collab = 0;                        // the appointment picked for a transfer,
+    std::optional<Releve> m_pris;                 // as its staff member's file held it then
+    int m_nouveau = 0;                            // the number the last moved appointment took
     // Where the pointer last was over the drawing (twips), none once it left.
     std::optional<QPoint> m_pointeur;
 };

@@ -20,6 +20,7 @@
 #include "shared/kit/icc.h"
 #include "shared/kit/limite_saisie.h"
 #include "shared/kit/mini_97.h"
+#include "shared/kit/relecture.h"
 
 using namespace fiche_client;
 
@@ -238,7 +239,7 @@ std::optional<Enreg> cclifa::charge()
     }
     // A client past the end of a file another program cut short: the card
     // would write it far past the clients present.
-    if (!f.present(m_client + 1)) {
+    if (!f.present(qint64(m_client) + 1)) {
         (void)mini_97::question(ctx, parentWidget(), 0,
                                 refus + QStringLiteral("\u00A0: le fichier des clients s'arrête avant elle."));
         return std::nullopt;
@@ -269,34 +270,45 @@ void cclifa::sauve()
     if (m_fin)
         return;
     if (!m_ouvrable) { // a card that refused to open writes nothing
-        m_fin = true;
-        QDialog::done(Rejected);
+        ferme(Rejected);
         return;
     }
     if (!change()) { // a card only looked at: nothing read nor written
-        m_fin = true;
-        QDialog::done(Accepted);
+        ferme(Accepted);
         return;
     }
-    if (!par_dessus_hote())
-        return; // left as another program left it, or it could not be read again
-    Resultat<Enreg> lu = ges_cli::lit_client(ctx.fichiers.clients, m_client);
-    Statut s = lu.statut();
-    if (lu) {
-        change(&*lu);
-        s = ges_cli::ecrit_client(ctx.fichiers.clients, m_client, *lu);
+    // Read again right before the write: the salon's changes go over what
+    // another program changed since; both changing a field is asked about.
+    Enreg voulu = m_releve->lu();
+    change(&voulu);
+    FichierEnreg &f = ctx.fichiers.clients;
+    const Resultat<relecture::Reponse> lu =
+        relecture::relit(ctx, this, *m_releve, f, voulu, Releve::Acte::enregistre, relecture::enregistrer(false));
+    if (lu && !lu->ecrire) {
+        ferme(Rejected); // left as another program left it
+        return;
     }
+    const Statut s = lu ? ges_cli::ecrit_client(f, m_client, lu->ecart.a_ecrire) : lu.statut();
     // The card closes only by saving: when that fails, the salon chooses between
     // leaving without saving and keeping what was typed on screen.
     if (!s && !mini_97::quitte_sans_enregistrer(ctx, this, s.echec()))
         return;
+    ferme(Accepted);
+}
+
+void cclifa::ferme(DialogCode fin)
+{
     m_fin = true;
-    QDialog::done(Accepted);
+    QDialog::done(fin);
 }
 
 std::array<std::pair<QLineEdit *, ChampTexte>, 6> cclifa::boites() const
 {
-    return {{{Text1, cli_nom}, {Text2, cli_adr1}, {Text3, cli_adr2}, {Text4, cli_ville}, {Text7, cli_tel},
+    return {{{Text1, cli_nom},
+             {Text2, cli_adr1},
+             {Text3, cli_adr2},
+             {Text4, cli_ville},
+             {Text7, cli_tel},
              {Text5, cli_naiss}}};
 }
 

@@ -56,27 +56,20 @@ private:
     // Opens the client file and reads client m_client; nothing when the card
     // cannot open, after telling why.
     std::optional<Enreg> charge();
-    // Before the card writes over the client read at opening (cclifa_hote.cpp):
-    // it is read again and, when another program changed one of the card's
-    // fields since, the salon is told which and chooses to write the card
-    // (true) or to leave the client as it stands (false: the card closes,
-    // nothing written). A client gone from the file is told and the card
-    // closes; a client that cannot be read again is told, and the card stays
-    // unless the salon leaves without saving.
-    bool par_dessus_hote();
-    void ferme_sans_ecrire();
+    // Closes the card, written or not.
+    void ferme(DialogCode fin);
 
     QLineEdit *Text1, *Text2, *Text3, *Text4, *Text5, *Text7;
     QComboBox *Combo11;
     std::array<cadre_sexe *, 4> Shape2{};
     ContexteLivre &ctx;
     int m_client = 0;
-    int m_categorie = 1; // the statistic category, 1 to 4
+    int m_categorie = 1;              // the statistic category, 1 to 4
     std::array<QString, 6> m_montres; // the boxes' texts as shown at opening
     QString m_titre_montre;
-    bool m_titre_choisi = false; // a title picked in the list or set by an icon
-    bool m_sexe_choisi = false;  // a category chosen with an icon
-    std::optional<Releve> m_releve; // the client as read at opening
+    bool m_titre_choisi = false;    // a title picked in the list or set by an icon
+    bool m_sexe_choisi = false;     // a category chosen with an icon
+    std::optional<Releve> m_releve; // the client as read at opening, then as accepted
     bool m_ouvrable = false;
     bool m_fin = false;
 };

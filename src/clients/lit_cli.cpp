@@ -149,17 +149,23 @@ lit_cli::lit_cli(ContexteLivre &contexte, QWidget *parent, Creation creation)
     });
     connect(m_Text1, &QLineEdit::textChanged, this, &lit_cli::recherche_changee);
 
+    charge();
+    m_Text1->setFocus();
+}
+
+void lit_cli::charge()
+{
     if (!ctx.ordre_clients)
         ctx.ordre_clients = std::make_shared<OrdreClients>();
     const Resultat<QList<EntreeClient>> clients = liste_clients::charge(ctx.fichiers.clients, *ctx.ordre_clients);
     if (!clients)
         mini_97::echec(ctx, this, clients.echec());
     m_List2 = clients.valeur_ou({});
-    m_List1 = m_List2;
-    // The page kept from the last opening, within the list as it is now.
+    m_List1 = liste_clients::filtre(m_List2, m_Text1->text());
+    m_courant = -1;
+    // The page kept, within the list as it is now.
     ctx.page_liste = std::clamp(ctx.page_liste, 0, liste_clients::derniere_page(m_List1.size()));
     affiche_liste();
-    m_Text1->setFocus();
 }
 
 void lit_cli::affiche_liste()
@@ -221,13 +227,26 @@ void lit_cli::clic_ligne(int i)
     const int k = liste_clients::indice(ctx.page_liste, i);
     if (k < 0 || k >= m_List1.size())
         return; // an empty row
-    repond(liste_clients::reponse(m_zlis.at(i - 1)->text(), m_List1.at(k).numero));
+    repond_entree(k);
 }
 
 void lit_cli::repond_entree(int k)
 {
-    const EntreeClient &e = m_List1.at(k);
-    repond(liste_clients::reponse(e.texte, e.numero));
+    // The client picked, as the file now holds it: one the host program has
+    // deleted since the list was read is told and not picked, and the list is
+    // read again.
+    const int numero = m_List1.at(k).numero;
+    const Resultat<std::optional<EntreeClient>> lu = liste_clients::relit(ctx.fichiers.clients, numero);
+    if (!lu) {
+        mini_97::echec(ctx, this, lu.echec());
+        return;
+    }
+    if (!*lu) {
+        (void)mini_97::question(ctx, this, 0, QStringLiteral("Un autre programme a supprimé ce client."));
+        charge();
+        return;
+    }
+    repond(liste_clients::reponse((*lu)->texte, numero));
 }
 
 void lit_cli::repond(const QString &reponse)

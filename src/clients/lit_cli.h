@@ -44,6 +44,8 @@ protected:
     void keyPressEvent(QKeyEvent *e) override;
 
 private:
+    // Reads every client of the file, the search text applied, none current.
+    void charge();
     void recherche_changee();
     // Makes entry k current (-1: none) and shows its page.
     void rend_courant(int k);

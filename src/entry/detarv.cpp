@@ -349,6 +349,18 @@ void detarv::charge_rv()
                 .arg(ctx.fichiers.rv.nom()));
         return;
     }
+    // Nor one another program deleted or moved away since the caller drew it:
+    // written back, it would stand twice.
+    if (const EtatCle etat = etat_cle(lu->octets().constData()); etat != EtatCle::vivant) {
+        m_ouvrable = false;
+        (void)mini_97::question(ctx, parentWidget(), 0,
+                                etat == EtatCle::efface
+                                    ? QStringLiteral("Le rendez-vous ne peut pas être ouvert\u00A0: un autre "
+                                                     "programme l'a effacé.")
+                                    : QStringLiteral("Le rendez-vous ne peut pas être ouvert\u00A0: un autre "
+                                                     "programme l'a déplacé chez un autre collaborateur."));
+        return;
+    }
     m_releve = Releve::rendez_vous(ctx.num_rv, *lu);
     const RendezVous rv = RendezVous::depuis(*lu, ctx.num_rv);
     m_texte_lu = rv_fichier::lit_texte(*lu);

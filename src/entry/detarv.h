@@ -76,9 +76,10 @@ public:
     // Loading.
     void init_rv();
     void charge_rv();
-    // Saving (bt_valid) and the time rules. Answers the failure when the
-    // appointment could not be written (nothing of it is then on disk).
-    Statut sauve_rv();
+    // Saving (bt_valid) and the time rules. Answers whether the appointment
+    // was written: false when the salon left it as another program left it;
+    // the failure when it could not be (nothing of it is then on disk).
+    Resultat<bool> sauve_rv();
     void calcul_fin();
     void calcul_duree();
     // Writes the duration box: what the window computes shows whole, only what
@@ -168,14 +169,14 @@ private:
     void clic_Image2();
     void pose_couleur(qint32 c);
     void sortie();
-    // Before Valider writes over the appointment read at opening
-    // (detarv_hote.cpp): it is read again and, when another program changed,
-    // deleted or removed it since, the salon is told what and chooses to write
-    // what the window holds (true; a removed one as a new appointment) or to
-    // leave the file as it is (false: the window closes, nothing written). False
-    // too when it cannot be read again (told; the window stays, unless the
-    // salon leaves without saving).
-    bool par_dessus_hote();
+    // The writes over the appointment read at opening (detarv_hote.cpp): it is
+    // read again right before, and what another program did to it since is
+    // weighed (relecture). A save writes the salon's changes over the other
+    // program's: nothing when the salon leaves it as it stands, a new entry
+    // when the file no longer holds it. A deletion is asked again when the
+    // other program changed it: false when nothing is deleted.
+    Resultat<std::optional<rv_fichier::Sauvegarde>> ecrit_rv(rv_fichier::Saisie &s);
+    Resultat<bool> efface_rv();
 
     // The reminder of a save (detarv_rappel.cpp). Before the appointment is
     // written, the messages of its former key that the SMS manager will not

@@ -110,7 +110,7 @@ void detarv::clic_palette(QPoint pos)
     pose_couleur(v);
 }
 
-Statut detarv::sauve_rv()
+Resultat<bool> detarv::sauve_rv()
 {
     rv_fichier::Saisie s;
     s.jour = ctx.date_courante.date();
@@ -131,17 +131,16 @@ Statut detarv::sauve_rv()
     AncienRappel ancien(m_cle_sms_rv, m_mobile_lu, rv_fichier::cle_saisie(s), s.mobile);
     const bool gestionnaire = ancien.a_suivre() && ancien.gestionnaire_prevu(ctx);
     if (Statut a = annule_ancien_rappel(ancien, gestionnaire); !a)
-        return a;
-    const Resultat<rv_fichier::Sauvegarde> r =
-        rv_fichier::sauve(ctx.fichiers.rv, ctx.num_rv, s, ctx.duree_rv, ctx.pause);
-    if (!r) {
+        return a.echec();
+    const Resultat<std::optional<rv_fichier::Sauvegarde>> r = ecrit_rv(s);
+    if (!r || !*r) {
         remet_ancien_rappel(ancien);
-        return r.statut();
+        return r ? Resultat<bool>(false) : Resultat<bool>(r.echec());
     }
-    ctx.num_rv = r->num;
-    ctx.cle_sms = r->cle_sms;
+    ctx.num_rv = (*r)->num;
+    ctx.cle_sms = (*r)->cle_sms;
     rappel(s, ancien, gestionnaire);
-    return {};
+    return true;
 }
 
 void detarv::clic_valid()
@@ -154,14 +153,17 @@ void detarv::clic_valid()
         return; // an impossible time or number: nothing is written, the window stays as typed
     m_occupe = true;
     if (!texte::trim_blancs(Text1->toPlainText()).isEmpty()) {
-        if (!par_dessus_hote())
-            return; // left as another program left it, or it could not be read again
-        if (Statut s = sauve_rv(); !s) {
+        const Resultat<bool> ecrit = sauve_rv();
+        if (!ecrit) {
             // Nothing written: the window stays open on what was typed, unless
             // the salon chooses to leave without saving.
             m_occupe = false;
-            if (mini_97::quitte_sans_enregistrer(ctx, this, s.echec()))
+            if (mini_97::quitte_sans_enregistrer(ctx, this, ecrit.echec()))
                 sortie();
+            return;
+        }
+        if (!*ecrit) {
+            sortie(); // left as another program left it
             return;
         }
     }
@@ -188,12 +190,17 @@ void detarv::clic_annul()
         m_occupe = false;
         return;
     }
-    if (Statut e = rv_fichier::efface(ctx.fichiers.rv, ctx.num_rv); !e) {
+    const Resultat<bool> efface = efface_rv();
+    if (!efface) {
         // Nothing deleted: the window stays open on the appointment, unless the
         // salon chooses to leave it as it is.
         m_occupe = false;
-        if (mini_97::quitte_sans_enregistrer(ctx, this, e.echec()))
+        if (mini_97::quitte_sans_enregistrer(ctx, this, efface.echec()))
             sortie();
+        return;
+    }
+    if (!*efface) {
+        sortie(); // left as another program left it
         return;
     }
     ctx.laisse_evenements();

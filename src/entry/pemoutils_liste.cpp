@@ -12,6 +12,7 @@
 #include "shared/core/enreg.h"
 #include "shared/kit/ecran.h"
 #include "shared/kit/mini_97.h"
+#include "shared/kit/relecture.h"
 
 void pemoutils::cree_liste()
 {
@@ -67,7 +68,7 @@ void pemoutils::annule_entree(int ligne)
         liste_rv();
         return;
     }
-    const Resultat<Enreg> e = f.lit(k + 1);
+    const Resultat<Enreg> e = f.lit(qint64(k) + 1);
     if (!e) {
         mini_97::echec(ctx, this, e.echec());
         return;
@@ -75,13 +76,29 @@ void pemoutils::annule_entree(int ligne)
     if (mini_97::question(ctx, this, 4, reglages::question_annulation(e->texte(fiche_rv::rv_cle)))
         != mini_97::reponse_valider)
         return;
-    if (Statut s = reglages::annule_rv(f, k); !s) {
+    // Read again after the answer: another program's change since the row was
+    // picked is told and asked about first.
+    Releve releve = Releve::rendez_vous(k, *e);
+    Enreg voulu = *e;
+    voulu.setTexte(fiche_rv::rv_cle, reglages::k_annule);
+    const Resultat<relecture::Reponse> lu =
+        relecture::relit(ctx, this, releve, f, voulu, Releve::Acte::efface, relecture::annuler());
+    if (!lu) {
+        mini_97::echec(ctx, this, lu.echec());
+        return;
+    }
+    if (!lu->ecrire) {
+        liste_rv(); // the list as the file now stands
+        return;
+    }
+    const Enreg &annule = lu->ecart.a_ecrire;
+    if (Statut s = reglages::annule_rv(f, k, annule); !s) {
         mini_97::echec(ctx, this, s.echec());
         return;
     }
     // A cancelled appointment gets no reminder: its queued messages are
     // cancelled as when the appointment window deletes it.
-    if (const std::optional<QString> non = AncienRappel::annule_efface(ctx, e->texte(fiche_rv::rv_cle_sms)))
+    if (const std::optional<QString> non = AncienRappel::annule_efface(ctx, annule.texte(fiche_rv::rv_cle_sms)))
         (void)mini_97::question(ctx, this, 0, *non);
     // Only what changed: the cancelled row goes, entries added since come.
     if (Statut s = m_liste->annule(f, k); !s)

@@ -160,37 +160,21 @@ bool saisnote::sauve()
         return m_sortie;
     m_sauve_en_cours = true;
     const QString saisie = Text1->toPlainText();
-    const QString texte = rv_fichier::texte_stocke(saisie);
-    const Resultat<Hote> hote = suite_hote();
-    if (hote && *hote == Hote::laisser) {
-        ctx.num_note = 0;
-        m_sauve_en_cours = false;
-        m_sortie = true;
-        accept();
-        return true;
-    }
-    if (hote && *hote == Hote::nouvelle)
-        ctx.num_note = 0;
     const int existante = ctx.num_note;
-    Resultat<Enreg> ecrit = Enreg(fiche_rv::longueur);
-    if (!hote) {
-        ecrit = hote.echec();
-    } else if (!texte.isEmpty() || existante > 0) {
-        Statut s = ctx.ouvre_notes();
-        if (!s) {
-            ecrit = s.echec();
-        } else if (existante > 0) {
-            ecrit = note_semaine::reecrit(ctx.fichiers.notes, existante, rv_fichier::octets_texte(saisie, m_texte_lu),
-                                          m_fond, m_texte, ctx.pause);
-        } else {
-            int n = 0;
-            ecrit = note_semaine::ajoute(ctx.fichiers.notes, m_cle, texte, m_fond, m_texte, ctx.pause, &n);
-            ctx.num_note = n;
-        }
+    Resultat<std::optional<Enreg>> ecrit = std::optional(Enreg(fiche_rv::longueur)); // nothing to write
+    if (!rv_fichier::texte_stocke(saisie).isEmpty() || existante > 0) {
+        const Statut s = ctx.ouvre_notes();
+        ecrit = s ? ecrit_note(saisie) : Resultat<std::optional<Enreg>>(s.echec());
     }
     ctx.fichiers.notes.ferme();
     ctx.laisse_evenements();
     m_sauve_en_cours = false;
+    if (ecrit && !*ecrit) { // left as another program left it: the answer is the note as it stands
+        ctx.num_note = 0;
+        m_sortie = true;
+        accept();
+        return true;
+    }
     if (!ecrit) {
         // Nothing was written: the note stays on screen as typed, unless the
         // salon chooses to leave without saving.
@@ -205,7 +189,8 @@ bool saisnote::sauve()
         m_garde = garde_clic();
         return m_sortie;
     }
-    m_ecrit = texte.isEmpty() ? QString() : ecrit->texte(fiche_rv::rv_texte);
+    const QString ecrite = (*ecrit)->texte(fiche_rv::rv_texte);
+    m_ecrit = texte::trim_blancs(ecrite).isEmpty() ? QString() : ecrite;
     ctx.num_note = 0;
     m_sortie = true;
     accept();

@@ -58,13 +58,13 @@ private:
     void clic_annul();
     // Saves the note and closes; false when the window stays open.
     bool sauve();
-    // Before the save writes over the note read at opening (saisnote_hote.cpp):
-    // it is read again and, when another program changed, emptied or removed it
-    // since, the salon is told what and chooses to write the editor's text over
-    // it (in its record, or as a new note when the record no longer holds this
-    // week's note) or to leave it as it stands. A failed read is answered.
-    enum class Hote { ecrire, nouvelle, laisser };
-    Resultat<Hote> suite_hote();
+    // Writes the note into the open note file (saisnote_hote.cpp): a new one
+    // appended, or the one read at opening read again right before, the
+    // salon's changes over what another program changed since (relecture), as
+    // a new entry when it is no longer this week's note. Answers the record
+    // written, or nothing when the salon leaves the note as it stands (the
+    // answer then the file's text).
+    Resultat<std::optional<Enreg>> ecrit_note(const QString &saisie);
     void pose_couleurs(qint32 fond, qint32 texte);
 
     ContexteLivre &ctx;
@@ -72,7 +72,7 @@ private:
     QString m_lu;                   // the note's text as read
     rv_fichier::TexteLu m_texte_lu; // its bytes, and what the box showed of them
     QString m_ecrit;                // the note's text as written
-    std::optional<Releve> m_releve; // the note as read, none without one
+    std::optional<Releve> m_releve; // the note as read (then as accepted), none without one
     qint32 m_fond;
     qint32 m_texte;
     garde_clic m_garde;

@@ -1,23 +1,36 @@
-// What another program did to the note while the editor was open.
+// The note written back over what another program did to it while the editor
+// was open.
+#include "entry/core/note_semaine.h"
 #include "entry/saisnote.h"
 #include "shared/core/contexte.h"
-#include "shared/kit/mini_97.h"
+#include "shared/kit/relecture.h"
 
-Resultat<saisnote::Hote> saisnote::suite_hote()
+Resultat<std::optional<Enreg>> saisnote::ecrit_note(const QString &saisie)
 {
+    FichierEnreg &f = ctx.fichiers.notes;
+    const QString texte = rv_fichier::texte_stocke(saisie);
+    using Ecrite = Resultat<std::optional<Enreg>>;
+    const auto ecrite = [](const Resultat<Enreg> &e) { return e ? Ecrite(std::optional(*e)) : Ecrite(e.echec()); };
+    const auto ajoute = [&] {
+        int n = 0;
+        const Resultat<Enreg> e = note_semaine::ajoute(f, m_cle, texte, m_fond, m_texte, ctx.pause, &n);
+        ctx.num_note = n;
+        return ecrite(e);
+    };
     if (!m_releve || ctx.num_note == 0)
-        return Hote::ecrire;
-    Statut s = ctx.ouvre_notes();
-    Resultat<Releve::Ecart> ecart = s ? m_releve->relit(ctx.fichiers.notes) : Resultat<Releve::Ecart>(s.echec());
-    ctx.fichiers.notes.ferme();
-    if (!ecart)
-        return ecart.echec();
-    if (ecart->inchange())
-        return Hote::ecrire;
-    if (mini_97::question(ctx, this, 4, ecart->question()) != mini_97::reponse_valider) {
-        // The answer is the note as the file now holds it.
-        m_ecrit = ecart->etat == Releve::Etat::change ? ecart->maintenant.texte(fiche_rv::rv_texte) : QString();
-        return Hote::laisser;
+        return ajoute();
+    const Enreg voulu =
+        note_semaine::remplit(m_releve->lu(), rv_fichier::octets_texte(saisie, m_texte_lu), m_fond, m_texte);
+    const Resultat<relecture::Reponse> lu =
+        relecture::relit(ctx, this, *m_releve, f, voulu, Releve::Acte::enregistre, relecture::enregistrer(true));
+    if (!lu)
+        return lu.echec();
+    if (!lu->ecrire) {
+        const Releve::Ecart &e = lu->ecart;
+        m_ecrit = e.etat == Releve::Etat::conflit ? e.maintenant.texte(fiche_rv::rv_texte) : QString();
+        return std::optional<Enreg>();
     }
-    return ecart->nouvelle_entree ? Hote::nouvelle : Hote::ecrire;
+    if (lu->ecart.nouvelle_entree)
+        return ajoute(); // no longer this week's note: this one goes to a new entry
+    return ecrite(note_semaine::reecrit(f, ctx.num_note, lu->ecart.a_ecrire, ctx.pause));
 }

@@ -3,6 +3,7 @@
 #include "book/core/pemro11_journee.h"
 #include "shared/core/contexte.h"
 #include "shared/core/enreg.h"
+#include "shared/core/releve.h"
 #include "testsupport.h"
 
 namespace {
@@ -56,11 +57,75 @@ private slots:
         pannes->ecriture_partielle = partielle;
         ContexteLivre ctx(fabrique_defaillante(pannes));
         ctx.pause = nullptr;
-        const Resultat<int> r = planning::deplace(ctx, 1, 2, 2, 14);
+        const Enreg pris(512, source.mid(2 * 512, 512));
+        const Resultat<planning::Deplacement> r = planning::deplace(ctx, 1, Releve::rendez_vous(2, pris), 2, 14);
         QVERIFY(!r);
         QCOMPARE(r.echec().quoi, Echec::Quoi::ecriture);
         QCOMPARE(d.lit("qo_r0001.wdo"), source);
         QCOMPARE(d.lit("qo_r0002.wdo"), cible);
+    }
+
+    // The host writes the picked appointment before the drop, or while the
+    // move lets events run (after the target's count is raised): deleted,
+    // moved away or moved, it is not moved and both files stay as the host
+    // left them; its text changed, the copy takes the host's text.
+    void hote_entre_le_choix_et_le_depot_data()
+    {
+        QTest::addColumn<QString>("cle");
+        QTest::addColumn<bool>("pendant");
+        QTest::addColumn<QString>("refus");
+        const QString efface = QStringLiteral("Un autre programme a effacé ce rendez-vous.");
+        const QString parti =
+            QStringLiteral("Un autre programme a déplacé ce rendez-vous chez un autre collaborateur.");
+        const QString deplace =
+            QStringLiteral("Un autre programme a déplacé ce rendez-vous au 20/03/2026 à 09H30 et changé\u00A0: texte.");
+        for (bool pendant : {false, true}) {
+            const char *quand = pendant ? "pendant" : "avant";
+            QTest::addRow("effacé %s", quand) << "----------" << pendant << efface;
+            QTest::addRow("parti %s", quand) << "" << pendant << parti;
+            QTest::addRow("déplacé %s", quand) << "260320:09H30:10H15" << pendant << deplace;
+            QTest::addRow("texte changé %s", quand) << "260310:09H30:10H15" << pendant << QString();
+        }
+    }
+    void hote_entre_le_choix_et_le_depot()
+    {
+        QFETCH(QString, cle);
+        QFETCH(bool, pendant);
+        QFETCH(QString, refus);
+        DossierTravail d;
+        const QByteArray source = fichier(2), cible = fichier(1);
+        d.ecrit("qo_r0001.wdo", source);
+        d.ecrit("qo_r0002.wdo", cible);
+        Enreg hote(512, source.mid(2 * 512, 512));
+        hote.setTexte(fiche_rv::rv_cle, cle);
+        hote.setTexte(fiche_rv::rv_texte, QStringLiteral("Coupe et soin"));
+        QByteArray chez_hote = source;
+        chez_hote.replace(2 * 512, 512, hote.octets());
+        ContexteLivre ctx;
+        ctx.pause = nullptr;
+        if (pendant)
+            ctx.pause = [&] { d.ecrit("qo_r0001.wdo", chez_hote); };
+        else
+            d.ecrit("qo_r0001.wdo", chez_hote);
+
+        const Resultat<planning::Deplacement> r =
+            planning::deplace(ctx, 1, Releve::rendez_vous(2, Enreg(512, source.mid(2 * 512, 512))), 2, 14);
+        QVERIFY(r.ok());
+        QCOMPARE(r->refus, refus);
+        QCOMPARE(d.lit("qo_r0001.wdo").size(), source.size());
+        if (!refus.isEmpty()) {
+            QCOMPARE(r->num, 0);
+            QCOMPARE(d.lit("qo_r0001.wdo"), chez_hote);
+            QCOMPARE(d.lit("qo_r0002.wdo"), cible);
+            return;
+        }
+        QCOMPARE(r->num, 2);
+        Enreg copie = hote;
+        copie.setTexte(fiche_rv::rv_cle, QStringLiteral("260310:14H30:10H15"));
+        QCOMPARE(d.lit("qo_r0002.wdo"),
+                 fichier(1).replace(fiche_rv::rv_nombre.offset, 4, QByteArray("\x02\0\0\0", 4)) + copie.octets());
+        hote.setTexte(fiche_rv::rv_cle, QString());
+        QCOMPARE(d.lit("qo_r0001.wdo"), QByteArray(chez_hote).replace(2 * 512, 512, hote.octets()));
     }
 };
 

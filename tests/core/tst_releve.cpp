@@ -5,11 +5,13 @@
 #include "shared/core/enreg.h"
 #include "shared/core/fichier_enreg.h"
 #include "shared/core/releve.h"
+#include "shared/core/rendez_vous.h"
 #include "testsupport.h"
 
 namespace {
 
 using Etat = Releve::Etat;
+using Acte = Releve::Acte;
 
 Enreg rendez_vous(const QString &cle, const QString &texte)
 {
@@ -33,79 +35,197 @@ QByteArray fichier(const QList<Enreg> &rv, int compte = -1)
     return b;
 }
 
+// `e` with the changes "champ=valeur;..." made: cle, texte, libre and sms set
+// as texts, duree, client, couleur, cadre and an (the day of the year) as
+// integers; "nul=cle" and "nul=texte" put NUL bytes for the field's blanks.
+Enreg change(Enreg e, const QString &changes)
+{
+    using namespace fiche_rv;
+    const QList<std::pair<QString, ChampTexte>> textes{
+        {"cle", rv_cle}, {"texte", rv_texte}, {"libre", rv_libre}, {"sms", rv_cle_sms}};
+    const QList<std::pair<QString, ChampEntier>> entiers{
+        {"duree", rv_duree}, {"client", rv_client}, {"couleur", rv_couleur}, {"cadre", rv_cadre}, {"an", rv_jour_an}};
+    for (const QString &c : changes.split(u';', Qt::SkipEmptyParts)) {
+        const QString champ = c.section(u'=', 0, 0), valeur = c.section(u'=', 1);
+        for (const auto &[nom, t] : textes) {
+            if (champ == nom)
+                e.setTexte(t, valeur);
+            if (champ == QStringLiteral("nul") && valeur == nom)
+                e.setOctets(t, e.octets(t).replace(' ', '\0'));
+        }
+        for (const auto &[nom, n] : entiers)
+            if (champ == nom)
+                e.setEntier(n, valeur.toInt(nullptr, 0));
+    }
+    return e;
+}
+
+const QString k_lu = QStringLiteral("151215:09H30:10H15");
+
 } // namespace
 
-// What another program did to a record between a window's opening and its save,
-// told by the fields the window writes; and the settings' list of records.
+// The three-way rule of a window's write: the record as the window read it, as
+// the salon wants it, as the file now holds it; and the settings' list of records.
 class TestReleve : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void rendez_vous_data()
+    // Each field changed by the host only, by the salon only, by both; NUL for
+    // blank; a key's day and start against its end; deletion and moves.
+    // `ecrit`: what is written (what the salon's answer "Enregistrer" writes
+    // when asked), as changes from the record read.
+    void trois_versions_data()
     {
-        QTest::addColumn<QString>("champ");
-        QTest::addColumn<QString>("valeur");
+        QTest::addColumn<int>("acte");
+        QTest::addColumn<QString>("hote");
+        QTest::addColumn<QString>("salon");
         QTest::addColumn<int>("etat");
         QTest::addColumn<QString>("message");
-        QTest::newRow("un champ que la fenetre n'ecrit pas") << "libre"
-                                                             << "hote" << int(Etat::inchange) << QString();
-        QTest::newRow("texte") << "texte"
-                               << "Couleur\r\nsoin" << int(Etat::change)
-                               << QStringLiteral("Un autre programme a changé ce rendez-vous\u00A0: texte.");
-        QTest::newRow("deplace") << "cle"
-                                 << "151220:15H00:15H45" << int(Etat::change)
-                                 << QStringLiteral(
-                                        "Un autre programme a déplacé ce rendez-vous au 20/12/2015 à 15H00.");
-        QTest::newRow("deplace et texte")
-            << "cle+texte"
-            << "151220:15H00:15H45" << int(Etat::change)
-            << QStringLiteral(
-                   "Un autre programme a déplacé ce rendez-vous au 20/12/2015 à 15H00 et changé\u00A0: texte.");
-        QTest::newRow("efface") << "cle"
-                                << "----------" << int(Etat::efface)
-                                << QStringLiteral("Un autre programme a effacé ce rendez-vous.");
-        QTest::newRow("annule") << "cle" << QString(20, u'-') << int(Etat::efface)
-                                << QStringLiteral("Un autre programme a effacé ce rendez-vous.");
-        QTest::newRow("deplace ailleurs (cle blanche)")
-            << "cle" << QString() << int(Etat::efface) << QStringLiteral("Un autre programme a effacé ce rendez-vous.");
-        QTest::newRow("cle illisible") << "cle"
-                                       << "15xx20:15H00:15H45" << int(Etat::change)
-                                       << QStringLiteral(
-                                              "Un autre programme a changé ce rendez-vous\u00A0: jour et heures.");
-        QTest::newRow("duree et couleur")
-            << "duree+couleur" << QString() << int(Etat::change)
-            << QStringLiteral("Un autre programme a changé ce rendez-vous\u00A0: durée, couleur.");
+        QTest::addColumn<QString>("ecrit");
+        const int enr = int(Acte::enregistre), eff = int(Acte::efface), dep = int(Acte::deplace);
+        const QString change = QStringLiteral("Un autre programme a changé ce rendez-vous\u00A0: ");
+        const QString vers_le_20 = QStringLiteral("cle=151220:15H00:15H45;an=%1").arg(12 * 31 + 20);
+        const QString deplace = QStringLiteral("Un autre programme a déplacé ce rendez-vous au 20/12/2015 à 15H00");
+        const QString efface = QStringLiteral("Un autre programme a effacé ce rendez-vous.");
+        const QString parti =
+            QStringLiteral("Un autre programme a déplacé ce rendez-vous chez un autre collaborateur.");
+        const QString marque = QStringLiteral("cle=----------");
+
+        QTest::newRow("texte, hôte seul") << enr << "texte=Soin"
+                                          << "" << int(Etat::inchange) << ""
+                                          << "texte=Soin";
+        QTest::newRow("texte, salon seul") << enr << ""
+                                           << "texte=Soin" << int(Etat::inchange) << ""
+                                           << "texte=Soin";
+        QTest::newRow("texte, les deux") << enr << "texte=Couleur\r\nsoin"
+                                         << "texte=Soin" << int(Etat::conflit) << change + "texte."
+                                         << "texte=Soin";
+        QTest::newRow("texte, le même des deux côtés") << enr << "texte=Soin;libre=h"
+                                                       << "texte=Soin" << int(Etat::inchange) << ""
+                                                       << "texte=Soin;libre=h";
+        QTest::newRow("texte, NUL pour blanc chez l'hôte") << enr << "nul=texte"
+                                                           << "texte=Soin" << int(Etat::inchange) << ""
+                                                           << "texte=Soin";
+        QTest::newRow("clé, NUL pour blanc: rien de déplacé") << enr << "nul=cle"
+                                                              << "texte=Soin" << int(Etat::inchange) << ""
+                                                              << "nul=cle;texte=Soin";
+        QTest::newRow("un champ que la fenêtre n'écrit pas") << enr << "libre=hote"
+                                                             << "couleur=255" << int(Etat::inchange) << ""
+                                                             << "libre=hote;couleur=255";
+        QTest::newRow("déplacé par l'hôte, texte par le salon")
+            << enr << vers_le_20 << "texte=Soin" << int(Etat::inchange) << "" << vers_le_20 + ";texte=Soin";
+        QTest::newRow("déplacé des deux côtés")
+            << enr << vers_le_20 << "cle=151215:11H00:11H45" << int(Etat::conflit) << deplace + "."
+            << "cle=151215:11H00:11H45";
+        QTest::newRow("déplacé et texte changé des deux côtés")
+            << enr << vers_le_20 + ";texte=Couleur"
+            << "cle=151215:11H00:11H45;texte=Soin" << int(Etat::conflit) << deplace + " et changé\u00A0: texte."
+            << "cle=151215:11H00:11H45;texte=Soin";
+        QTest::newRow("fin, hôte seul: pas un déplacement") << enr << "cle=151215:09H30:10H45;duree=75"
+                                                            << "" << int(Etat::inchange) << ""
+                                                            << "cle=151215:09H30:10H45;duree=75";
+        QTest::newRow("fin des deux côtés: la durée")
+            << enr << "cle=151215:09H30:10H45"
+            << "cle=151215:09H30:11H00" << int(Etat::conflit) << change + "durée."
+            << "cle=151215:09H30:11H00";
+        QTest::newRow("déplacé par l'hôte, durée par le salon")
+            << enr << vers_le_20 << "cle=151215:09H30:11H00;duree=90" << int(Etat::inchange) << ""
+            << QStringLiteral("cle=151220:15H00:16H30;an=%1;duree=90").arg(12 * 31 + 20);
+        QTest::newRow("durée par l'hôte, début par le salon") << enr << "cle=151215:09H30:10H45;duree=75"
+                                                              << "cle=151215:11H00:11H45" << int(Etat::inchange) << ""
+                                                              << "cle=151215:11H00:12H15;duree=75";
+        QTest::newRow("clé illisible des deux côtés")
+            << enr << "cle=15xx20:09H30:10H15"
+            << "cle=151216:09H30:10H15" << int(Etat::conflit) << change + "jour et heure."
+            << "cle=151216:09H30:10H15";
+        QTest::newRow("client, les deux") << enr << "client=12"
+                                          << "client=7" << int(Etat::conflit) << change + "client."
+                                          << "client=7";
+        QTest::newRow("couleur et encadrement, les deux; encadrement le même")
+            << enr << "couleur=255;cadre=1"
+            << "couleur=0xFF00FF;cadre=1" << int(Etat::conflit) << change + "couleur."
+            << "couleur=0xFF00FF;cadre=1";
+        QTest::newRow("rappel SMS, les deux") << enr << "sms=0611223344151215"
+                                              << "sms=0699887766151215" << int(Etat::conflit) << change + "rappel SMS."
+                                              << "sms=0699887766151215";
+        QTest::newRow("effacé par l'hôte") << enr << marque + ";texte=x"
+                                           << "texte=Soin" << int(Etat::efface) << efface << "texte=Soin";
+        QTest::newRow("annulé dans les réglages") << enr << "cle=--------------------"
+                                                  << "" << int(Etat::efface) << efface << "";
+        QTest::newRow("parti chez un autre collaborateur")
+            << enr << "cle="
+            << "texte=Soin" << int(Etat::parti) << parti << "cle=;texte=Soin";
+        QTest::newRow("parti, clé de NUL") << enr << "cle=;nul=cle"
+                                           << "" << int(Etat::parti) << parti << "cle=;nul=cle";
+
+        // A deletion tells every change of the host; its marker goes over the
+        // host's record.
+        QTest::newRow("effacer: inchangé") << eff << "nul=cle" << marque << int(Etat::inchange) << "" << marque;
+        QTest::newRow("effacer: texte changé")
+            << eff << "texte=Soin" << marque << int(Etat::conflit) << change + "texte." << marque + ";texte=Soin";
+        QTest::newRow("effacer: seul le rappel SMS changé")
+            << eff << "sms=0611223344151215" << marque << int(Etat::conflit) << change + "rappel SMS."
+            << marque + ";sms=0611223344151215";
+        QTest::newRow("effacer: déplacé")
+            << eff << vers_le_20 << marque << int(Etat::conflit) << deplace + "." << marque;
+        QTest::newRow("effacer: déjà effacé")
+            << eff << marque << marque << int(Etat::efface)
+            << QStringLiteral("Un autre programme a déjà effacé ce rendez-vous.") << marque;
+        QTest::newRow("effacer: parti") << eff << "cle=" << marque << int(Etat::parti) << parti << marque;
+
+        // The board's move: refused when the host moved or deleted it.
+        QTest::newRow("transfert: texte changé") << dep << "texte=Soin"
+                                                 << "" << int(Etat::inchange) << ""
+                                                 << "texte=Soin";
+        QTest::newRow("transfert: fin changée") << dep << "cle=151215:09H30:11H00"
+                                                << "" << int(Etat::inchange) << ""
+                                                << "cle=151215:09H30:11H00";
+        QTest::newRow("transfert: déplacé")
+            << dep << vers_le_20 << "" << int(Etat::conflit) << deplace + "." << vers_le_20;
+        QTest::newRow("transfert: effacé") << dep << marque << "" << int(Etat::efface) << efface << "";
+        QTest::newRow("transfert: parti") << dep << "cle="
+                                          << "" << int(Etat::parti) << parti << "cle=";
     }
-    void rendez_vous()
+    void trois_versions()
     {
-        QFETCH(QString, champ);
-        QFETCH(QString, valeur);
+        QFETCH(int, acte);
+        QFETCH(QString, hote);
+        QFETCH(QString, salon);
         QFETCH(int, etat);
         QFETCH(QString, message);
-        const Enreg lu = ::rendez_vous(QStringLiteral("151215:09H30:10H15"), QStringLiteral("Coupe"));
-        Enreg e = lu;
-        if (champ.contains(QStringLiteral("cle")))
-            e.setTexte(fiche_rv::rv_cle, valeur);
-        if (champ.contains(QStringLiteral("texte")))
-            e.setTexte(fiche_rv::rv_texte, champ == QStringLiteral("texte") ? valeur : QStringLiteral("Soin"));
-        if (champ == QStringLiteral("cle+texte"))
-            e.setEntier(fiche_rv::rv_jour_an, 12 * 31 + 20); // the day goes with the key
-        if (champ == QStringLiteral("libre")) {
-            e.setTexte(fiche_rv::rv_libre, valeur);
-            e.setEntier(fiche_rv::rv_long1, 7);
-        }
-        if (champ == QStringLiteral("duree+couleur")) {
-            e.setEntier(fiche_rv::rv_duree, 60);
-            e.setEntier(fiche_rv::rv_couleur, 0xFF);
-        }
-        const Releve::Ecart ecart = Releve::rendez_vous(2, lu).compare(e);
-        QCOMPARE(int(ecart.etat), etat);
-        QCOMPARE(ecart.message, message);
-        QVERIFY(!ecart.nouvelle_entree);
-        QCOMPARE(ecart.maintenant.octets(), e.octets());
-        if (!message.isEmpty())
-            QCOMPARE(ecart.question(), message + QStringLiteral("\nEnregistrer quand même\u00A0?"));
+        QFETCH(QString, ecrit);
+        const Enreg lu = ::rendez_vous(k_lu, QStringLiteral("Coupe"));
+        const Enreg maintenant = change(lu, hote);
+        const Releve r = Releve::rendez_vous(2, lu);
+        const Releve::Ecart e = r.compare(change(lu, salon), maintenant, Acte(acte));
+        QCOMPARE(int(e.etat), etat);
+        QCOMPARE(e.message, message);
+        QCOMPARE(e.maintenant.octets(), maintenant.octets());
+        QCOMPARE(e.a_ecrire.octets(), change(lu, ecrit).octets());
+        QVERIFY(!e.nouvelle_entree);
+    }
+
+    // A change made while the salon answers is asked about in turn; once
+    // answered, what only the host changes after it is kept, and the salon's
+    // answer stands.
+    void question_puis_nouvelle_lecture()
+    {
+        const Enreg lu = ::rendez_vous(k_lu, QStringLiteral("Coupe"));
+        Releve r = Releve::rendez_vous(2, lu);
+        Enreg voulu = change(lu, "texte=Soin;client=4");
+        const Releve::Ecart premiere = r.compare(voulu, change(lu, "texte=Couleur"));
+        QCOMPARE(premiere.conflits, QStringList{"texte"});
+        r.accepte(premiere);
+        voulu = premiere.a_ecrire;
+        QVERIFY(r.compare(voulu, premiere.maintenant).inchange());
+
+        const Releve::Ecart couleur = r.compare(voulu, change(lu, "texte=Couleur;couleur=255"));
+        QVERIFY(couleur.inchange());
+        QCOMPARE(couleur.a_ecrire.octets(), change(lu, "texte=Soin;client=4;couleur=255").octets());
+        const Releve::Ecart encore = r.compare(voulu, change(lu, "texte=Brushing;client=9"));
+        QCOMPARE(int(encore.etat), int(Etat::conflit));
+        QCOMPARE(encore.conflits, QStringList({"texte", "client"}));
     }
 
     // Read again from the file: the record as it now stands, or gone when the
@@ -121,13 +241,15 @@ private slots:
         FichierEnreg f;
         QVERIFY(f.ouvre(nom, fiche_rv::longueur).ok());
         const Releve r = Releve::rendez_vous(2, deux);
-        QCOMPARE(int(r.relit(f)->etat), int(Etat::inchange));
+        const Enreg voulu = change(deux, "texte=Soin");
+        QCOMPARE(int(r.relit(f, voulu)->etat), int(Etat::inchange));
 
         d.ecrit(nom, fichier({un}, 2));
-        const Resultat<Releve::Ecart> coupe = r.relit(f);
+        const Resultat<Releve::Ecart> coupe = r.relit(f, voulu);
         QCOMPARE(int(coupe->etat), int(Etat::absent));
         QCOMPARE(coupe->message, QStringLiteral("Un autre programme a retiré ce rendez-vous du fichier."));
         QVERIFY(coupe->nouvelle_entree);
+        QCOMPARE(coupe->a_ecrire.octets(), voulu.octets());
         QVERIFY(!f.present(3));
         QVERIFY(f.present(2));
         // Nothing written back past the end: the file keeps its bytes.
@@ -144,51 +266,89 @@ private slots:
         FichierEnreg g(fabrique_defaillante(pannes));
         QVERIFY(g.ouvre(nom, fiche_rv::longueur).ok());
         pannes->lecture_en_panne = true;
-        QVERIFY(!Releve::rendez_vous(1, deux).relit(g).ok());
+        QVERIFY(!Releve::rendez_vous(1, deux).relit(g, deux).ok());
     }
 
-    // The card's fields only; the others are the host program's.
+    // The card: the host's change to a field the salon left is kept without a
+    // question, the salon's is written; a field both changed is asked about.
     void client()
     {
-        Enreg lu(fiche_client::longueur);
-        lu.setTexte(fiche_client::cli_nom, QStringLiteral("Zoé Martin"));
-        lu.setTexte(fiche_client::cli_tel, QStringLiteral("+33 6 11 22 33 44"));
+        using namespace fiche_client;
+        Enreg lu(longueur);
+        lu.setTexte(cli_nom, QStringLiteral("Zoé Martin"));
+        lu.setTexte(cli_tel, QStringLiteral("+33 6 11 22 33 44"));
         const Releve r = Releve::client(4, lu);
-        Enreg e = lu;
-        e.setTexte(fiche_client::cli_code, QStringLiteral("X"));
-        e.setTexte(fiche_client::cli_texte8, QStringLiteral("notes de l'hôte"));
-        QCOMPARE(int(r.compare(e).etat), int(Etat::inchange));
-        e.setTexte(fiche_client::cli_tel, QStringLiteral("06 11 22 33 44"));
-        e.setTexte(fiche_client::cli_adr2, QStringLiteral("Bât. B"));
-        e.setTexte(fiche_client::cli_adr1, QStringLiteral("3 rue Haute"));
-        e.setEntier(fiche_client::cli_categ, 3);
-        const Releve::Ecart ecart = r.compare(e);
-        QCOMPARE(int(ecart.etat), int(Etat::change));
-        QCOMPARE(ecart.message,
-                 QStringLiteral("Un autre programme a changé cette fiche\u00A0: adresse, téléphone, catégorie."));
+        Enreg hote = lu;
+        hote.setTexte(cli_code, QStringLiteral("X"));
+        hote.setTexte(cli_tel, QStringLiteral("06 11 22 33 44"));
+        Enreg salon = lu;
+        salon.setTexte(cli_nom, QStringLiteral("Zoé Martin-Roux"));
+        const Releve::Ecart e = r.compare(salon, hote);
+        QVERIFY(e.inchange());
+        QCOMPARE(e.hote, QStringList{"téléphone"});
+        Enreg attendu = hote;
+        attendu.setTexte(cli_nom, QStringLiteral("Zoé Martin-Roux"));
+        QCOMPARE(e.a_ecrire.octets(), attendu.octets());
+
+        hote.setTexte(cli_adr2, QStringLiteral("Bât. B"));
+        hote.setEntier(cli_categ, 3);
+        salon.setTexte(cli_adr2, QStringLiteral("Bât. C"));
+        salon.setEntier(cli_categ, 3);
+        const Releve::Ecart conflit = r.compare(salon, hote);
+        QCOMPARE(int(conflit.etat), int(Etat::conflit));
+        QCOMPARE(conflit.message, QStringLiteral("Un autre programme a changé cette fiche\u00A0: adresse."));
     }
 
+    // The note: found by the nine characters of its key; emptied by the host
+    // while the salon wrote is told "effacée", a blank note whose colour the
+    // host changed is not; another week's note now sends the salon's to a new
+    // entry.
     void note()
     {
         Enreg lu = fiche_rv::vierge();
         lu.setTexte(fiche_rv::rv_cle, QStringLiteral("SE:150105"));
         lu.setTexte(fiche_rv::rv_texte, QStringLiteral("Commander"));
         const Releve r = Releve::note(1, lu);
-        Enreg e = lu;
-        e.setTexte(fiche_rv::rv_cle, QStringLiteral("SE:150105 hote"));
-        QCOMPARE(int(r.compare(e).etat), int(Etat::inchange)); // the key counts by its nine characters
-        e.setEntier(fiche_rv::rv_cadre, 0xFF);
-        QCOMPARE(r.compare(e).message,
-                 QStringLiteral("Un autre programme a changé cette note\u00A0: couleur du texte."));
-        e.setTexte(fiche_rv::rv_texte, QString());
-        QCOMPARE(int(r.compare(e).etat), int(Etat::efface));
-        QVERIFY(!r.compare(e).nouvelle_entree); // emptied, still this week's: written in place
-        e.setTexte(fiche_rv::rv_cle, QStringLiteral("SE:150112"));
-        e.setTexte(fiche_rv::rv_texte, QStringLiteral("Commander"));
-        const Releve::Ecart autre = r.compare(e);
+        const Enreg salon = change(lu, "texte=Commander la couleur");
+        QVERIFY(r.compare(salon, change(lu, "cle=SE:150105 hote")).inchange());
+        QCOMPARE(r.compare(salon, change(lu, "texte=")).message,
+                 QStringLiteral("Un autre programme a effacé cette note."));
+        QVERIFY(r.compare(lu, change(lu, "texte=")).inchange()); // the salon's box untouched: emptied it stays
+
+        const Enreg blanche = change(lu, "texte=");
+        const Releve::Ecart fond =
+            Releve::note(1, blanche).compare(change(blanche, "texte=Inventaire"), change(blanche, "couleur=255"));
+        QVERIFY(fond.inchange());
+        QCOMPARE(fond.a_ecrire.octets(), change(blanche, "texte=Inventaire;couleur=255").octets());
+
+        const Releve::Ecart autre = r.compare(salon, change(lu, "cle=SE:150112"));
         QCOMPARE(int(autre.etat), int(Etat::efface));
         QCOMPARE(autre.message, QStringLiteral("Un autre programme a effacé cette note."));
-        QVERIFY(autre.nouvelle_entree); // another week's note now: ours goes to a new entry
+        QVERIFY(autre.nouvelle_entree);
+        QCOMPARE(autre.a_ecrire.octets(), salon.octets());
+    }
+
+    // What a key says: live, deleted (six dashes first), moved away (blanks or
+    // NUL bytes throughout).
+    void etat_de_la_cle_data()
+    {
+        QTest::addColumn<QByteArray>("cle");
+        QTest::addColumn<int>("etat");
+        QTest::newRow("rendez-vous") << QByteArray("151215:09H30:10H15  ") << int(EtatCle::vivant);
+        QTest::newRow("effacé") << QByteArray("----------          ") << int(EtatCle::efface);
+        QTest::newRow("annulé") << QByteArray(20, '-') << int(EtatCle::efface);
+        QTest::newRow("parti") << QByteArray(20, ' ') << int(EtatCle::parti);
+        QTest::newRow("NUL et blancs")
+            << QByteArray(20, ' ').replace(2, 2, QByteArray(2, '\0')).replace(18, 2, QByteArray(2, '\0'))
+            << int(EtatCle::parti);
+        QTest::newRow("cinq tirets") << QByteArray("-----               ") << int(EtatCle::vivant);
+        QTest::newRow("un seul caractère") << QByteArray("                   x") << int(EtatCle::vivant);
+    }
+    void etat_de_la_cle()
+    {
+        QFETCH(QByteArray, cle);
+        QFETCH(int, etat);
+        QCOMPARE(int(etat_cle(cle.constData())), etat);
     }
 
     // The settings' list: entries 1..count not deleted, in file order, blank keys

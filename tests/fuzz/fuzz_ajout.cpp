@@ -21,6 +21,7 @@
 #include "fuzz_support.h"
 #include "shared/core/contexte.h"
 #include "shared/core/parametres.h"
+#include "shared/core/releve.h"
 
 namespace {
 
@@ -217,9 +218,11 @@ void message(Cas &c, Choix &ch)
 }
 
 // The board's move of appointment `num` of staff member 1 to staff member 2
-// (or to another hour of the same staff member), both files holding the input:
-// the copy is appended to the target, then the source record's key is blanked;
-// a failure takes the copy back and leaves the source as it was.
+// (or to another hour of the same staff member), both files holding the input,
+// the appointment picked as the input holds it: the copy is appended to the
+// target, then the source record's key is blanked; a failure takes the copy
+// back and leaves the source as it was. A record deleted or moved away is not
+// moved: nothing is written.
 void deplace(Cas &c, Choix &ch)
 {
     if (c.presents() < 1)
@@ -235,8 +238,15 @@ void deplace(Cas &c, Choix &ch)
     }
     ContexteLivre ctx(c.disque.fabrique());
     ctx.pause = nullptr;
-    const Resultat<int> r = planning::deplace(ctx, 1, num, meme ? 1 : 2, heure);
+    Enreg copie(c.longueur, enreg_de(c.avant, c.longueur, num + 1));
+    const Resultat<planning::Deplacement> r =
+        planning::deplace(ctx, 1, Releve::rendez_vous(num, copie), meme ? 1 : 2, heure);
     const QByteArray &src = c.disque.fichier(source);
+    if (r && r->num == 0) {
+        EXIGE(etat_cle(copie.octets().constData()) != EtatCle::vivant && !r->refus.isEmpty());
+        EXIGE(src == c.avant && c.apres() == c.avant);
+        return;
+    }
     if (!r) {
         c.echoue();
         // A last record present in part, written half, may have grown with zeros.
@@ -246,7 +256,7 @@ void deplace(Cas &c, Choix &ch)
                   && changes(c.avant, src, c.longueur, 1, presents_de(src, c.longueur)).isEmpty()));
         return;
     }
-    Enreg copie(c.longueur, enreg_de(c.avant, c.longueur, num + 1));
+    EXIGE(etat_cle(copie.octets().constData()) == EtatCle::vivant);
     const QString cle = copie.texte(fiche_rv::rv_cle);
     copie.setTexte(fiche_rv::rv_cle, cle.left(7) + texte::deux_chiffres(heure) + cle.mid(9));
     Enreg ancien(c.longueur, enreg_de(c.avant, c.longueur, num + 1));
@@ -255,8 +265,8 @@ void deplace(Cas &c, Choix &ch)
     src_attendu.replace(num * c.longueur, c.longueur, ancien.octets());
     if (meme)
         c.avant = src_attendu; // the same file: its old record blanked, then the append
-    EXIGE(c.reussi() == *r);
-    EXIGE(enreg_de(c.apres(), c.longueur, *r + 1) == copie.octets());
+    EXIGE(c.reussi() == r->num);
+    EXIGE(enreg_de(c.apres(), c.longueur, r->num + 1) == copie.octets());
     if (!meme)
         EXIGE(src == src_attendu);
 }

@@ -1,7 +1,8 @@
 // The week notes of a staff member (qo_a####.wdo) on a file of any bytes: the
 // lookup of a week's note and its rewriting. Checked: the note found is the
 // first entry among 1..count present whose key starts with the week's key, none
-// when no such entry; a rewrite changes its text and colours only.
+// when no such entry; the editor's save, weighed against the record read again,
+// changes its text and colours only.
 //
 // Choices: the files' failures (2 bytes), the week (1 + 2: from an entry's key
 // or a day of 2000-2099), the new text (17), the colours (8).
@@ -10,6 +11,7 @@
 #include "entry/core/note_semaine.h"
 #include "fuzz_support.h"
 #include "shared/core/contexte.h"
+#include "shared/core/releve.h"
 
 namespace {
 
@@ -60,14 +62,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0;
     EXIGE(t->enreg.octets() == enreg_de(e.fichier, longueur, t->index + 1));
 
-    const Resultat<Enreg> r = note_semaine::reecrit(f, t->index, texte::encode(texte_note), fond, couleur, {});
+    // The editor's save: what it wants, weighed against the record read again
+    // (unchanged since the lookup), then written.
+    const Enreg voulu = note_semaine::remplit(t->enreg, texte::encode(texte_note), fond, couleur);
+    Releve releve = Releve::note(t->index, t->enreg);
+    const Resultat<Releve::Ecart> ecart = releve.relit(f, voulu);
+    EXIGE(ecart.ok() || !sans_panne);
+    if (!ecart)
+        return 0;
+    EXIGE(ecart->inchange() && ecart->hote.isEmpty() && ecart->conflits.isEmpty());
+    EXIGE(ecart->maintenant.octets() == t->enreg.octets());
+    const Resultat<Enreg> r = note_semaine::reecrit(f, t->index, ecart->a_ecrire, {});
     EXIGE(r.ok() || !sans_panne || disque.pannes.lecture_seule);
     EXIGE(changes(e.fichier, octets, longueur, 1, presents_de(octets, longueur)).size() <= 1);
     if (r) {
-        Enreg attendue = t->enreg;
-        attendue.setTexte(rv_texte, texte_note);
-        attendue.setEntier(rv_couleur, fond);
-        attendue.setEntier(rv_cadre, couleur);
+        // The text as typed, where it differs from the stored one by more than
+        // NUL bytes for blanks.
+        Enreg attendue = voulu;
+        QByteArray tape = voulu.octets(rv_texte), stocke = t->enreg.octets(rv_texte);
+        if (tape.replace('\0', ' ') == stocke.replace('\0', ' '))
+            attendue.setOctets(rv_texte, t->enreg.octets(rv_texte));
         EXIGE(r->octets() == attendue.octets());
         EXIGE(enreg_de(octets, longueur, t->index + 1) == attendue.octets());
     }

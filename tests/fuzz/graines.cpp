@@ -89,7 +89,7 @@ QByteArray rendez_vous()
         s.mobile = QString::fromLatin1(r.mobile);
         exige(rv_fichier::sauve(f, 0, s, 20, {}).ok(), "rv save");
     }
-    exige(rv_fichier::efface(f, 4).ok(), "rv delete");
+    exige(rv_fichier::efface(f, 4, *f.lit(5)).ok(), "rv delete");
     Enreg e = *f.lit(6);
     e.setTexte(fiche_rv::rv_cle, QString(20, u' '));
     exige(f.ecrit(6, e).ok(), "rv move");
@@ -254,9 +254,10 @@ int main(int argc, char **argv)
     // Staff member 4, the client and a piece of the text of an entry.
     graine(QStringLiteral("recherche"), QStringLiteral("rv_texte"), tc::recherche,
            choix({{2, 3}, {4, 2}, {14, 1}, {15, 5}}), rv);
+    // An entry, then the two after it as the salon's and the host's versions.
     for (int k = 1; k <= 5; ++k)
         graine(QStringLiteral("rendez_vous"), QStringLiteral("rv_%1").arg(k), tc::rendez_vous, choix({{0, k}, {4, k}}),
-               rv.mid(k * fiche_rv::longueur, fiche_rv::longueur));
+               rv.mid(k * fiche_rv::longueur, 3 * fiche_rv::longueur));
     graine(QStringLiteral("notes"), QStringLiteral("notes"), tc::notes, choix({{2, 1}}), no);
     graine(QStringLiteral("notes"), QStringLiteral("notes_jour"), tc::notes, {}, no);
     graine(QStringLiteral("parametres"), QStringLiteral("parametres"), tc::parametres, choix({{2, 1}}), pa);

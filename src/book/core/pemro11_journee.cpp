@@ -167,52 +167,55 @@ Colonnes charge_colonnes(ContexteLivre &ctx, const QDate &jour)
     return c;
 }
 
-Resultat<int> deplace(ContexteLivre &ctx, int source, int num, int cible, int heure)
+Resultat<Deplacement> deplace(ContexteLivre &ctx, int source, const Releve &pris, int cible, int heure)
 {
-    const qint64 k = qint64(num) + 1;
-    // The appointment to move, from its staff member's file.
+    const qint64 k = pris.entree() + 1;
+    const auto relu = [&pris](FichierEnreg &f) { return pris.relit(f, pris.lu(), Releve::Acte::deplace); };
+    // The appointment as its staff member's file now holds it: refused before
+    // anything is written when another program deleted or moved it.
     ctx.num_collab = source;
     if (Statut s = ctx.ouvre_rv(); !s)
         return s.echec();
-    Resultat<Enreg> copie = ctx.fichiers.rv.lit(k);
-    if (!copie)
-        return copie.echec();
+    if (const Resultat<Releve::Ecart> e = relu(ctx.fichiers.rv); !e || !e->inchange())
+        return e ? Resultat<Deplacement>(Deplacement{0, e->message}) : Resultat<Deplacement>(e.echec());
 
     // Its copy goes to the target file at the new hour.
     ctx.num_collab = cible;
     if (Statut s = ctx.ouvre_rv(); !s)
         return s.echec();
-    FichierEnreg &cible_f = ctx.fichiers.rv;
-    Resultat<Ajout> a = cible_f.reserve(fiche_rv::rv_nombre);
+    Resultat<Ajout> a = ctx.fichiers.rv.reserve(fiche_rv::rv_nombre);
     if (!a)
         return a.echec();
     ctx.laisse_evenements();
     if (Statut s = a->ecrit(fiche_rv::vierge()); !s)
         return s.echec();
-    const int m = int(a->numero());
-    const QString cle = copie->texte(fiche_rv::rv_cle);
-    copie->setTexte(fiche_rv::rv_cle, cle.left(7) + texte::deux_chiffres(heure) + cle.mid(9));
-    if (Statut s = a->ecrit(*copie); !s)
-        return s.echec();
 
-    // The old record loses its key once the copy stands in the target file.
+    // Read again once the events have run, right before the writes.
     FichierEnreg ancien = ctx.fichiers.nouveau();
     Statut s = ancien.ouvre(nom_fichier_collab(QStringLiteral("qo_r"), source), fiche_rv::longueur);
-    Resultat<Enreg> rv = s ? ancien.lit(k) : Resultat<Enreg>(s.echec());
-    if (rv) {
-        // A write cut short leaves the record as it was (the store puts it
-        // back), so the appointment stays in its file while the copy goes.
-        rv->setTexte(fiche_rv::rv_cle, QString(20, u' '));
-        s = ancien.reecrit(k, *rv);
-    } else {
-        s = rv.statut();
+    const Resultat<Releve::Ecart> e = s ? relu(ancien) : Resultat<Releve::Ecart>(s.echec());
+    if (!e || !e->inchange()) {
+        a->annule();
+        return e ? Resultat<Deplacement>(Deplacement{0, e->message}) : Resultat<Deplacement>(e.echec());
     }
-    if (!s) {
+    Enreg copie = e->maintenant;
+    const QString cle = copie.texte(fiche_rv::rv_cle);
+    copie.setTexte(fiche_rv::rv_cle, cle.left(7) + texte::deux_chiffres(heure) + cle.mid(9));
+    if (Statut c = a->ecrit(copie); !c)
+        return c.echec();
+
+    // The old record loses its key once the copy stands in the target file. A
+    // write cut short leaves the record as it was (the store puts it back), so
+    // the appointment stays in its file while the copy goes.
+    Enreg parti = e->maintenant;
+    parti.setTexte(fiche_rv::rv_cle, QString(20, u' '));
+    if (s = ancien.reecrit(k, parti); !s) {
         a->annule();
         return s.echec();
     }
+    const int m = int(a->numero());
     ctx.num_rv = m;
-    return m;
+    return Deplacement{m, {}};
 }
 
 } // namespace planning

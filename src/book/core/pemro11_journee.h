@@ -11,6 +11,7 @@
 #include <array>
 #include <functional>
 
+#include "shared/core/releve.h"
 #include "shared/core/rendez_vous.h"
 #include "shared/core/resultat.h"
 
@@ -143,13 +144,22 @@ struct Colonnes {
 };
 Colonnes charge_colonnes(ContexteLivre &ctx, const QDate &jour);
 
-// Moves appointment `num` of staff member `source` to staff member `cible`,
-// starting at `heure` (its minutes and end as they were): a blank entry is
-// appended to the target's file (its count first, then the pause for window
-// events, then the entry), the copy is written into it, then the old record's
-// key becomes blanks. The book's appointment file is left on the target's file,
-// num_collab and num_rv on the copy. Answers the copy's number. When any step
-// fails, the target's new entry is taken back and the old record keeps its key.
-Resultat<int> deplace(ContexteLivre &ctx, int source, int num, int cible, int heure);
+// What a move did: the copy's number, or, when nothing was moved, what
+// another program did to the appointment since it was picked.
+struct Deplacement {
+    int num = 0;
+    QString refus;
+};
+// Moves the appointment `pris` (as read at the pick) of staff member `source`
+// to staff member `cible`, starting at `heure` (its minutes and end as they
+// were): a blank entry is appended to the target's file (its count first,
+// then the pause for window events, then the entry); the appointment is read
+// again, and unless another program deleted or moved it since the pick, its
+// copy as it now stands is written into the new entry, then the old record's
+// key becomes blanks. The book's appointment file is left on the target's
+// file, num_collab and num_rv on the copy. When any step fails or the move is
+// refused, the target's new entry is taken back and the old record keeps its
+// key.
+Resultat<Deplacement> deplace(ContexteLivre &ctx, int source, const Releve &pris, int cible, int heure);
 
 } // namespace planning

@@ -182,7 +182,7 @@ recherche::Etat recherche::etat(const Trouve &t, const Enreg *e, const MotifText
         return Etat::supprime;
     const char *o = e->octets().constData();
     const QByteArrayView cle(o + rv_cle.offset, rv_cle.largeur);
-    if (cle_effacee(cle.data()) || std::all_of(cle.begin(), cle.end(), [](char c) { return c == ' ' || c == '\0'; }))
+    if (etat_cle(cle.data()) != EtatCle::vivant)
         return Etat::supprime;
     if (trouve(cle, t.collab, int(t.numero)).cle != t.cle || !motif.dans(o + rv_texte.offset, rv_texte.largeur)
         || (client != 0 && e->entier(rv_client) != client))

@@ -13,6 +13,27 @@ using namespace fiche_client;
 
 namespace liste_clients {
 
+namespace {
+
+// The entry of the client record at `octets`: the name and the town only,
+// decoded once the name is known to be listed; nothing for a client deleted by
+// the host program ("(NUL)") or without a name.
+std::optional<EntreeClient> entree(const char *octets, int numero)
+{
+    const QByteArrayView nom(octets + cli_nom.offset, cli_nom.largeur);
+    const QByteArrayView nom_net = texte::octets_nets(nom);
+    if (nom.startsWith("(NUL)") || nom_net.isEmpty())
+        return std::nullopt;
+    const QByteArrayView ville = texte::octets_nets(QByteArrayView(octets + cli_ville.offset, cli_ville.largeur));
+    char ligne[cli_nom.largeur + 1 + cli_ville.largeur];
+    std::memcpy(ligne, nom_net.data(), size_t(nom_net.size()));
+    ligne[nom_net.size()] = ' ';
+    std::memcpy(ligne + nom_net.size() + 1, ville.data(), size_t(ville.size()));
+    return EntreeClient{texte::decode_blancs(QByteArrayView(ligne, nom_net.size() + 1 + ville.size())), numero};
+}
+
+} // namespace
+
 Resultat<QList<EntreeClient>> charge(FichierEnreg &f, OrdreClients &ordre)
 {
     QList<EntreeClient> lus;
@@ -21,20 +42,9 @@ Resultat<QList<EntreeClient>> charge(FichierEnreg &f, OrdreClients &ordre)
         return n.echec();
     Parcours p(f, 2, *n + 1);
     lus.reserve(p.nombre());
-    while (p.suivant()) {
-        // The name and the town only, decoded once the name is known to be listed.
-        const QByteArrayView nom = p.octets(cli_nom);
-        const QByteArrayView nom_net = texte::octets_nets(nom);
-        if (nom.startsWith("(NUL)") || nom_net.isEmpty())
-            continue;
-        const QByteArrayView ville = texte::octets_nets(p.octets(cli_ville));
-        char ligne[cli_nom.largeur + 1 + cli_ville.largeur];
-        std::memcpy(ligne, nom_net.data(), size_t(nom_net.size()));
-        ligne[nom_net.size()] = ' ';
-        std::memcpy(ligne + nom_net.size() + 1, ville.data(), size_t(ville.size()));
-        const QByteArrayView octets(ligne, nom_net.size() + 1 + ville.size());
-        lus.append({texte::decode_blancs(octets), int(p.numero() - 1)});
-    }
+    while (p.suivant())
+        if (std::optional<EntreeClient> e = entree(p.octets(), int(p.numero() - 1)))
+            lus.append(std::move(*e));
     if (!p.statut())
         return p.statut().echec();
 
@@ -43,6 +53,16 @@ Resultat<QList<EntreeClient>> charge(FichierEnreg &f, OrdreClients &ordre)
     for (qsizetype i : ordre.trie(lus))
         liste.append(lus.at(i));
     return liste;
+}
+
+Resultat<std::optional<EntreeClient>> relit(FichierEnreg &f, int numero)
+{
+    if (numero < 1 || !f.present(qint64(numero) + 1))
+        return std::optional<EntreeClient>();
+    const Resultat<Enreg> e = f.lit(qint64(numero) + 1);
+    if (!e)
+        return e.echec();
+    return entree(e->octets().constData(), numero);
 }
 
 Resultat<QList<EntreeClient>> charge(FichierEnreg &f)

@@ -3,6 +3,7 @@
 // client file, their order, the search filter, the pages and the answer.
 #include <QList>
 #include <QString>
+#include <optional>
 
 #include "shared/core/resultat.h"
 
@@ -25,6 +26,11 @@ inline constexpr int largeur_reponse = 80; // the entry's part of an answer
 // read again sorts only what changed (the book keeps one in its context).
 Resultat<QList<EntreeClient>> charge(FichierEnreg &f, OrdreClients &ordre);
 Resultat<QList<EntreeClient>> charge(FichierEnreg &f);
+
+// Client `numero` as the open client file now holds it: its entry, or nothing
+// when it is no longer one to list (deleted by the host program, blank, or
+// gone from the file).
+Resultat<std::optional<EntreeClient>> relit(FichierEnreg &f, int numero);
 
 // The entries matching the search text: all of them below 2 characters, else
 // those whose upper-cased text contains the upper-cased search text, whatever

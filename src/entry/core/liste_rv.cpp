@@ -53,7 +53,7 @@ Statut ModeleListeRv::lit(FichierEnreg &f, qint64 premier, QList<qint32> &k)
     Parcours p(f, premier + 1, *n + 1);
     while (p.suivant()) {
         m_lus = p.numero() - 1;
-        if (!cle_effacee(p.octets() + fiche_rv::rv_cle.offset))
+        if (etat_cle(p.octets() + fiche_rv::rv_cle.offset) != EtatCle::efface)
             k.append(qint32(m_lus));
     }
     return p.statut();

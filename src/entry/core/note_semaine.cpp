@@ -42,23 +42,16 @@ Resultat<trouvee> cherche(FichierEnreg &f, const QString &c)
     return t;
 }
 
-namespace {
-void remplit(Enreg &e, const QByteArray &texte, qint32 fond, qint32 couleur_texte)
+Enreg remplit(Enreg e, const QByteArray &texte, qint32 fond, qint32 couleur_texte)
 {
     e.setOctets(rv_texte, texte);
     e.setEntier(rv_couleur, fond);
     e.setEntier(rv_cadre, couleur_texte);
+    return e;
 }
-} // namespace
 
-Resultat<Enreg> reecrit(FichierEnreg &f, int index, const QByteArray &texte, qint32 fond, qint32 couleur_texte,
-                        const std::function<void()> &pause)
+Resultat<Enreg> reecrit(FichierEnreg &f, int index, const Enreg &e, const std::function<void()> &pause)
 {
-    const Resultat<Enreg> lu = f.lit(qint64(index) + 1);
-    if (!lu)
-        return lu;
-    Enreg e = *lu;
-    remplit(e, texte, fond, couleur_texte);
     if (Statut s = f.reecrit(qint64(index) + 1, e); !s)
         return s.echec();
     if (pause)
@@ -76,7 +69,7 @@ Resultat<Enreg> ajoute(FichierEnreg &f, const QString &c, const QString &texte, 
         pause();
     Enreg e = vierge();
     e.setTexte(rv_cle, c);
-    remplit(e, texte::encode(texte), fond, couleur_texte);
+    e = remplit(e, texte::encode(texte), fond, couleur_texte);
     if (Statut s = a->ecrit(e); !s)
         return s.echec();
     if (pause)

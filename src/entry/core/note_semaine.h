@@ -31,11 +31,12 @@ struct trouvee {
 // The first entry among 1..count of record 1 whose key begins with `cle`.
 Resultat<trouvee> cherche(FichierEnreg &f, const QString &cle);
 
-// Rewrites text (its bytes in the code page) and colours of entry `index`, the
-// rest of the record as it was, then lets pending events run. Returns the record
-// as written.
-Resultat<Enreg> reecrit(FichierEnreg &f, int index, const QByteArray &texte, qint32 fond, qint32 couleur_texte,
-                        const std::function<void()> &pause);
+// The note `e` with its text (bytes in the code page) and colours set.
+Enreg remplit(Enreg e, const QByteArray &texte, qint32 fond, qint32 couleur_texte);
+
+// Writes entry `index` as `e`, then lets pending events run. Returns the
+// record as written.
+Resultat<Enreg> reecrit(FichierEnreg &f, int index, const Enreg &e, const std::function<void()> &pause);
 
 // Appends a note: the count of record 1 is raised and written first, pending
 // events run, then the new entry is written as its record. `index` receives the

@@ -135,16 +135,12 @@ QString question_annulation(const QString &cle)
     return QStringLiteral("Confirmez l'annulation du rendez vous '") + cle + QStringLiteral("' ?");
 }
 
-Statut annule_rv(FichierEnreg &f, int k)
+Statut annule_rv(FichierEnreg &f, int k, Enreg e)
 {
     if (k < 1)
         return Echec{Echec::Quoi::ecriture, f.nom(), QStringLiteral("rendez-vous %1 absent").arg(k)};
-    const Resultat<Enreg> lu = f.lit(k + 1);
-    if (!lu)
-        return lu.statut();
-    Enreg e = *lu;
     e.setTexte(fiche_rv::rv_cle, k_annule);
-    return f.reecrit(k + 1, e);
+    return f.reecrit(qint64(k) + 1, e);
 }
 
 namespace {

@@ -11,6 +11,7 @@
 
 #include "shared/core/resultat.h"
 
+class Enreg;
 class FichierEnreg;
 class Parametres;
 
@@ -97,8 +98,9 @@ Statut enregistre(const Parametres &p, FichierEnreg &sms_init, const Enregistrem
 
 // The question asked before cancelling the entry whose key is `cle`.
 QString question_annulation(const QString &cle);
-// Marks entry k cancelled: its key becomes 20 dashes, nothing else changes.
-Statut annule_rv(FichierEnreg &f, int k);
+// Marks entry k cancelled: `e`, its record as last read, written back with 20
+// dashes in its key.
+Statut annule_rv(FichierEnreg &f, int k, Enreg e);
 // The 20-dash marker of a cancelled record.
 inline const QString k_annule = QString(20, QLatin1Char('-'));
 

@@ -50,36 +50,28 @@ QString cle_saisie(const Saisie &s)
     return cle_sms(s.mobile, s.jour, s.heure_debut, s.minute_debut);
 }
 
-Resultat<QString> ecrit(FichierEnreg &f, int num, const Saisie &s, int duree_rv)
+Enreg remplit(Enreg e, const Saisie &s, int duree_rv)
 {
-    const Resultat<Enreg> lu = f.lit(num + 1);
-    if (!lu)
-        return lu.echec();
-    Enreg e = *lu;
     e.setTexte(rv_cle, temps_rv::cle_rv(s.jour, s.heure_debut, s.minute_debut, s.heure_fin, s.minute_fin));
     e.setOctets(rv_texte, octets_texte(s.texte, s.texte_lu));
     e.setEntier(rv_couleur, s.couleur);
     e.setEntier(rv_cadre, s.cadre ? 1 : 0);
     e.setEntier(rv_jour_an, temps_rv::jour_an(s.jour));
     e.setEntier(rv_duree, temps_rv::duree_a_sauver(s.duree, duree_rv));
-    e.setTexte(rv_cle_sms, {});
     e.setEntier(rv_client, s.client);
-
-    const QString cle = cle_saisie(s);
-    if (!cle.isEmpty())
-        e.setTexte(rv_cle_sms, cle);
-    if (Statut st = f.reecrit(num + 1, e); !st)
-        return st.echec();
-    return cle;
+    e.setTexte(rv_cle_sms, cle_saisie(s));
+    return e;
 }
 
 Resultat<Sauvegarde> sauve(FichierEnreg &f, int num, const Saisie &s, int duree_rv, const std::function<void()> &pause)
 {
     if (num != 0) {
-        Resultat<QString> cle = ecrit(f, num, s, duree_rv);
-        if (!cle)
-            return cle.echec();
-        return Sauvegarde{num, *cle};
+        const Resultat<Enreg> lu = f.lit(qint64(num) + 1);
+        if (!lu)
+            return lu.echec();
+        if (Statut st = f.reecrit(qint64(num) + 1, remplit(*lu, s, duree_rv)); !st)
+            return st.echec();
+        return Sauvegarde{num, cle_saisie(s)};
     }
     // The new entry's number stays here: whatever runs while the events are let
     // through cannot change which record is written.
@@ -91,22 +83,37 @@ Resultat<Sauvegarde> sauve(FichierEnreg &f, int num, const Saisie &s, int duree_
     if (Statut st = a->ecrit(vierge()); !st)
         return st.echec();
     const int n = int(a->numero());
-    Resultat<QString> cle = ecrit(f, n, s, duree_rv);
-    if (!cle) {
+    if (Statut st = f.reecrit(a->numero() + 1, remplit(vierge(), s, duree_rv)); !st) {
         a->annule();
-        return cle.echec();
+        return st.echec();
     }
-    return Sauvegarde{n, *cle};
+    return Sauvegarde{n, cle_saisie(s)};
 }
 
-Statut efface(FichierEnreg &f, int num)
+Resultat<Sauvegarde> reecrit(FichierEnreg &f, int num, Enreg e, Saisie &s, const Enreg &voulu)
 {
-    const Resultat<Enreg> lu = f.lit(num + 1);
-    if (!lu)
-        return lu.statut();
-    Enreg e = *lu;
-    e.setTexte(rv_cle, QStringLiteral("----------"));
-    return f.reecrit(num + 1, e);
+    const RendezVous ecrit = RendezVous::depuis(e, num);
+    if (ecrit.cle != RendezVous::depuis(voulu, num).cle && ecrit.date().isValid()) {
+        s.jour = ecrit.date();
+        s.heure_debut = ecrit.heure_debut();
+        s.minute_debut = ecrit.minute_debut();
+        s.heure_fin = ecrit.heure_fin();
+        s.minute_fin = ecrit.minute_fin();
+    }
+    QString cle = cle_saisie(s);
+    if (e.texte(rv_cle_sms) == voulu.texte(rv_cle_sms))
+        e.setTexte(rv_cle_sms, cle);
+    else
+        cle.clear(); // the other program's reminder key stands
+    if (Statut st = f.reecrit(qint64(num) + 1, e); !st)
+        return st.echec();
+    return Sauvegarde{num, cle};
+}
+
+Statut efface(FichierEnreg &f, int num, Enreg e)
+{
+    e.setTexte(rv_cle, k_efface);
+    return f.reecrit(qint64(num) + 1, e);
 }
 
 } // namespace rv_fichier

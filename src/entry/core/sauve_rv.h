@@ -42,23 +42,33 @@ struct Saisie {
 // day and start; empty when no number was given.
 QString cle_saisie(const Saisie &s);
 
-// Reads appointment `num`, overwrites the fields that the window saves and writes
-// it back; the other fields keep what the record held. Returns the SMS key stored
-// with it, empty when no mobile number was given.
-Resultat<QString> ecrit(FichierEnreg &f, int num, const Saisie &s, int duree_rv);
+// The record `lu` with the fields the window saves set from `s`; the others
+// as `lu` holds them.
+Enreg remplit(Enreg lu, const Saisie &s, int duree_rv);
 
 // What a save did: the appointment's number and the SMS key stored with it.
 struct Sauvegarde {
     int num = 0;
     QString cle_sms;
 };
-// Saves the appointment: appointment `num`, or, when `num` is 0, a new one
-// appended first (the count, then `pause`, then a blank entry). When any write
-// fails, a new entry's count is put back and nothing else is left written.
+// Saves the appointment: appointment `num`, read and written back with the
+// window's fields, or, when `num` is 0, a new one appended first (the count,
+// then `pause`, then a blank entry). When any write fails, a new entry's count
+// is put back and nothing else is left written.
 Resultat<Sauvegarde> sauve(FichierEnreg &f, int num, const Saisie &s, int duree_rv, const std::function<void()> &pause);
 
-// Marks appointment `num` deleted ("----------" in its key).
-Statut efface(FichierEnreg &f, int num);
+// Writes appointment `num` as `e`, what the window wanted (`voulu`) weighed
+// against the file's record (Releve). Where `e` keeps another program's move,
+// `s` follows the day and times written, and the reminder key is rebuilt for
+// them; where it keeps the other program's reminder key, the save answers no
+// key of its own (nothing to queue).
+Resultat<Sauvegarde> reecrit(FichierEnreg &f, int num, Enreg e, Saisie &s, const Enreg &voulu);
+
+// The deletion marker of the appointment window, "----------" and blanks.
+inline const QString k_efface = QStringLiteral("----------");
+// Marks appointment `num` deleted: `e`, its record as last read, written back
+// with the marker in its key.
+Statut efface(FichierEnreg &f, int num, Enreg e);
 
 // The stored text: blanks trimmed at both ends, line breaks as carriage return
 // and line feed.

@@ -1,27 +1,51 @@
 #include "shared/core/releve.h"
 
-#include <QStringList>
+#include <optional>
 #include <span>
 
 #include "shared/core/fichier_enreg.h"
 #include "shared/core/rendez_vous.h"
-#include "shared/core/texte.h"
 
 namespace {
 
-// A field a window writes, by its bytes, and its name for the salon.
+// How a field compares: its bytes (an integer), its characters with NUL as a
+// blank (a text), or an appointment key's end as minutes after its start.
+enum class Genre { entier, texte, fin_cle };
+
+// A field a window writes, by its bytes, and its name for the salon; with it
+// (`avec`, none when its width is 0) an integer the window derives from it,
+// written from the same side, not compared.
 struct Champ {
     int offset;
     int largeur;
     const char *nom;
-    constexpr Champ(ChampTexte c, const char *n) : offset(c.offset), largeur(c.largeur), nom(n) {}
-    constexpr Champ(ChampEntier c, const char *n) : offset(c.offset), largeur(c.taille), nom(n) {}
+    Genre genre;
+    ChampTexte avec{0, 0};
+    constexpr Champ(ChampTexte c, const char *n, Genre g = Genre::texte, ChampEntier a = {0, 0})
+        : offset(c.offset), largeur(c.largeur), nom(n), genre(g), avec{a.offset, a.taille}
+    {
+    }
+    constexpr Champ(ChampEntier c, const char *n) : offset(c.offset), largeur(c.taille), nom(n), genre(Genre::entier) {}
 };
 
+// The key "yymmdd:hhHmm:hhHmm  ": its day and start, then its end (with the
+// colon before it and the blanks after it).
+constexpr ChampTexte k_jour_heure{fiche_rv::rv_cle.offset, 12};
+constexpr ChampTexte k_fin{fiche_rv::rv_cle.offset + 12, 8};
+constexpr int k_debut = fiche_rv::rv_cle.offset + 7; // "hhHmm" of the start
+constexpr int k_heure_fin = k_fin.offset + 1;        // "hhHmm" of the end
+
+constexpr const char *k_nom_jour_heure = "jour et heure";
+// The day of the year goes with the key's day.
 constexpr Champ k_rendez_vous[] = {
-    {fiche_rv::rv_cle, "jour et heures"}, {fiche_rv::rv_jour_an, "jour"},       {fiche_rv::rv_texte, "texte"},
-    {fiche_rv::rv_duree, "durée"},        {fiche_rv::rv_client, "client"},      {fiche_rv::rv_couleur, "couleur"},
-    {fiche_rv::rv_cadre, "encadrement"},  {fiche_rv::rv_cle_sms, "rappel SMS"},
+    {k_jour_heure, k_nom_jour_heure, Genre::texte, fiche_rv::rv_jour_an},
+    {k_fin, "durée", Genre::fin_cle},
+    {fiche_rv::rv_duree, "durée"},
+    {fiche_rv::rv_texte, "texte"},
+    {fiche_rv::rv_client, "client"},
+    {fiche_rv::rv_couleur, "couleur"},
+    {fiche_rv::rv_cadre, "encadrement"},
+    {fiche_rv::rv_cle_sms, "rappel SMS"},
 };
 constexpr Champ k_client[] = {
     {fiche_client::cli_nom, "nom"},       {fiche_client::cli_adr1, "adresse"},
@@ -43,15 +67,76 @@ QByteArrayView octets(const Enreg &e, int offset, int largeur)
     return QByteArrayView(e.octets().constData() + offset, largeur);
 }
 
-bool differe(const Enreg &a, const Enreg &b, const Champ &c)
+bool memes_caracteres(QByteArrayView a, QByteArrayView b)
 {
-    return octets(a, c.offset, c.largeur) != octets(b, c.offset, c.largeur);
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        const char x = a[i] == '\0' ? ' ' : a[i];
+        const char y = b[i] == '\0' ? ' ' : b[i];
+        if (x != y)
+            return false;
+    }
+    return true;
 }
 
-// A text field holding nothing but blanks (or NUL bytes).
+// "hhHmm" at `offset` as minutes; nothing when it holds other than digits.
+std::optional<int> minutes(const Enreg &e, int offset)
+{
+    const char *o = e.octets().constData() + offset;
+    for (int i : {0, 1, 3, 4})
+        if (o[i] < '0' || o[i] > '9')
+            return std::nullopt;
+    return ((o[0] - '0') * 10 + o[1] - '0') * 60 + (o[3] - '0') * 10 + o[4] - '0';
+}
+
+// An appointment's end as minutes after its start.
+std::optional<int> duree_cle(const Enreg &e)
+{
+    const std::optional<int> debut = minutes(e, k_debut), fin = minutes(e, k_heure_fin);
+    if (!debut || !fin)
+        return std::nullopt;
+    return *fin - *debut;
+}
+
+bool egaux(const Enreg &a, const Enreg &b, const Champ &c)
+{
+    if (c.genre == Genre::fin_cle) {
+        const std::optional<int> da = duree_cle(a), db = duree_cle(b);
+        if (da && db)
+            return *da == *db;
+    }
+    const QByteArrayView x = octets(a, c.offset, c.largeur), y = octets(b, c.offset, c.largeur);
+    return c.genre == Genre::entier ? x == y : memes_caracteres(x, y);
+}
+
+void copie(Enreg &vers, ChampTexte c, const Enreg &de)
+{
+    vers.setOctets(c.offset, octets(de, c.offset, c.largeur).toByteArray());
+}
+
+// Sets the end of `e`'s key `duree` minutes after its start; false when its
+// start holds no time or the end would not fit in "hhHmm".
+bool pose_fin(Enreg &e, int duree)
+{
+    const std::optional<int> debut = minutes(e, k_debut);
+    if (!debut)
+        return false;
+    const int fin = *debut + duree;
+    if (fin < 0 || fin >= 100 * 60)
+        return false;
+    e.setOctets(k_heure_fin, (texte::deux_chiffres(fin / 60) + u'H' + texte::deux_chiffres(fin % 60)).toLatin1());
+    return true;
+}
+
+void ajoute(QStringList &noms, const char *nom)
+{
+    const QString n = QString::fromUtf8(nom);
+    if (!noms.contains(n))
+        noms << n;
+}
+
 bool blanc(const Enreg &e, ChampTexte c)
 {
-    return texte::trim_blancs(e.texte(c)).isEmpty();
+    return texte::octets_nets(octets(e, c.offset, c.largeur)).isEmpty();
 }
 
 } // namespace
@@ -84,85 +169,114 @@ QString Releve::objet() const
     return QStringLiteral("cette note");
 }
 
-bool Releve::efface(const Enreg &e) const
+// What the other program did, by the fields named: a move of an appointment
+// says where to, then what else changed.
+QString Releve::message(const QStringList &noms, const Enreg &maintenant) const
 {
-    switch (m_sorte) {
-    case Sorte::rendez_vous:
-        // The deletion markers, and the blank key of an appointment moved away.
-        return cle_effacee(e.octets().constData() + fiche_rv::rv_cle.offset) || blanc(e, fiche_rv::rv_cle);
-    case Sorte::note:
-        // An emptied note, or a record that is no longer this week's note.
-        return differe(m_lu, e, Champ(k_semaine, ""))
-               || (!blanc(m_lu, fiche_rv::rv_texte) && blanc(e, fiche_rv::rv_texte));
-    case Sorte::client:
-        break;
-    }
-    return false;
+    const QString jour_heure = QString::fromUtf8(k_nom_jour_heure);
+    const RendezVous rv = RendezVous::depuis(maintenant, m_enreg - 1);
+    if (m_sorte != Sorte::rendez_vous || !noms.contains(jour_heure) || !rv.date().isValid())
+        return QStringLiteral("Un autre programme a changé %1\u00A0: %2.")
+            .arg(objet(), noms.join(QStringLiteral(", ")));
+    QString m = QStringLiteral("Un autre programme a déplacé ce rendez-vous au %1 à %2")
+                    .arg(rv.date().toString(QStringLiteral("dd/MM/yyyy")), rv.debut);
+    QStringList autres = noms;
+    autres.removeAll(jour_heure);
+    if (!autres.isEmpty())
+        m += QStringLiteral(" et changé\u00A0: %1").arg(autres.join(QStringLiteral(", ")));
+    return m + u'.';
 }
 
-// The names of the watched fields that differ, each once, in the fields' order;
-// without the key and the day when `sans_jour`.
-QString Releve::changements(const Enreg &maintenant, bool sans_jour) const
+Releve::Ecart Releve::compare(const Enreg &voulu, const Enreg &maintenant, Acte a) const
 {
     const std::span<const Champ> champs = m_sorte == Sorte::rendez_vous ? std::span<const Champ>(k_rendez_vous)
                                           : m_sorte == Sorte::client    ? std::span<const Champ>(k_client)
                                                                         : std::span<const Champ>(k_note);
-    QStringList noms;
-    for (const Champ &c : champs) {
-        if (sans_jour && (c.offset == fiche_rv::rv_cle.offset || c.offset == fiche_rv::rv_jour_an.offset))
-            continue;
-        const QString nom = QString::fromUtf8(c.nom);
-        if (differe(m_lu, maintenant, c) && !noms.contains(nom))
-            noms << nom;
-    }
-    return noms.join(QStringLiteral(", "));
-}
-
-Releve::Ecart Releve::compare(const Enreg &maintenant) const
-{
+    const Enreg &salon = a == Acte::deplace ? m_lu : voulu;
     Ecart e;
     e.maintenant = maintenant;
-    const QString quoi = changements(maintenant, false);
-    if (quoi.isEmpty())
-        return e;
-    if (efface(maintenant)) {
-        e.etat = Etat::efface;
-        e.message = QStringLiteral("Un autre programme a effacé %1.").arg(objet());
-        e.nouvelle_entree = m_sorte == Sorte::note && differe(m_lu, maintenant, Champ(k_semaine, ""));
-        return e;
+    e.a_ecrire = maintenant;
+    // Whose day and start are written, and whose end.
+    const Enreg *debut = &maintenant, *fin = &maintenant;
+    for (const Champ &c : champs) {
+        const bool hote = !egaux(m_lu, maintenant, c);
+        const bool change = !egaux(m_lu, salon, c);
+        const bool conflit = hote && change && !egaux(salon, maintenant, c);
+        if (hote)
+            ajoute(e.hote, c.nom);
+        if (conflit)
+            ajoute(e.conflits, c.nom);
+        const Enreg &source = change && (!hote || conflit) ? salon : maintenant;
+        copie(e.a_ecrire, {c.offset, c.largeur}, source);
+        // What the window derives goes as it writes it, unless the field stays
+        // the other program's.
+        copie(e.a_ecrire, c.avec, !hote && a != Acte::deplace ? salon : source);
+        if (c.offset == k_jour_heure.offset && m_sorte == Sorte::rendez_vous)
+            debut = &source;
+        if (c.genre == Genre::fin_cle)
+            fin = &source;
     }
-    e.etat = Etat::change;
-    const RendezVous rv = RendezVous::depuis(maintenant, m_enreg - 1);
-    if (m_sorte == Sorte::rendez_vous && differe(m_lu, maintenant, k_rendez_vous[0]) && rv.date().isValid()) {
-        // A move: where to, then what else changed (the day of the key aside).
-        e.message = QStringLiteral("Un autre programme a déplacé ce rendez-vous au %1 à %2")
-                        .arg(rv.date().toString(QStringLiteral("dd/MM/yyyy")), rv.debut);
-        if (const QString autres = changements(maintenant, true); !autres.isEmpty())
-            e.message += QStringLiteral(" et changé\u00A0: %1").arg(autres);
-        e.message += u'.';
+    // A day and start of one side with the end of the other: the end is set
+    // by the length, where both keys hold times.
+    if (debut != fin)
+        if (const std::optional<int> d = duree_cle(*fin))
+            pose_fin(e.a_ecrire, *d);
+
+    const auto tel = [&e](Etat etat, const QString &message) {
+        e.etat = etat;
+        e.message = message;
         return e;
+    };
+    if (m_sorte == Sorte::rendez_vous) {
+        const EtatCle avant = etat_cle(m_lu.octets().constData());
+        const EtatCle apres = etat_cle(maintenant.octets().constData());
+        // A move takes only a live appointment, whenever it stopped being one.
+        const bool vivant = avant == EtatCle::vivant || a == Acte::deplace;
+        if (vivant && apres == EtatCle::parti)
+            return tel(Etat::parti,
+                       QStringLiteral("Un autre programme a déplacé ce rendez-vous chez un autre collaborateur."));
+        if (vivant && apres == EtatCle::efface) {
+            // Written again, it takes the salon's key back.
+            e.a_ecrire.setOctets(fiche_rv::rv_cle, octets(salon, 0, fiche_rv::rv_cle.largeur));
+            return tel(Etat::efface, a == Acte::efface
+                                         ? QStringLiteral("Un autre programme a déjà effacé ce rendez-vous.")
+                                         : QStringLiteral("Un autre programme a effacé ce rendez-vous."));
+        }
     }
-    e.message = QStringLiteral("Un autre programme a changé %1\u00A0: %2.").arg(objet(), quoi);
-    return e;
+    if (m_sorte == Sorte::note && !egaux(m_lu, maintenant, Champ(k_semaine, ""))) {
+        // Another week's note now: the salon's goes to a new entry.
+        e.a_ecrire = salon;
+        e.nouvelle_entree = true;
+        return tel(Etat::efface, QStringLiteral("Un autre programme a effacé cette note."));
+    }
+    switch (a) {
+    case Acte::enregistre:
+        if (e.conflits.isEmpty())
+            return e;
+        if (m_sorte == Sorte::note && !blanc(m_lu, fiche_rv::rv_texte) && blanc(maintenant, fiche_rv::rv_texte))
+            return tel(Etat::efface, QStringLiteral("Un autre programme a effacé cette note."));
+        return tel(Etat::conflit, message(e.conflits, maintenant));
+    case Acte::efface:
+        return e.hote.isEmpty() ? e : tel(Etat::conflit, message(e.hote, maintenant));
+    case Acte::deplace:
+        break;
+    }
+    return e.hote.contains(QString::fromUtf8(k_nom_jour_heure)) ? tel(Etat::conflit, message(e.hote, maintenant)) : e;
 }
 
-Resultat<Releve::Ecart> Releve::relit(FichierEnreg &f) const
+Resultat<Releve::Ecart> Releve::relit(FichierEnreg &f, const Enreg &voulu, Acte a) const
 {
     if (f.ouvert() && !f.present(m_enreg)) {
         Ecart e;
         e.etat = Etat::absent;
         e.message = QStringLiteral("Un autre programme a retiré %1 du fichier.").arg(objet());
         e.maintenant = Enreg(m_lu.longueur());
+        e.a_ecrire = voulu;
         e.nouvelle_entree = true;
         return e;
     }
     Resultat<Enreg> lu = f.lit(m_enreg);
     if (!lu)
         return lu.echec();
-    return compare(*lu);
-}
-
-QString Releve::Ecart::question() const
-{
-    return message + QStringLiteral("\nEnregistrer quand même\u00A0?");
+    return compare(voulu, *lu, a);
 }

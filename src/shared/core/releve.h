@@ -1,10 +1,22 @@
 #pragma once
-// A record as a window read it when it opened, and the rule that tells, when the
-// window is about to write it back, what another program (the host program) did
-// to it in the meantime: nothing, a change to a field the window writes, a
-// deletion, or the record gone from the file (cut short). Only the window's own
-// fields count: its save keeps every other field as the file then holds it.
+// A record as a window read it when it opened, and the rule that decides,
+// right before the window writes, what goes to the file. Another program (the
+// host program, another book) may have written the record meanwhile: it is
+// read again, and each field the window writes is compared three ways, as
+// read, as the salon wants it, as the file now holds it.
+//
+// - A field only the other program changed keeps the other program's value.
+// - A field only the salon changed takes the salon's.
+// - A field both changed, to different values, is a conflict: it is named for
+//   the salon, who chooses.
+//
+// Texts compare with a NUL byte the same as a blank. An appointment's key
+// counts as two fields: its day and start ("jour et heure"), and its end,
+// compared as the minutes after the start ("durée"), so that a move keeps the
+// length and an end moved is no move. Every field the window does not write
+// is left as the file holds it.
 #include <QString>
+#include <QStringList>
 
 #include "shared/core/enreg.h"
 #include "shared/core/resultat.h"
@@ -14,19 +26,33 @@ class FichierEnreg;
 class Releve
 {
 public:
-    enum class Etat { inchange, change, efface, absent };
+    // What the window does with the record.
+    enum class Acte {
+        enregistre, // writes its fields: only conflicts are asked about
+        efface,     // writes a deletion marker: every change of the other program is told
+        deplace,    // moves it elsewhere (the board): refused when the other program moved or deleted it
+    };
+    enum class Etat {
+        inchange, // nothing to tell: a_ecrire is ready
+        conflit,  // fields to ask about (named in the message)
+        efface,   // deleted by the other program (a note: emptied, or another week's now)
+        parti,    // moved away to another staff member (its key blanked): never written back
+        absent,   // no longer in the file (cut short)
+    };
     struct Ecart {
         Etat etat = Etat::inchange;
-        QString message;  // what the other program did, for the salon; empty when nothing
-        Enreg maintenant; // the record as the file now holds it (all zeros when gone)
+        QString message;      // what the other program did, for the salon; empty when nothing
+        QStringList hote;     // the fields the other program changed, by their names
+        QStringList conflits; // the fields both changed, by their names
+        Enreg maintenant;     // the record as the file now holds it (all zeros when gone)
+        // What to write: the file's record with the salon's changes, conflicts
+        // settled the salon's way.
+        Enreg a_ecrire;
         // Written back as a new entry, not in its record: the file no longer
-        // holds the record, or (a note) the record holds another key.
+        // holds the record, or (a note) the record holds another week's note.
         bool nouvelle_entree = false;
 
         bool inchange() const { return etat == Etat::inchange; }
-        // The message and the salon's choice: write what the window holds over
-        // it (Valider), or leave the file as it is, nothing written (Annuler).
-        QString question() const;
     };
 
     // Appointment k of an appointment file (record k + 1): its key, text,
@@ -38,18 +64,27 @@ public:
     // its colours.
     static Releve note(qint64 k, const Enreg &lu);
 
-    // What the record now in the file, `maintenant`, tells against the one read.
-    Ecart compare(const Enreg &maintenant) const;
+    // The record as read (or as accepted last), and its entry number.
+    const Enreg &lu() const { return m_lu; }
+    qint64 entree() const { return m_enreg - 1; }
+
+    // `voulu`: the record as read with the window's fields as the salon leaves
+    // them (for a deletion, with its marker; ignored for a move); `maintenant`:
+    // the record the file now holds.
+    Ecart compare(const Enreg &voulu, const Enreg &maintenant, Acte a = Acte::enregistre) const;
     // Reads the record again and compares it; gone (absent) when the file no
     // longer holds it.
-    Resultat<Ecart> relit(FichierEnreg &f) const;
+    Resultat<Ecart> relit(FichierEnreg &f, const Enreg &voulu, Acte a = Acte::enregistre) const;
+    // The salon chose to write what `e` offers: the record the file held is now
+    // the one read, so that the next reading asks only about what changes
+    // after it (the window then wants e.a_ecrire).
+    void accepte(const Ecart &e) { m_lu = e.maintenant; }
 
 private:
     enum class Sorte { rendez_vous, client, note };
     Releve(Sorte s, qint64 enreg, const Enreg &lu) : m_sorte(s), m_enreg(enreg), m_lu(lu) {}
-    bool efface(const Enreg &e) const;
     QString objet() const;
-    QString changements(const Enreg &maintenant, bool sans_jour) const;
+    QString message(const QStringList &noms, const Enreg &maintenant) const;
 
     Sorte m_sorte;
     qint64 m_enreg; // the record's number in its file

@@ -70,3 +70,19 @@ inline bool cle_effacee(const char *rv_cle)
 {
     return QByteArrayView(rv_cle, 6) == QByteArrayView("------");
 }
+
+// What a key (20 bytes) says of its record: a live appointment; deleted (a
+// deletion marker, cle_effacee); or moved away to another staff member on the
+// board, its key blanked (blanks or NUL bytes throughout) and its copy at the
+// end of the other file. An entry just reserved, its fields not written yet,
+// reads as moved away too: nothing is to be written back over either.
+enum class EtatCle { vivant, efface, parti };
+inline EtatCle etat_cle(const char *rv_cle)
+{
+    if (cle_effacee(rv_cle))
+        return EtatCle::efface;
+    for (int i = 0; i < fiche_rv::rv_cle.largeur; ++i)
+        if (rv_cle[i] != ' ' && rv_cle[i] != '\0')
+            return EtatCle::vivant;
+    return EtatCle::parti;
+}
