@@ -8,23 +8,8 @@
 #include "shared/core/agendas.h"
 #include "shared/core/enreg.h"
 #include "shared/core/magasin.h"
+#include "shared/core/rendez_vous.h"
 #include "shared/core/texte.h"
-
-namespace {
-
-using namespace fiche_rv;
-
-// A key that begins with a day "yymmdd": neither deleted (dashes), nor moved
-// away or just reserved (blanks).
-bool cle_de_jour(const char *cle)
-{
-    for (int i = 0; i < 6; ++i)
-        if (cle[i] < '0' || cle[i] > '9')
-            return false;
-    return true;
-}
-
-} // namespace
 
 Resultat<bool> cle_tenue(const Magasin &m, const QString &cle, const QString &numero,
                          const QList<sms::Message> &en_file, const QString &chemin, qint64 num)
@@ -35,7 +20,7 @@ Resultat<bool> cle_tenue(const Magasin &m, const QString &cle, const QString &nu
     });
     if (autre_numero)
         return false;
-    const QByteArray octets = texte::encode(cle).leftJustified(rv_cle_sms.largeur, ' ', true);
+    const QByteArray octets = texte::encode(cle).leftJustified(fiche_rv::rv_cle_sms.largeur, ' ', true);
     const QString exclu = QFileInfo(chemin).absoluteFilePath();
     FichierEnreg f = m.nouveau();
     bool tenue = false;
@@ -46,8 +31,8 @@ Resultat<bool> cle_tenue(const Magasin &m, const QString &cle, const QString &nu
             const Resultat<qint64> n = agendas::parcourt(f, [&](Parcours &p) {
                 while (!tenue && p.suivant()) {
                     const char *o = p.octets();
-                    tenue = std::memcmp(o + rv_cle_sms.offset, octets.constData(), size_t(octets.size())) == 0
-                            && cle_de_jour(o + rv_cle.offset) && p.numero() != soi;
+                    tenue = std::memcmp(o + fiche_rv::rv_cle_sms.offset, octets.constData(), size_t(octets.size())) == 0
+                            && etat_cle(o + fiche_rv::rv_cle.offset) == EtatCle::vivant && p.numero() != soi;
                 }
             });
             fin = tenue;
