@@ -78,6 +78,14 @@ void prepare_sms(ContexteLivre &ctx)
     QVERIFY(ecrit_reglages_sms(ctx, true, k_modele));
 }
 
+// The salon's staff list and SMS folder, the book open on staff member 1's 14th.
+void ouvre_jour_sms(DossierTravail &d, ContexteLivre &ctx)
+{
+    prepare_agenda(d);
+    charge_contexte(ctx, 1, k_jour);
+    prepare_sms(ctx);
+}
+
 // The reminder of an appointment of the 14th at 10:30, queued as the window
 // queues it.
 void met_en_file(ContexteLivre &ctx, const QString &mobile, const QString &cle)
@@ -326,9 +334,7 @@ private slots:
         DossierTravail d;
         ContexteLivre ctx;
         const auto messages = capture_messages(ctx);
-        prepare_agenda(d);
-        charge_contexte(ctx, 1, k_jour);
-        prepare_sms(ctx);
+        ouvre_jour_sms(d, ctx);
         const QString alice = QStringLiteral("06 12 34 56 78");
         const QString bruno = QStringLiteral("06 12 34 59 99");
         QCOMPARE(reserve(ctx, 1, QStringLiteral("Alice"), alice), QStringLiteral("1v"));
@@ -358,9 +364,7 @@ private slots:
         DossierTravail d;
         ContexteLivre ctx;
         const auto messages = capture_messages(ctx);
-        prepare_agenda(d);
-        charge_contexte(ctx, 1, k_jour);
-        prepare_sms(ctx);
+        ouvre_jour_sms(d, ctx);
         QCOMPARE(reserve(ctx, 1, QStringLiteral("Mme Morel"), QStringLiteral("06 98 76 54 32")), QStringLiteral("1v"));
         QCOMPARE(reserve(ctx, 2, QStringLiteral("Léo Morel"), QStringLiteral("0698765432")), QStringLiteral("1v 2x"));
         QVERIFY(efface(ctx, 2));
