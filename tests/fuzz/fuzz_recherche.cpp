@@ -12,6 +12,7 @@
 // Choices: the files' failures (2 bytes), the staff member (2), the client
 // filter (1 + 2 + 4), the lower date (1 + 2), the text (1 + 2 + 2 + 9).
 #include <QDate>
+#include <algorithm>
 
 #include "book/core/modele_recherche.h"
 #include "book/core/recherche.h"
@@ -123,7 +124,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     // Whether a live appointment holds an SMS key (the last entry's): the
     // scan of the twenty files finds exactly the entries 1..count present
-    // whose key is a day's and whose SMS key is those bytes, the entry named
+    // whose key is neither deleted (six dashes) nor moved away (blanks or NUL
+    // bytes throughout) and whose SMS key is those bytes, the entry named
     // left out.
     {
         const qint64 fin = std::min<qint64>(std::max<qint64>(0, *n), presents_de(e.fichier, longueur) - 1);
@@ -132,10 +134,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         QList<qint64> tenants;
         for (qint64 k = 1; k <= fin; ++k) {
             const QByteArray r = enreg_de(e.fichier, longueur, k + 1);
-            bool jour = true;
-            for (int i = 0; i < 6; ++i)
-                jour = jour && r[i] >= '0' && r[i] <= '9';
-            if (jour && r.mid(rv_cle_sms.offset, rv_cle_sms.largeur) == octets)
+            const QByteArray k20 = r.left(rv_cle.largeur);
+            const bool efface = k20.startsWith("------");
+            const bool parti = std::all_of(k20.begin(), k20.end(), [](char c) { return c == ' ' || c == '\0'; });
+            if (!efface && !parti && r.mid(rv_cle_sms.offset, rv_cle_sms.largeur) == octets)
                 tenants.append(k);
         }
         // No message queued under the key to another number: the files are read.
