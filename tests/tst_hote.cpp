@@ -411,25 +411,30 @@ private slots:
     // changed too, Annuler answers the host's text, nothing written, Valider
     // writes over it. A note that became another week's is not written over:
     // the editor's goes to a new entry. Only its colour changed, even on a
-    // blank note, nothing is asked and the host's colour stays.
+    // blank note, nothing is asked and the host's colour stays. A note the
+    // salon emptied adds no blank entry in place of the one that left.
     void note_data()
     {
         QTest::addColumn<QString>("hote");
         QTest::addColumn<QString>("ancienne");
         QTest::addColumn<int>("bouton");
         QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("saisie");
         const QString texte = QStringLiteral("Un autre programme a changé cette note\u00A0: texte.") + k_suite;
+        const QString effacee = QStringLiteral("Un autre programme a effacé cette note.") + k_suite;
+        const QString commande = QStringLiteral("Commander la couleur");
         QTest::newRow("texte, valider") << "texte"
-                                        << "ancienne" << k_valider << texte;
+                                        << "ancienne" << k_valider << texte << commande;
         QTest::newRow("texte, annuler") << "texte"
-                                        << "ancienne" << k_annuler << texte;
-        QTest::newRow("autre semaine, valider")
-            << "semaine"
-            << "ancienne" << k_valider << QStringLiteral("Un autre programme a effacé cette note.") + k_suite;
+                                        << "ancienne" << k_annuler << texte << commande;
+        QTest::newRow("autre semaine, valider") << "semaine"
+                                                << "ancienne" << k_valider << effacee << commande;
+        QTest::newRow("autre semaine, note vidée") << "semaine"
+                                                   << "ancienne" << k_valider << effacee << "";
         QTest::newRow("couleur") << "couleur"
-                                 << "ancienne" << k_annuler << "";
+                                 << "ancienne" << k_annuler << "" << commande;
         QTest::newRow("note vide, couleur") << "couleur"
-                                            << "" << k_annuler << "";
+                                            << "" << k_annuler << "" << commande;
     }
     void note()
     {
@@ -437,6 +442,7 @@ private slots:
         QFETCH(QString, ancienne);
         QFETCH(int, bouton);
         QFETCH(QString, message);
+        QFETCH(QString, saisie);
         DossierTravail d;
         Enreg note = fiche_rv::vierge();
         note.setTexte(fiche_rv::rv_cle, QStringLiteral("SE:150105"));
@@ -451,7 +457,7 @@ private slots:
 
         saisnote n(ctx, QStringLiteral("SE:150105"), QPoint(8330, 7180));
         n.show();
-        n.Text1->setPlainText(QStringLiteral("Commander la couleur"));
+        n.Text1->setPlainText(saisie);
         if (hote == QStringLiteral("texte"))
             note.setTexte(fiche_rv::rv_texte, QStringLiteral("Inventaire\r\nlundi"));
         else if (hote == QStringLiteral("couleur"))
@@ -469,8 +475,13 @@ private slots:
             QCOMPARE(n.reponse(), QStringLiteral("Inventaire\r\nlundi").leftJustified(402));
             return;
         }
+        if (saisie.isEmpty()) {
+            QCOMPARE(f, chez_hote);
+            QCOMPARE(n.reponse(), QString());
+            return;
+        }
         Enreg ecrite = note;
-        ecrite.setTexte(fiche_rv::rv_texte, QStringLiteral("Commander la couleur"));
+        ecrite.setTexte(fiche_rv::rv_texte, saisie);
         QCOMPARE(n.reponse(), ecrite.texte(fiche_rv::rv_texte));
         if (hote != QStringLiteral("semaine")) {
             QCOMPARE(f, avec_compte({ecrite}, 1, fiche_rv::rv_nombre, 512));

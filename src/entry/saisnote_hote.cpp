@@ -30,7 +30,9 @@ Resultat<std::optional<Enreg>> saisnote::ecrit_note(const QString &saisie)
         m_ecrit = e.etat == Releve::Etat::conflit ? e.maintenant.texte(fiche_rv::rv_texte) : QString();
         return std::optional<Enreg>();
     }
+    // No longer this week's note: this one goes to a new entry, when there is
+    // one to write (an emptied note leaves nothing).
     if (lu->ecart.nouvelle_entree)
-        return ajoute(); // no longer this week's note: this one goes to a new entry
+        return texte.isEmpty() ? Ecrite(std::optional(Enreg(fiche_rv::longueur))) : ajoute();
     return ecrite(note_semaine::reecrit(f, ctx.num_note, lu->ecart.a_ecrire, ctx.pause));
 }
