@@ -96,6 +96,14 @@ private slots:
                                   << "Le numéro de portable «\u00A00612+345678\u00A0» n'est pas valable\u00A0: tapez "
                                      "ses chiffres, avec un «\u00A0+\u00A0» devant pour un numéro étranger.\n\nRien "
                                      "n'est enregistré.";
+        QTest::newRow("+ alone") << " + "
+                                 << "+"
+                                 << "Le numéro de portable «\u00A0+\u00A0» n'est pas valable\u00A0: tapez ses "
+                                    "chiffres, avec un «\u00A0+\u00A0» devant pour un numéro étranger.\n\nRien "
+                                    "n'est enregistré.";
+        QTest::newRow("+33 alone") << "+33"
+                                   << "+33"
+                                   << "";
         QTest::newRow("none") << "   "
                               << ""
                               << "";

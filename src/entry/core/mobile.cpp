@@ -28,9 +28,9 @@ QString normalise(const QString &saisi)
     // The French country code, written with "+" or the international prefix,
     // and the national "0" some write after it ("+33 06…").
     for (QLatin1String indicatif : {QLatin1String("+33"), QLatin1String("0033")}) {
-        if (!n.startsWith(indicatif))
-            continue;
         const QString reste = n.mid(indicatif.size());
+        if (!n.startsWith(indicatif) || reste.isEmpty())
+            continue;
         return reste.startsWith(u'0') ? reste : u'0' + reste;
     }
     return n;
@@ -52,14 +52,14 @@ QString du_telephone(const QString &telephone)
 
 std::optional<QString> refus(const QString &numero)
 {
-    static const QRegularExpression numero_ok(QRegularExpression::anchoredPattern(QStringLiteral("\\+?[0-9]*")));
+    static const QRegularExpression numero_ok(QRegularExpression::anchoredPattern(QStringLiteral("\\+?[0-9]+")));
     if (numero.size() > k_longueur_max)
         return QStringLiteral("Le numéro de portable «\u00A0%1\u00A0» compte %2 caractères\u00A0: %3 au plus.\n\n"
                               "Rien n'est enregistré.")
             .arg(numero)
             .arg(numero.size())
             .arg(k_longueur_max);
-    if (!numero_ok.match(numero).hasMatch())
+    if (!numero.isEmpty() && !numero_ok.match(numero).hasMatch())
         return QStringLiteral("Le numéro de portable «\u00A0%1\u00A0» n'est pas valable\u00A0: tapez ses chiffres, "
                               "avec un «\u00A0+\u00A0» devant pour un numéro étranger.\n\nRien n'est enregistré.")
             .arg(numero);

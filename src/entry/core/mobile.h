@@ -21,7 +21,7 @@ QString normalise(const QString &saisi);
 // them, normalised; empty when it holds no digit ("inconnu").
 QString du_telephone(const QString &telephone);
 // Why a normalised number cannot be stored, naming it: more than 15
-// characters, or anything but digits and a leading "+". Nothing for a number
+// characters, no digit, or anything but digits and a leading "+". Nothing for a number
 // that can be, an empty one included (no reminder).
 std::optional<QString> refus(const QString &numero);
 
