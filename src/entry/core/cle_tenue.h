@@ -12,8 +12,8 @@ class Magasin;
 
 // Whether another appointment than entry `num` of the file at `chemin` holds
 // the reminder queued under the SMS key `cle` to the whole number `numero`:
-// a live appointment (its key a day's) of any staff member's file with that
-// key. The key keeps only the number's first 10 characters, so whole numbers
+// a live appointment (its key neither deleted nor moved away, etat_cle) of
+// any staff member's file with that key. The key keeps only the number's first 10 characters, so whole numbers
 // are compared on the messages queued under it (`en_file`): when one of them
 // goes to another number, the other appointments of that key are taken as
 // that number's, and none holds `numero`'s (no file is read then). The files

@@ -5,6 +5,7 @@
 
 #include "shared/core/fichier_enreg.h"
 #include "shared/core/rendez_vous.h"
+#include "shared/core/texte.h"
 
 namespace {
 

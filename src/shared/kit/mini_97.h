@@ -2,11 +2,12 @@
 // The message box of the book: a message, the picture buttons Valider and Annuler
 // and, in its input layout, a text field under the message.
 //
-// The caller gives a mode (129 = input layout, 0 = a message that only informs,
-// with Valider alone, anything else = a question, 4 by custom) and a text (the
-// message, optionally "|" and the default text of the field); the box answers
-// the button (6 = Valider, 7 = Annuler) and the field's text, blanks trimmed. The field takes no more than the caller's
-// limit (characters as stored, texte::longueur_stockee). The box closes only through its two buttons.
+// The caller gives a mode (129 = input layout, 0 = a message that only
+// informs, with Valider alone, anything else = a question, 4 by custom) and a
+// text (the message, optionally "|" and the default text of the field); the
+// box answers the button (6 = Valider, 7 = Annuler) and the field's text,
+// blanks trimmed. The field takes no more than the caller's limit (characters
+// as stored, texte::longueur_stockee). The box closes only through its buttons.
 #include <QDialog>
 #include <functional>
 #include <optional>
