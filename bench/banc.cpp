@@ -273,6 +273,12 @@ bool Banc::fenetre_recherche(const QString &dossier, const QStringList &fichiers
 {
     dit(QStringLiteral("search window..."));
     const QByteArray courant = vocabulaire::mot_courant, rare = vocabulaire::mot_rare;
+    // The book's first search meets the staff files as a salon's computer holds
+    // them after a night or other work: out of the system's cache.
+    const bool froid = mesure::hors_cache(fichiers);
+    if (!froid)
+        dit(QStringLiteral("the staff files cannot be dropped from the system's cache: the book's first search "
+                           "finds them there"));
     FenetreRecherche f;
     if (!lance_fenetre(dossier, m_r.fois, {mot(courant), mot(rare)}, f))
         return false;
@@ -290,9 +296,11 @@ bool Banc::fenetre_recherche(const QString &dossier, const QStringList &fichiers
     }
     const QString etalon = QStringLiteral("LC_ALL=C grep -c -F, %1 files").arg(fichiers.size());
     const FenetreRecherche::Texte &c = f.textes.at(0), &r = f.textes.at(1);
-    ligne_rapport(QStringLiteral("search window \"%1\", all dates, the book's first (%2 found)")
-                      .arg(mot(courant), nombre(c.trouves)),
-                  c.premier, etalon, t[0], 3);
+    ligne_rapport(QStringLiteral("search window \"%1\", all dates, the book's first (%2 found), typed in the window "
+                                 "just opened, %3")
+                      .arg(mot(courant), nombre(c.trouves),
+                           froid ? QStringLiteral("the files out of the cache") : QStringLiteral("the files cached")),
+                  c.premier, etalon, t[0], 2);
     ligne_rapport(QStringLiteral("search window \"%1\", all dates, again").arg(mot(courant)), c.mediane, etalon, t[0],
                   2);
     ligne_rapport(QStringLiteral("search window \"%1\", all dates, again (%2 found)").arg(mot(rare), nombre(r.trouves)),

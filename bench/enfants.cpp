@@ -21,6 +21,9 @@ namespace {
 // Limit for a child that never paints (a message box waiting for a click).
 constexpr int k_limite_ms = 60000;
 
+// A quick salon's typing: a key every so many milliseconds.
+constexpr int k_frappe_ms = 200;
+
 [[noreturn]] void sort(int code)
 {
     const QByteArray m = mesure::vmhwm();
@@ -86,6 +89,9 @@ int recherches(QApplication &app, QWidget *livre, int fois, const QStringList &t
     for (qsizetype i = 0; i < textes.size(); ++i) {
         QList<double> temps;
         qsizetype trouves = -1;
+        // The book's first search: its text typed into the window just opened.
+        if (i == 0 && !textes.at(i).isEmpty())
+            operations::tape_recherche(w, textes.at(i), k_frappe_ms);
         for (int tour = 0; tour <= fois; ++tour) {
             QElapsedTimer t;
             t.start();

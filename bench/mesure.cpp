@@ -67,6 +67,20 @@ qint64 lit_fichiers(const QStringList &chemins)
     return total;
 }
 
+bool hors_cache(const QStringList &chemins)
+{
+    bool ok = true;
+    for (const QString &c : chemins) {
+        const int fd = ::open(QFile::encodeName(c).constData(), O_RDONLY);
+        if (fd < 0)
+            return false;
+        // Only clean pages leave the cache: the salon was just written.
+        ok = ok && ::fdatasync(fd) == 0 && ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED) == 0;
+        ::close(fd);
+    }
+    return ok;
+}
+
 Enfant lance(const QString &programme, const QStringList &args, const QProcessEnvironment &env, const QString &dossier,
              int limite_ms, QList<int> codes_ok)
 {

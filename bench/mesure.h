@@ -23,6 +23,10 @@ double mediane(QList<double> v);
 // Reads the files with read() into one reused buffer of 1 MiB; the bytes read,
 // -1 when a file could not be opened or read.
 qint64 lit_fichiers(const QStringList &chemins);
+// Writes the files' pages to the disk and drops them from the system's cache,
+// as a salon's files are after a night or other work on the computer; false
+// when a file cannot be opened or the system refuses.
+bool hors_cache(const QStringList &chemins);
 
 struct Enfant {
     bool ok = false;     // started and ended on its own, exit code 0

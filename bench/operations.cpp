@@ -3,11 +3,13 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QEventLoop>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTableView>
+#include <QTimer>
 
 #include "book/core/collab.h"
 #include "book/core/journee.h"
@@ -151,11 +153,48 @@ QWidget *fenetre_recherche(QWidget *principale)
     return w;
 }
 
+namespace {
+// The window's events for `ms`, as they run while the salon moves.
+void laisse(int ms)
+{
+    QEventLoop boucle;
+    QTimer::singleShot(ms, &boucle, &QEventLoop::quit);
+    boucle.exec();
+}
+
+// A press and a release of the left button in the middle of `w`.
+void clic(QWidget *w)
+{
+    const QPoint ou = w->rect().center();
+    for (const QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent e(t, ou, w->mapToGlobal(ou), Qt::LeftButton,
+                      t == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(w, &e);
+    }
+}
+} // namespace
+
+void tape_recherche(QWidget *recherche, const QString &texte, int pas_ms)
+{
+    auto *w = static_cast<pemror *>(recherche);
+    w->Text1->clear();
+    w->Text1->setFocus();
+    for (const QChar c : texte) {
+        laisse(pas_ms);
+        const auto touche = Qt::Key(c.toUpper().unicode());
+        QKeyEvent appui(QEvent::KeyPress, touche, Qt::NoModifier, QString(c));
+        QKeyEvent relache(QEvent::KeyRelease, touche, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(w->Text1, &appui);
+        QCoreApplication::sendEvent(w->Text1, &relache);
+    }
+    laisse(pas_ms);
+}
+
 qsizetype recherche_fenetre(QWidget *recherche, const QString &texte)
 {
     auto *w = static_cast<pemror *>(recherche);
     w->Text1->setText(texte);
-    (texte.isEmpty() ? w->btcli : w->btc_rech)->click();
+    clic(texte.isEmpty() ? w->btcli : w->btc_rech);
     QCoreApplication::processEvents();
     w->repaint();
     return w->resultats().size();

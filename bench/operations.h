@@ -39,6 +39,10 @@ QWidget *fenetre_principale();
 // shown, with past appointments shown too (its switch on "Non"). The caller
 // deletes it.
 QWidget *fenetre_recherche(QWidget *principale);
+// Types `texte` into the search window's empty text box, a key every `pas_ms`
+// with the window's events running in between, as a salon types it, and moves
+// to "Recher." in as long again; nothing is searched.
+void tape_recherche(QWidget *recherche, const QString &texte, int pas_ms);
 // Types `texte` into the search window and clicks "Recher." (an empty text:
 // "Clients", the client list answering no client, so every appointment), then
 // paints the window; the number of results, -1 on a failure.

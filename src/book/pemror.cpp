@@ -16,6 +16,7 @@
 #include "clients/core/ges_cli.h"
 #include "clients/lit_cli.h"
 #include "entry/detarv.h"
+#include "shared/core/agendas.h"
 #include "shared/core/contexte.h"
 #include "shared/core/texte.h"
 #include "shared/kit/cadre.h"
@@ -191,6 +192,9 @@ pemror::pemror(ContexteLivre &contexte, QWidget *parent)
     centre_haut(this);
     vide_tableau();
     analyse_switch();
+    // While the salon types its text, the system reads the staff members'
+    // files into its cache: the first search finds them there, as the next ones do.
+    agendas::annonce_lecture();
 }
 
 void pemror::vide_tableau()

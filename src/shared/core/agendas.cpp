@@ -1,7 +1,14 @@
 #include "shared/core/agendas.h"
 
+#include <QDir>
+#include <QFile>
+
 #include "shared/core/chemins.h"
 #include "shared/core/enreg.h"
+
+#ifdef Q_OS_LINUX
+#include <fcntl.h>
+#endif
 
 namespace agendas {
 
@@ -39,6 +46,25 @@ QList<Echec> parcourt_tous(FichierEnreg &f, Manquant manquant, Echecs echecs,
     }
     f.ferme();
     return l;
+}
+
+void annonce_lecture()
+{
+#ifdef Q_OS_LINUX
+    // One call reads ahead no more than the disk's read-ahead window (128 KB
+    // unless the system was set otherwise): each file is asked for in pieces of
+    // that size.
+    constexpr qint64 k_morceau = 128 * 1024;
+    for (int u = premier_collab; u <= dernier_collab; ++u) {
+        QFile f(chemin_existant(QDir::currentPath(), nom_fichier_collab(QStringLiteral("qo_r"), u)));
+        if (!f.exists() || !f.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+            continue;
+        const qint64 taille = f.size();
+        for (qint64 debut = 0; debut < taille; debut += k_morceau)
+            if (posix_fadvise(f.handle(), debut, k_morceau, POSIX_FADV_WILLNEED) != 0)
+                break; // a hint refused: the scan reads the file all the same
+    }
+#endif
 }
 
 } // namespace agendas
