@@ -125,8 +125,9 @@ private slots:
         QCOMPARE(l.ctx.nb_prestations, 3);
         QCOMPARE(l.ctx.heure_debut, 8);
         QCOMPARE(l.ctx.duree_rv, 45);
-        QTest::qWait(300);
-        QCOMPARE(tableaux, 0); // a staff member named: no board
+        // A staff member named: no board, and none on its way.
+        QVERIFY(!w.Timer2->isActive());
+        QCOMPARE(tableaux, 0);
     }
 
     void modeGeneral()
@@ -149,7 +150,8 @@ private slots:
         QVERIFY(w.chargement());
         QCOMPARE(l.ctx.num_collab, 0);
         QCOMPARE(w.Label7->text(), QStringLiteral("#"));
-        QCOMPARE(tableaux, 0); // not during the load
+        QCOMPARE(tableaux, 0);         // not during the load
+        QVERIFY(w.Timer2->isActive()); // the board on its way
         QTRY_COMPARE_WITH_TIMEOUT(tableaux, 1, 2000);
         QVERIFY(t.elapsed() >= 150);
         QVERIFY(page_du_tableau);

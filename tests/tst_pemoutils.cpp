@@ -427,7 +427,6 @@ private slots:
         QVERIFY(w.List1->isHidden());
         clic(w.Image3);
         QVERIFY(w.List1->isVisible());
-        QTest::qWait(20);
         const QAbstractItemModel *lignes = w.List1->model();
         QCOMPARE(lignes->rowCount(), 2);
         QVERIFY(lignes->index(0, 0).data().toString().startsWith(QStringLiteral("150305:09H30:10H15  Coupe")));

@@ -332,8 +332,8 @@ private slots:
         QVERIFY(messages->textes.isEmpty()); // not in the middle of the painting
         QTRY_COMPARE(messages->textes.size(), 1);
         QVERIFY(messages->textes.at(0).contains(QLatin1String("qo_r0004.wdo")));
-        w.g1->viewport()->update();
-        QTest::qWait(20);
+        w.g1->viewport()->repaint();
+        QCoreApplication::processEvents(); // what the painting queued has run
         QCOMPARE(messages->textes.size(), 1);
     }
 
@@ -407,8 +407,8 @@ private slots:
 
         // Painted again once the change is seen.
         QTRY_COMPARE(ligne(w, 0), (QStringList{date, "09H30", texte_montre, "Julie Bernard"}));
-        w.g1->viewport()->update();
-        QTest::qWait(20);
+        w.g1->viewport()->repaint();
+        QCoreApplication::processEvents();
         QCOMPARE(ligne(w, 1), (QStringList{date, "10H00", "Coupe enfant ", "Sophie Martin"}));
         messages->textes.clear();
         r.ctx.lectures_signalees.insert(QStringLiteral("qo_r0004.wdo")); // told when painted, and told again

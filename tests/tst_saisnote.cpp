@@ -263,8 +263,8 @@ private slots:
         Editeur n(l);
         n.show();
         QVERIFY(QTest::qWaitForWindowExposed(&n));
-        QTest::qWait(20);
-        QVERIFY(n.Text1->verticalScrollBar()->maximum() > 0); // longer than the box
+        QTRY_VERIFY(n.Text1->verticalScrollBar()->maximum() > 0); // laid out, longer than the box
+        QCoreApplication::processEvents();                        // whatever the layout queued has run
         QCOMPARE(n.Text1->verticalScrollBar()->value(), 0);
         const QTextCursor haut = n.Text1->cursorForPosition(QPoint(4, 4));
         QCOMPARE(haut.blockNumber(), 0);
