@@ -463,6 +463,39 @@ private slots:
         QCOMPARE(lignes->rowCount(), 0);
     }
 
+    // Every text shows whole within its control, and the list of records, once
+    // shown, covers no other control.
+    void textesEntiers()
+    {
+        DossierTravail d;
+        ContexteLivre ctx;
+        const auto messages = capture_messages(ctx);
+        prepare_agenda(d);
+        ctx.num_collab = 1;
+        QVERIFY(ctx.ouvre_rv().ok());
+        ajoute_rv(1, QDate(2015, 3, 5), QStringLiteral("09H30"), QStringLiteral("10H15"), QStringLiteral("Coupe"), 0);
+        pemoutils w(ctx);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        clic(w.Image3);
+        QVERIFY(w.List1->isVisible());
+        for (const QLabel *l : w.findChildren<QLabel *>()) {
+            if (!l->isVisible() || l->text().isEmpty())
+                continue;
+            const QRect r = QFontMetrics(l->font()).boundingRect(
+                l->contentsRect(), int(l->alignment()) | (l->wordWrap() ? Qt::TextWordWrap : 0), l->text());
+            QVERIFY2(l->contentsRect().contains(r), qPrintable(l->objectName() + u' ' + l->text()));
+        }
+        for (const QWidget *c : w.findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (c == w.List1 || !c->isVisible() || !c->geometry().intersects(w.List1->geometry()))
+                continue;
+            // Only a frame drawn around the whole list may hold it.
+            QVERIFY2(dynamic_cast<const forme *>(c) && c->geometry().contains(w.List1->geometry()),
+                     qPrintable(c->objectName()));
+        }
+        QVERIFY(messages->textes.isEmpty());
+    }
+
     // The help page lies on the site named by "TRELVO:AIDE" when the parameter
     // file holds that key, on the maker's site otherwise; the window only reads it.
     void pageDAide_data()

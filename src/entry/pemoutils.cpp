@@ -166,11 +166,12 @@ void pemoutils::cree_horloge()
     };
     Picture1 = palette(QStringLiteral("Picture1"), 6420);
     Picture2 = palette(QStringLiteral("Picture2"), 7470);
+    // Three lines each, and room for a font a little taller than designed.
     Label2[11] =
-        etiquette(this, QStringLiteral("Label2(11)"), 2490, 6420, 1575, 765,
+        etiquette(this, QStringLiteral("Label2(11)"), 2490, 6420, 1575, 1035,
                   QStringLiteral("Couleur de la petite aiguille  (heures) "), f, Qt::AlignRight | Qt::AlignTop);
     Label2[12] =
-        etiquette(this, QStringLiteral("Label2(12)"), 2550, 7500, 1575, 765,
+        etiquette(this, QStringLiteral("Label2(12)"), 2550, 7500, 1575, 1035,
                   QStringLiteral("Couleur de la grande aiguille  (minutes) "), f, Qt::AlignRight | Qt::AlignTop);
     aide(Label2[11]);
     aide(Label2[12]);
@@ -231,7 +232,8 @@ void pemoutils::cree_sms()
 
     Label2[7] = etiquette(this, QStringLiteral("Label2(7)"), 7770, 3870, 6885, 405,
                           QStringLiteral("Tapez le message en intégrant les codes :"), f);
-    Label7 = etiquette(this, QStringLiteral("Label7"), 13800, 3990, 795, 285, QStringLiteral("000"),
+    // A line of its font high, about the designed middle.
+    Label7 = etiquette(this, QStringLiteral("Label7"), 13800, 3960, 795, 345, QStringLiteral("000"),
                        ecran::police(QStringLiteral("Courier New"), 14.25), Qt::AlignCenter);
     controles::fond_opaque(Label7, 0x000000);
     pose_fond(Label7, QPalette::WindowText, 0xFFFFFF);

@@ -25,7 +25,7 @@ void pemoutils::cree_liste()
     };
     List1 = new QTableView(this);
     List1->setObjectName(QStringLiteral("List1"));
-    List1->setGeometry(ecran::geo(7530, 7680, 7305, 1110));
+    List1->setGeometry(ecran::geo(390, 4830, 5955, 1440)); // under the hours, clear of the SMS part
     List1->setFont(ecran::police(QStringLiteral("Courier New"), 8.25));
     // A plain list: one column as wide as a record's line, no headers, no grid,
     // rows one line high, picked whole.
