@@ -1,4 +1,6 @@
 #include <QtTest>
+#include <algorithm>
+#include <array>
 #include <optional>
 #include <random>
 
@@ -82,20 +84,40 @@ private slots:
     }
 
     // Each byte alone, and between other bytes, against each single character
-    // searched, as typed and as the search box lower-cases it.
+    // searched, as typed and as the search box lower-cases it, and followed by
+    // another letter. Each field is folded once and each search text made once
+    // for every number of bytes compared at once.
     void chaque_octet_chaque_caractere()
     {
-        const QList<QChar> cs = caracteres();
+        struct Champ {
+            int octet;
+            QByteArray octets;
+            QString pli;
+        };
+        QList<Champ> champs;
         for (int b = 0; b < 256; ++b) {
             const QByteArray seul = octet(b);
-            const QByteArray entoure = QByteArray("xx ") + seul + QByteArray(30, 'y') + seul;
-            for (QChar c : cs) {
-                for (const QString &s : {QString(c), recherche::texte_filtre(QString(c)), QString(c) + u'y'}) {
-                    if (regle_octets(seul, s) != regle_texte(seul, s)
-                        || regle_octets(entoure, s) != regle_texte(entoure, s))
-                        QFAIL(qPrintable(
-                            QStringLiteral("byte %1, text U+%2").arg(b).arg(c.unicode(), 4, 16, QChar(u'0'))));
-                }
+            for (const QByteArray &c : {seul, QByteArray("xx ") + seul + QByteArray(30, 'y') + seul})
+                champs.append({b, c, plis::texte(texte::decode_blancs(c))});
+        }
+        QStringList saisies;
+        for (QChar c : caracteres())
+            saisies << QString(c) << recherche::texte_filtre(QString(c)) << QString(c) + u'y';
+        saisies.sort();
+        saisies.erase(std::unique(saisies.begin(), saisies.end()), saisies.end());
+        for (const QString &s : saisies) {
+            const QString pli = plis::texte(s);
+            const std::array<MotifTexte, 4> motifs{MotifTexte(s), MotifTexte(s, 0), MotifTexte(s, 16),
+                                                   MotifTexte(s, 32)};
+            for (const Champ &c : champs) {
+                const bool attendu = c.pli.contains(pli);
+                for (const MotifTexte &m : motifs)
+                    if (m.dans(c.octets.constData(), c.octets.size()) != attendu)
+                        QFAIL(qPrintable(QStringLiteral("byte %1, text \"%2\" (U+%3), %4 bytes at once")
+                                             .arg(c.octet)
+                                             .arg(s)
+                                             .arg(s.at(0).unicode(), 4, 16, QChar(u'0'))
+                                             .arg(m.largeur())));
             }
         }
     }
@@ -226,8 +248,20 @@ private slots:
             fichier += e.octets();
         }
         d.ecrit(nom_fichier_collab(QStringLiteral("qo_r"), 7), fichier);
+        // Each record decoded and folded once.
+        struct Lu {
+            QString cle, texte, pli;
+            int client;
+        };
+        QList<Lu> lus;
+        for (int k = 1; k <= nombre; ++k) {
+            const Enreg e(512, fichier.mid(k * 512, 512));
+            const QString t = e.texte(fiche_rv::rv_texte);
+            lus.append({e.texte(fiche_rv::rv_cle), t, plis::texte(t), e.entier(fiche_rv::rv_client)});
+        }
 
-        const QStringList saisies{"coupé", "coupe", "œuvre", "ŒUVRE", "e", "É", "balayage", "lissage", "g\r\nb", "  ", ""};
+        const QStringList saisies{"coupé",    "coupe",   "œuvre",  "ŒUVRE", "e", "É",
+                                  "balayage", "lissage", "g\r\nb", "  ",    ""};
         for (const QString &saisie : saisies) {
             for (bool cache : {false, true}) {
                 recherche r;
@@ -236,21 +270,18 @@ private slots:
                 r.client = cache ? 2 : 0;
                 ContexteLivre ctx;
                 QVERIFY(r.cherche_tout(ctx).isEmpty());
+                const QString pli = plis::texte(r.texte);
                 QStringList attendu;
                 for (int k = 1; k <= nombre; ++k) {
-                    const Enreg e(512, fichier.mid(k * 512, 512));
-                    const QString cle = e.texte(fiche_rv::rv_cle), t = e.texte(fiche_rv::rv_texte);
-                    if (cle.left(6) != QLatin1String("------") && cle.left(6) >= r.date_min
-                        && (r.client == 0 || e.entier(fiche_rv::rv_client) == r.client)
-                        && plis::texte(t).contains(plis::texte(r.texte)))
-                        attendu << recherche::ligne_rech(cle, 7, k, t);
+                    const Lu &e = lus.at(k - 1);
+                    if (e.cle.left(6) != QLatin1String("------") && e.cle.left(6) >= r.date_min
+                        && (r.client == 0 || e.client == r.client) && e.pli.contains(pli))
+                        attendu << recherche::ligne_rech(e.cle, 7, k, e.texte);
                 }
                 attendu.sort();
                 QStringList lignes;
-                for (const Trouve &t : r.trouves()) {
-                    const Enreg e(512, fichier.mid(qsizetype(t.numero) * 512, 512));
-                    lignes << recherche::ligne_rech(t, e.texte(fiche_rv::rv_texte));
-                }
+                for (const Trouve &t : r.trouves())
+                    lignes << recherche::ligne_rech(t, lus.at(qsizetype(t.numero) - 1).texte);
                 QCOMPARE(lignes, attendu);
             }
         }
