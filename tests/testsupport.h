@@ -64,6 +64,8 @@ struct Pannes {
     bool lecture_seule = false;      // opening for writing is refused ("Permission denied")
     bool illisible = false;          // opening fails altogether ("Input/output error")
     bool lecture_en_panne = false;   // opening works, every read fails
+    int lecture_en_echec = 0;        // the Nth read fails (1 = the first), 0 = none
+    int lectures = 0;                // reads seen so far
     int ecriture_en_echec = 0;       // the Nth write fails (1 = the first), 0 = none
     bool ecriture_partielle = false; // the failing write puts half its bytes first
     int ecritures = 0;               // writes seen so far
@@ -94,7 +96,7 @@ public:
 protected:
     qint64 readData(char *data, qint64 len) override
     {
-        if (m_p->lecture_en_panne) {
+        if (m_p->lecture_en_panne || ++m_p->lectures == m_p->lecture_en_echec) {
             setErrorString(QStringLiteral("Input/output error"));
             return -1;
         }

@@ -134,6 +134,11 @@ private slots:
                                       << QStringList{"0:1100-1750@800+5300!"};
         QTest::newRow("à peine avant l'après-midi")
             << apres_midi << QVector<E>{{1035, 1165}} << QStringList{"0:1100-1165@800+5300!"};
+        // 11:00 to 12:00, ending as the afternoon page begins: whole on the
+        // morning page, nothing of it on the afternoon's.
+        QTest::newRow("finit à l'après-midi, le matin")
+            << matin << QVector<E>{{8900, 10200}} << QStringList{"0:8900-10200@800+5300"};
+        QTest::newRow("finit à l'après-midi, l'après-midi") << apres_midi << QVector<E>{{-200, 1100}} << QStringList{};
         // A page without hours: the day's only grid holds everything at its top,
         // with the start times; beside a page with hours it holds nothing.
         QTest::newRow("sans heures") << grille_rv::Grille{3700, 3700, 0, true, true}

@@ -221,6 +221,57 @@ private slots:
         QCOMPARE(d.lit(QStringLiteral("qo_r0004.wdo")).size(), 2 * 512);
     }
 
+    // A staff member's file that cannot be read during a search: it is
+    // answered by its name, none of its matches is listed, not even those read
+    // before its read failed, and the other files' are.
+    void fichier_illisible_data()
+    {
+        QTest::addColumn<int>("lecture"); // the read that fails; 0: opening refused, -1: every read
+        QTest::newRow("ouverture refusée") << 0;
+        QTest::newRow("toute lecture") << -1;
+        QTest::newRow("au second bloc") << 3; // after the count and the first block
+    }
+    void fichier_illisible()
+    {
+        QFETCH(int, lecture);
+        DossierTravail d;
+        const QDate demain = QDate::currentDate().addDays(1);
+        ajoute(2, demain, QStringLiteral("10H00"), QStringLiteral("Coupe"));
+        // Staff member 4: 600 appointments, more than one block of the scan, a
+        // match in the first block and one in the last.
+        constexpr int nombre = 600;
+        Enreg tete(fiche_rv::longueur);
+        tete.setEntier(fiche_rv::rv_nombre, nombre);
+        QByteArray f = tete.octets();
+        for (int k = 1; k <= nombre; ++k) {
+            Enreg e = fiche_rv::vierge();
+            e.setTexte(fiche_rv::rv_cle, cle_de(demain));
+            e.setTexte(fiche_rv::rv_texte, k == 1 || k == nombre ? QStringLiteral("Coupe") : QStringLiteral("Soin"));
+            f += e.octets();
+        }
+        d.ecrit(QStringLiteral("qo_r0004.wdo"), f);
+
+        auto pannes = std::make_shared<Pannes>();
+        pannes->motif = QStringLiteral("qo_r0004");
+        pannes->illisible = lecture == 0;
+        pannes->lecture_en_panne = lecture < 0;
+        pannes->lecture_en_echec = std::max(0, lecture);
+        ContexteLivre ctx(fabrique_defaillante(pannes));
+        recherche r;
+        r.texte = QStringLiteral("coupe");
+        const QList<Echec> echecs = r.cherche_tout(ctx);
+        QCOMPARE(echecs.size(), 1);
+        QCOMPARE(echecs.at(0).fichier, QStringLiteral("qo_r0004.wdo"));
+        QCOMPARE(echecs.at(0).quoi, lecture == 0 ? Echec::Quoi::ouverture : Echec::Quoi::lecture);
+        QCOMPARE(resultats(r), QStringList{"2/1"});
+        QCOMPARE(d.lit(QStringLiteral("qo_r0004.wdo")), f);
+
+        // Readable again: both its matches.
+        *pannes = Pannes{QStringLiteral("qo_r0004")};
+        QVERIFY(r.cherche_tout(ctx).isEmpty());
+        QCOMPARE(resultats(r), (QStringList{"4/1", "4/600", "2/1"}));
+    }
+
     void dossier_neuf()
     {
         DossierTravail d;

@@ -144,7 +144,8 @@ Resultat<qint64> recherche::parcourt(FichierEnreg &f, int collab)
     using namespace fiche_rv;
     const QByteArray borne = texte::encode(date_min);
     const MotifTexte motif(texte);
-    return agendas::parcourt(f, [&](Parcours &p) {
+    const size_t avant = m_trouves.size();
+    Resultat<qint64> lu = agendas::parcourt(f, [&](Parcours &p) {
         // Room for as many matches as this file holds records, and as many for
         // each file still to read, taken at once: the results are not copied as
         // they grow, and the room they leave unused is never touched.
@@ -163,6 +164,11 @@ Resultat<qint64> recherche::parcourt(FichierEnreg &f, int collab)
             m_trouves.push_back(trouve(p.octets(rv_cle), collab, int(p.numero() - 1)));
         }
     });
+    // A file whose read failed midway lists none of its matches: the salon is
+    // told it could not be read, not shown a part of it as if it were all.
+    if (!lu)
+        m_trouves.resize(avant);
+    return lu;
 }
 
 QList<Echec> recherche::cherche_tout(const ContexteLivre &ctx)

@@ -111,7 +111,7 @@ public:
     // Empties the results and gives their memory back.
     void vide() { Trouves().swap(m_trouves); }
     // Adds the matches of an open appointment file (count in record 1) of staff
-    // member `collab`; returns the count read.
+    // member `collab`; returns the count read. A read that fails adds none.
     Resultat<qint64> parcourt(FichierEnreg &f, int collab);
     // Reads the file of each staff member 1 to 20 in turn, through a file object
     // of the search's own opened for reading only (a missing file is created
