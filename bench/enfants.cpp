@@ -89,9 +89,12 @@ int recherches(QApplication &app, QWidget *livre, int fois, const QStringList &t
     for (qsizetype i = 0; i < textes.size(); ++i) {
         QList<double> temps;
         qsizetype trouves = -1;
-        // The book's first search: its text typed into the window just opened.
+        // The book's first search: past appointments shown and its text typed
+        // into the window just opened, at a salon's pace.
         if (i == 0 && !textes.at(i).isEmpty())
             operations::tape_recherche(w, textes.at(i), k_frappe_ms);
+        else if (i == 0)
+            operations::montre_passes(w);
         for (int tour = 0; tour <= fois; ++tour) {
             QElapsedTimer t;
             t.start();

@@ -6,9 +6,11 @@
 //   --enfant-recherche FOLDER TEXT   one search of the salon in FOLDER
 //   --enfant-fenetre-recherche RUNS TEXT...   the book's start-up in the current
 //       folder, then its search window: each text searched once, then RUNS times
-//       more (an empty text: every appointment, through the Clients button); the
-//       first text, when not empty, typed first into the window just opened, a
-//       key every 200 ms, and its search clicked 200 ms after the last key
+//       more (an empty text: every appointment, through the Clients button),
+//       past appointments shown; the first text, when not empty, typed into the
+//       window just opened at a salon's pace: the switch of past appointments
+//       clicked 600 ms after the window shows, a key every 200 ms, and
+//       "Recher." clicked 400 ms after the last key
 // Each prints its peak memory ("VmHWM: n kB") and ends at once. The search
 // window's child prints, besides, a line "mot I FIRST_MS MEDIAN_MS FOUND" for
 // the I-th text (from 0), a line "touche I MEDIAN_MS" for a letter then typed in

@@ -142,17 +142,6 @@ QWidget *fenetre_principale()
     return w;
 }
 
-QWidget *fenetre_recherche(QWidget *principale)
-{
-    ContexteLivre &ctx = static_cast<pemro1 *>(principale)->contexte();
-    fenetres::remplace<lit_cli>(ctx, [](ContexteLivre &, QWidget *, lit_cli::Creation) { return QString(); });
-    auto *w = new pemror(ctx, principale);
-    w->show();
-    if (w->cache_passes())
-        emit w->oui[0]->clique();
-    return w;
-}
-
 namespace {
 // The window's events for `ms`, as they run while the salon moves.
 void laisse(int ms)
@@ -174,11 +163,29 @@ void clic(QWidget *w)
 }
 } // namespace
 
+QWidget *fenetre_recherche(QWidget *principale)
+{
+    ContexteLivre &ctx = static_cast<pemro1 *>(principale)->contexte();
+    fenetres::remplace<lit_cli>(ctx, [](ContexteLivre &, QWidget *, lit_cli::Creation) { return QString(); });
+    auto *w = new pemror(ctx, principale);
+    w->show();
+    return w;
+}
+
+void montre_passes(QWidget *recherche)
+{
+    auto *w = static_cast<pemror *>(recherche);
+    if (w->cache_passes())
+        clic(w->oui[0]);
+}
+
 void tape_recherche(QWidget *recherche, const QString &texte, int pas_ms)
 {
     auto *w = static_cast<pemror *>(recherche);
     w->Text1->clear();
     w->Text1->setFocus();
+    laisse(3 * pas_ms);
+    montre_passes(w);
     for (const QChar c : texte) {
         laisse(pas_ms);
         const auto touche = Qt::Key(c.toUpper().unicode());
@@ -187,7 +194,7 @@ void tape_recherche(QWidget *recherche, const QString &texte, int pas_ms)
         QCoreApplication::sendEvent(w->Text1, &appui);
         QCoreApplication::sendEvent(w->Text1, &relache);
     }
-    laisse(pas_ms);
+    laisse(2 * pas_ms);
 }
 
 qsizetype recherche_fenetre(QWidget *recherche, const QString &texte)

@@ -36,12 +36,16 @@ qsizetype liste_clients();
 QWidget *fenetre_principale();
 
 // The search window over the book context of the main window `principale`,
-// shown, with past appointments shown too (its switch on "Non"). The caller
-// deletes it.
+// shown as it opens (past appointments hidden). The caller deletes it.
 QWidget *fenetre_recherche(QWidget *principale);
-// Types `texte` into the search window's empty text box, a key every `pas_ms`
-// with the window's events running in between, as a salon types it, and moves
-// to "Recher." in as long again; nothing is searched.
+// Clicks the search window's switch to show past appointments too ("Non"),
+// unless it shows them already.
+void montre_passes(QWidget *recherche);
+// What a salon does in the search window just opened, the window's events
+// running all along: 3 x `pas_ms` later it clicks the switch (past
+// appointments shown), then types `texte` into the empty text box, a key every
+// `pas_ms`, and reaches "Recher." 2 x `pas_ms` after the last key; nothing is
+// searched.
 void tape_recherche(QWidget *recherche, const QString &texte, int pas_ms);
 // Types `texte` into the search window and clicks "Recher." (an empty text:
 // "Clients", the client list answering no client, so every appointment), then
