@@ -3,6 +3,7 @@
 
 #include "agenda_support.h"
 #include "book/core/recherche.h"
+#include "shared/core/agendas.h"
 #include "shared/core/contexte.h"
 #include "shared/core/texte.h"
 
@@ -270,6 +271,19 @@ private slots:
         *pannes = Pannes{QStringLiteral("qo_r0004")};
         QVERIFY(r.cherche_tout(ctx).isEmpty());
         QCOMPARE(resultats(r), (QStringList{"4/1", "4/600", "2/1"}));
+    }
+
+    // Telling the system that the files will be read creates and changes none:
+    // the search creates what is missing.
+    void annonce_sans_ecrire()
+    {
+        DossierTravail d;
+        ajoute(3, QDate::currentDate(), QStringLiteral("09H00"), QStringLiteral("Coupe"));
+        const QByteArray avant = d.lit(QStringLiteral("qo_r0003.wdo"));
+        agendas::annonce_lecture();
+        QCOMPARE(QDir(d.chemin(QStringLiteral("."))).entryList({QStringLiteral("qo_r*")}, QDir::Files),
+                 QStringList{QStringLiteral("qo_r0003.wdo")});
+        QCOMPARE(d.lit(QStringLiteral("qo_r0003.wdo")), avant);
     }
 
     void dossier_neuf()
