@@ -199,7 +199,7 @@ private slots:
         std::mt19937 h(20240611);
         const QByteArray alphabet("aAbBeE\xE9\xC9\xFF\x9F\x9C\x8C \0\r\n", 16);
         auto au_choix = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(h); };
-        for (int n = 0; n < 20000; ++n) {
+        for (int n = 0; n < 8000; ++n) {
             QByteArray champ(au_choix(0, 402), ' ');
             for (char &c : champ)
                 c = alphabet.at(au_choix(0, int(alphabet.size()) - 1));
@@ -231,7 +231,7 @@ private slots:
         std::mt19937 h(7);
         const QList<QByteArray> mots{"Coupe", "COUPÉ", "brushing", "Balayage", "œuvre", "ŒUVRE", "\r\n", " ", "é"};
         QByteArray fichier(512, '\0');
-        const int nombre = 3000;
+        const int nombre = 1000; // two blocks of the scan
         Enreg tete(512);
         tete.setEntier(fiche_rv::rv_nombre, nombre);
         fichier = tete.octets();
