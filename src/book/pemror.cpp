@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QStyledItemDelegate>
 #include <QTableView>
+#include <QTimer>
 
 #include "book/core/modele_recherche.h"
 #include "clients/core/ges_cli.h"
@@ -192,9 +193,18 @@ pemror::pemror(ContexteLivre &contexte, QWidget *parent)
     centre_haut(this);
     vide_tableau();
     analyse_switch();
-    // While the salon types its text, the system reads the staff members'
-    // files into its cache: the first search finds them there, as the next ones do.
-    agendas::annonce_lecture();
+    // While the salon clicks and types, the system reads the staff members'
+    // files into its cache: the first search finds them there, as the next
+    // ones do. One file at a time, between the window's events, which the
+    // hint may hold up a few milliseconds when the files are on the disk.
+    QTimer::singleShot(0, this, [this] { annonce(agendas::premier_collab); });
+}
+
+void pemror::annonce(int collab)
+{
+    agendas::annonce_lecture(collab);
+    if (collab < agendas::dernier_collab)
+        QTimer::singleShot(0, this, [this, collab] { annonce(collab + 1); });
 }
 
 void pemror::vide_tableau()

@@ -280,7 +280,8 @@ private slots:
         DossierTravail d;
         ajoute(3, QDate::currentDate(), QStringLiteral("09H00"), QStringLiteral("Coupe"));
         const QByteArray avant = d.lit(QStringLiteral("qo_r0003.wdo"));
-        agendas::annonce_lecture();
+        for (int u = 0; u <= 21; ++u)
+            agendas::annonce_lecture(u);
         QCOMPARE(QDir(d.chemin(QStringLiteral("."))).entryList({QStringLiteral("qo_r*")}, QDir::Files),
                  QStringList{QStringLiteral("qo_r0003.wdo")});
         QCOMPARE(d.lit(QStringLiteral("qo_r0003.wdo")), avant);

@@ -48,22 +48,21 @@ QList<Echec> parcourt_tous(FichierEnreg &f, Manquant manquant, Echecs echecs,
     return l;
 }
 
-void annonce_lecture()
+void annonce_lecture(int collab)
 {
 #ifdef Q_OS_LINUX
-    // One call reads ahead no more than the disk's read-ahead window (128 KB
-    // unless the system was set otherwise): each file is asked for in pieces of
-    // that size.
+    // One call reads ahead no more than the disk's read-ahead window, as small
+    // as 128 KB on some systems: the file is asked for in pieces of that size.
     constexpr qint64 k_morceau = 128 * 1024;
-    for (int u = premier_collab; u <= dernier_collab; ++u) {
-        QFile f(chemin_existant(QDir::currentPath(), nom_fichier_collab(QStringLiteral("qo_r"), u)));
-        if (!f.exists() || !f.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-            continue;
-        const qint64 taille = f.size();
-        for (qint64 debut = 0; debut < taille; debut += k_morceau)
-            if (posix_fadvise(f.handle(), debut, k_morceau, POSIX_FADV_WILLNEED) != 0)
-                break; // a hint refused: the scan reads the file all the same
-    }
+    QFile f(chemin_existant(QDir::currentPath(), nom_fichier_collab(QStringLiteral("qo_r"), collab)));
+    if (!f.exists() || !f.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return;
+    const qint64 taille = f.size();
+    for (qint64 debut = 0; debut < taille; debut += k_morceau)
+        if (posix_fadvise(f.handle(), debut, k_morceau, POSIX_FADV_WILLNEED) != 0)
+            return; // a hint refused: the scan reads the file all the same
+#else
+    Q_UNUSED(collab);
 #endif
 }
 

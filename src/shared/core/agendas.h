@@ -30,11 +30,11 @@ Resultat<qint64> parcourt(FichierEnreg &f, const std::function<void(Parcours &)>
 QList<Echec> parcourt_tous(FichierEnreg &f, Manquant manquant, Echecs echecs,
                            const std::function<Statut(int collab, bool &fin)> &lit);
 
-// Tells the system that every staff member's appointment file of the working
-// folder is about to be read whole, so that it brings the files it does not
-// hold in its cache into it meanwhile; the call waits for no disk. A hint only:
-// a file missing or that cannot be opened is passed over and left to the scan,
-// which creates or tells it; nothing is written.
-void annonce_lecture();
+// Tells the system that staff member `collab`'s appointment file of the
+// working folder is about to be read whole, so that it brings what it does not
+// hold of it in its cache into it meanwhile; the call waits for no read. A
+// hint only: a file missing or that cannot be opened is passed over and left to
+// the scan, which creates or tells it; nothing is written.
+void annonce_lecture(int collab);
 
 } // namespace agendas
