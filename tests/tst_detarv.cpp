@@ -755,6 +755,12 @@ private slots:
         // A number is typed whole, however it is written: nothing of it is cut.
         QTest::keyClicks(w.Text2, QStringLiteral("+33 (0)6 12 34 56 78"));
         QCOMPARE(w.Text2->text(), QStringLiteral("+33 (0)6 12 34 56 78"));
+        // It shows whole: with the caret at its end, its first character is
+        // still inside the box.
+        w.Text2->repaint();
+        const int caret = w.Text2->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+        QVERIFY(caret < w.Text2->width());
+        QVERIFY(caret - QFontMetrics(w.Text2->font()).horizontalAdvance(w.Text2->text()) >= 0);
         clic(w.bt_valid);
         QVERIFY(messages->textes.isEmpty());
         QCOMPARE(d.lit(k_fichier).mid(512 + 20, 402), vu.toLatin1());
