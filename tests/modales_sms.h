@@ -37,9 +37,11 @@ inline bool ecrit_reglages_sms(ContexteLivre &ctx, bool rappels, const QString &
 
 // The modal windows as the salon answers them: the appointment window (its
 // mobile number as it opened kept, the change made, then Valider) and the SMS
-// manager (its rows kept as "k" and "x" for a cross or "v" for a tick, then Fin).
+// manager (its rows kept as "k" and "x" for a cross or "v" for a tick, what
+// the salon does there, then Fin).
 struct Modales {
     std::function<void(detarv &)> change;
+    std::function<void(verifsmss &)> gestion;
     QString mobile;
     QString lignes = QStringLiteral("-"); // the manager did not open
     bool valide = false;
@@ -54,6 +56,8 @@ struct Modales {
                 for (int r = 1; r < v->lignes() && !v->cellule(r, verifsmss::col_numero).isEmpty(); ++r)
                     l << v->cellule(r, verifsmss::col_numero) + (v->croix(r) ? u'x' : u'v');
                 lignes = l.join(u' ');
+                if (gestion)
+                    gestion(*v);
                 QTest::mouseClick(v->Image1, Qt::LeftButton);
             } else if (auto *w = qobject_cast<detarv *>(m); w && !valide) {
                 valide = true;

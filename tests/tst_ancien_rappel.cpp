@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableWidget>
 
 #include "book/pemro11.h"
 #include "entry/core/sms.h"
@@ -242,6 +243,43 @@ private slots:
             QCOMPARE(f.mid(4 * 512, 512), annule(3));
         else if (etat4 == -1)
             QCOMPARE(f.mid(4 * 512 + 49, 20), cle.toLatin1());
+    }
+
+    // The appointment moved from 10:30 to 10:45: the manager, whose title
+    // names the number, lists the old reminder marked and the new one kept.
+    // The old one cannot be kept: the double click says why, and Fin cancels
+    // it; only the new one goes out.
+    void gestionnaireApresDeplacement()
+    {
+        DossierTravail d;
+        ContexteLivre ctx;
+        const auto messages = capture_messages(ctx);
+        prepare(d, ctx, true, true);
+        const QByteArray avant = d.lit(file());
+        Modales m;
+        m.change = [](detarv &w) { QTest::mouseClick(w.sminu[9], Qt::LeftButton); }; // 45 minutes
+        QString titre;
+        bool garde = true;
+        m.gestion = [&titre, &garde](verifsmss &v) {
+            titre = v.windowTitle();
+            const QRect r = v.g1->visualRect(v.g1->model()->index(0, verifsmss::col_marque));
+            QTest::mouseClick(v.g1->viewport(), Qt::LeftButton, {}, r.center());
+            QTest::mouseDClick(v.g1->viewport(), Qt::LeftButton, {}, r.center());
+            garde = !v.croix(1);
+        };
+        fenetres::ouvre<detarv>(ctx, nullptr);
+        QCOMPARE(m.lignes, QStringLiteral("1x 4v 2v"));
+        QCOMPARE(titre, QStringLiteral("Gestionnaire de SMS \u2013 06 11 22 33 44"));
+        QVERIFY(!garde);
+        QCOMPARE(messages->textes,
+                 QStringList{QStringLiteral("Ce message rappelle le rendez-vous du 14/12/2015 à 10:30, qui vient "
+                                            "d'être déplacé.\n\nIl ne peut pas être gardé\u00A0: il sera annulé à "
+                                            "«\u00A0Fin\u00A0».")});
+        const QByteArray f = d.lit(file());
+        QCOMPARE(f.mid(512, 512), annule(3));
+        QCOMPARE(f.mid(1024, 1024), avant.mid(1024, 1024));
+        QCOMPARE(f.mid(4 * 512, 512).mid(49, 20), QByteArray("06112233441512141045"));
+        QCOMPARE(f.mid(4 * 512, 2), QByteArray("20"));
     }
 
     // The former key's messages cannot be cancelled (a queue that cannot be

@@ -170,6 +170,8 @@ private slots:
         QTest::addColumn<QString>("reponse");
         QTest::newRow("portable") << int(clavv::Sorte::telephone) << "06" << QList<int>{15, 16, 1, 2, 0, 48, 3, 47}
                                   << "0612 .3";
+        QTest::newRow("portable, (0)") << int(clavv::Sorte::telephone) << "+33 "
+                                       << QList<int>{verrou, 5, verrou, 10, verrou, 11} << "+33 (0)";
         QTest::newRow("durée") << int(clavv::Sorte::positif) << "" << QList<int>{0, 1, 2, verrou, 1, 15} << "12";
         QTest::newRow("décalage") << int(clavv::Sorte::entier) << "" << QList<int>{verrou, 6, verrou, 1, verrou, 6, 7}
                                   << "-1";
@@ -235,15 +237,20 @@ private slots:
         w.Text1->setPlainText(QStringLiteral("  Coupe "));
         QTest::mouseClick(w.Text1->viewport(), Qt::LeftButton);
         QCOMPARE(w.Text1->toPlainText(), QStringLiteral("Coupe1"));
-        // The number comes back whole from the keyboard, shown as it is stored.
-        w.Text2->setText(QStringLiteral(" +33 6 "));
+        // The number comes back whole from the keyboard, shown as it is
+        // stored; one that cannot be stored stays as typed, for Valider.
+        w.Text2->setText(QStringLiteral(" +33 (0)6 12 34 56 7 "));
         QTest::mouseClick(w.Text2, Qt::LeftButton);
-        QCOMPARE(w.Text2->text(), QStringLiteral("061"));
+        QCOMPARE(w.Text2->text(), QStringLiteral("0612345671"));
+        w.Text2->setText(QStringLiteral("+33 6"));
+        QTest::mouseClick(w.Text2, Qt::LeftButton);
+        QCOMPARE(w.Text2->text(), QStringLiteral("+33 61"));
+        const QString mobile = QStringLiteral("1129 %1 %2 N° de portable valide ?|")
+                                   .arg(limite_saisie::sans_limite)
+                                   .arg(int(clavv::Sorte::telephone));
         QCOMPARE(ouvertures,
                  QStringList({QStringLiteral("129 402 %1 Détail du rendez vous ?|Coupe").arg(int(clavv::Sorte::texte)),
-                              QStringLiteral("1129 %1 %2 N° de portable valide ?|+33 6")
-                                  .arg(limite_saisie::sans_limite)
-                                  .arg(int(clavv::Sorte::telephone))}));
+                              mobile + QStringLiteral("+33 (0)6 12 34 56 7"), mobile + QStringLiteral("+33 6")}));
     }
 };
 

@@ -714,7 +714,7 @@ private slots:
     // The text box takes what rv_texte keeps, 402 characters with a line break
     // counting as the two it is stored as: typing past it adds nothing, a paste
     // is cut at it, and what the box shows is what is saved. The mobile number
-    // stops at the 15 characters of the reminder line.
+    // takes a number whole, however it is written.
     void texteLimite()
     {
         DossierTravail d;
@@ -753,8 +753,14 @@ private slots:
         QTest::keyClicks(w.Text2, QStringLiteral("Mme"));
         QCOMPARE(w.Text2->text(), QString()); // a number takes no letter
         // A number is typed whole, however it is written: nothing of it is cut.
-        QTest::keyClicks(w.Text2, QStringLiteral("06 12 34 56 78 99"));
-        QCOMPARE(w.Text2->text(), QStringLiteral("06 12 34 56 78 99"));
+        QTest::keyClicks(w.Text2, QStringLiteral("+33 (0)6 12 34 56 78"));
+        QCOMPARE(w.Text2->text(), QStringLiteral("+33 (0)6 12 34 56 78"));
+        // It shows whole: with the caret at its end, its first character is
+        // still inside the box.
+        w.Text2->repaint();
+        const int caret = w.Text2->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+        QVERIFY(caret < w.Text2->width());
+        QVERIFY(caret - QFontMetrics(w.Text2->font()).horizontalAdvance(w.Text2->text()) >= 0);
         clic(w.bt_valid);
         QVERIFY(messages->textes.isEmpty());
         QCOMPARE(d.lit(k_fichier).mid(512 + 20, 402), vu.toLatin1());

@@ -507,10 +507,11 @@ private slots:
         auto *naiss = enfant<QLineEdit>(&w, QStringLiteral("Text5"));
         naiss->clear();
         QTest::keyClicks(naiss, QStringLiteral("12/05"));
+        // The telephone is typed whole and stored as a number is.
         auto *tel = enfant<QLineEdit>(&w, QStringLiteral("Text7"));
         tel->clear();
-        QTest::keyClicks(tel, QStringLiteral("06 12 34 56 78 99 00")); // typing stops at 15
-        QCOMPARE(tel->text(), QStringLiteral("06 12 34 56 78 "));
+        QTest::keyClicks(tel, QStringLiteral("+33 6 01 02 03 04"));
+        QCOMPARE(tel->text(), QStringLiteral("+33 6 01 02 03 04"));
         auto *adr = enfant<QLineEdit>(&w, QStringLiteral("Text2"));
         adr->clear();
         QTest::keyClicks(adr, QStringLiteral("  3 rue des Lilas "));
@@ -519,7 +520,7 @@ private slots:
 
         QByteArray attendu = r2;
         attendu.replace(55, 40, texte::encode(QStringLiteral("3 rue des Lilas").leftJustified(40)));
-        attendu.replace(205, 15, QByteArray("06 12 34 56 78 "));
+        attendu.replace(205, 15, QByteArray("0601020304     "));
         attendu.replace(304 + 70, 15, QByteArray("Monsieur       "));
         attendu.replace(430, 2, QByteArray("\x03\x00", 2));
         attendu.replace(682, 10, QByteArray("12/05     "));
@@ -554,22 +555,22 @@ private slots:
         QTest::keySequence(adr, QKeySequence::Paste);
         QCOMPARE(adr->text(), QStringLiteral("3 rue  des Lilas "));
         // A key refused at the limit: undo and redo go on from the last real edit.
-        auto *tel = enfant<QLineEdit>(&w, QStringLiteral("Text7"));
-        tel->setFocus();
-        tel->clear();
-        QTest::keyClicks(tel, QStringLiteral("06 12 34 5"));
-        QTest::keyClick(tel, Qt::Key_Left);
-        QTest::keyClick(tel, Qt::Key_Right);
-        QTest::keyClicks(tel, QStringLiteral("6 78 9"));
-        QCOMPARE(tel->text(), QStringLiteral("06 12 34 56 78 "));
-        QTest::keySequence(tel, QKeySequence::Undo);
-        QCOMPARE(tel->text(), QStringLiteral("06 12 34 5"));
-        QTest::keySequence(tel, QKeySequence::Redo);
-        QCOMPARE(tel->text(), QStringLiteral("06 12 34 56 78 "));
+        auto *naiss = enfant<QLineEdit>(&w, QStringLiteral("Text5"));
+        naiss->setFocus();
+        naiss->clear();
+        QTest::keyClicks(naiss, QStringLiteral("12/05/1"));
+        QTest::keyClick(naiss, Qt::Key_Left);
+        QTest::keyClick(naiss, Qt::Key_Right);
+        QTest::keyClicks(naiss, QStringLiteral("9870"));
+        QCOMPARE(naiss->text(), QStringLiteral("12/05/1987"));
+        QTest::keySequence(naiss, QKeySequence::Undo);
+        QCOMPARE(naiss->text(), QStringLiteral("12/05/1"));
+        QTest::keySequence(naiss, QKeySequence::Redo);
+        QCOMPARE(naiss->text(), QStringLiteral("12/05/1987"));
         clic(&w, QStringLiteral("picture4"));
         QVERIFY(!w.isVisible());
         const QByteArray r = d.lit(k_fichier).mid(2 * L, L);
-        QCOMPARE(r.mid(205, 15), QByteArray("06 12 34 56 78 "));
+        QCOMPARE(r.mid(682, 10), QByteArray("12/05/1987"));
         QCOMPARE(r.mid(15, 40), texte::encode(nom35.leftJustified(40)));
         QCOMPARE(r.mid(55, 40), texte::encode(QStringLiteral("3 rue  des Lilas").leftJustified(40)));
     }

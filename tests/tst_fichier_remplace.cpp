@@ -206,7 +206,7 @@ private slots:
             QCOMPARE(d.lit(k_clients), chez_hote);
             return;
         }
-        liste[2].setTexte(fiche_client::cli_tel, QStringLiteral("06 99 88 77 66"));
+        liste[2].setTexte(fiche_client::cli_tel, QStringLiteral("0699887766")); // as a number is stored
         QCOMPARE(d.lit(k_clients), avec_compte(liste, 4, fiche_client::cli_nombre, fiche_client::longueur));
     }
 

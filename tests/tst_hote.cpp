@@ -389,7 +389,7 @@ private slots:
         }
         // The card writes what the salon changed: the host's new name stays.
         Enreg attendu = zoe;
-        attendu.setTexte(fiche_client::cli_tel, QStringLiteral("06 99 88 77 66"));
+        attendu.setTexte(fiche_client::cli_tel, QStringLiteral("0699887766")); // as a number is stored
         QCOMPARE(d.lit(k_clients), avec_compte({divers, attendu}, 2, fiche_client::cli_nombre, fiche_client::longueur));
     }
     void carte_hors_du_fichier()

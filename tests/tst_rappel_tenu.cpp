@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "entry/core/mobile.h"
 #include "entry/core/sauve_rv.h"
 #include "entry/core/sms.h"
 #include "entry/detarv.h"
@@ -236,6 +237,11 @@ private slots:
         ctx.num_rv = 1;
 
         Modales m;
+        // The key keeps only the first 10 characters of a number typed with
+        // blanks: without the line that held it whole, what it shows is no
+        // number, and would be refused at Valider: the salon erases it.
+        if (!mobile::valable(montre))
+            m.change = [](detarv &w) { w.Text2->clear(); };
         fenetres::ouvre<detarv>(ctx, nullptr);
         QVERIFY(m.valide);
         QCOMPARE(m.mobile, montre);

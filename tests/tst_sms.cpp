@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "entry/core/mobile.h"
 #include "entry/core/sms.h"
 #include "entry/detarv.h"
 #include "entry/verifsmss.h"
@@ -300,9 +301,9 @@ private slots:
         }
     }
 
-    // A number that cannot be stored is refused at Valider, named as it would
-    // be stored: nothing is written, nothing queued, and the window stays on
-    // what was typed; mended, it is saved with its key and its reminder.
+    // A number that cannot be stored is refused at Valider, quoted as it was
+    // typed: nothing is written, nothing queued, and the window stays on what
+    // was typed; mended, it is saved with its key and its reminder.
     void numeroRefuse()
     {
         DossierTravail d;
@@ -319,10 +320,9 @@ private slots:
         QTest::keyClicks(w.Text2, QStringLiteral("+44 7911 123456 789"));
         QTest::mouseClick(w.bt_valid, Qt::LeftButton);
         QVERIFY(w.isVisible());
-        QCOMPARE(messages->textes, QStringList{QStringLiteral("Le numéro de portable «\u00A0+447911123456789\u00A0» "
-                                                              "compte 16 caractères\u00A0: 15 au plus.\n\nRien "
-                                                              "n'est enregistré.")});
-        QCOMPARE(w.Text2->text(), QStringLiteral("+447911123456789"));
+        QCOMPARE(messages->textes, QStringList{*mobile::refus(QStringLiteral("+44 7911 123456 789"))});
+        QVERIFY(messages->textes.first().startsWith(QStringLiteral("Le numéro «\u00A0+44 7911 123456 789\u00A0»")));
+        QCOMPARE(w.Text2->text(), QStringLiteral("+44 7911 123456 789"));
         QCOMPARE(w.Text1->toPlainText(), QStringLiteral("Coupe"));
         QVERIFY(d.lit(k_rv).isEmpty());
         QVERIFY(d.lit(file()).isEmpty());

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -10,6 +11,7 @@
 #include "entry/core/sms.h"
 #include "entry/verifsmss.h"
 #include "rendez_vous_support.h"
+#include "shared/core/chemins.h"
 #include "shared/core/enreg.h"
 #include "testsupport.h"
 
@@ -73,7 +75,12 @@ private slots:
 
         verifsmss w(ctx, QStringLiteral("0611223344"));
         w.show();
-        QCOMPARE(w.windowTitle(), QStringLiteral("Gestionnaire de SMS"));
+        // The title names the number; a legend says what the marks mean at Fin.
+        QCOMPARE(w.windowTitle(), QStringLiteral("Gestionnaire de SMS \u2013 06 11 22 33 44"));
+        QVERIFY(w.legende_garde->isVisible() && w.legende_annule->isVisible());
+        QCOMPARE(w.legende_garde->text(), QStringLiteral("partira à son heure"));
+        QCOMPARE(w.legende_annule->text(), QStringLiteral("annulé à «\u00A0Fin\u00A0»"));
+        QCOMPARE(w.Label1->text(), QStringLiteral("Cliquez deux fois pour annuler ou garder"));
         QCOMPARE(w.lignes(), 51);
         QCOMPARE(w.cellule(0, 1) + w.cellule(0, 2) + w.cellule(0, 3), QStringLiteral("DateHeureMessage"));
         // Sorted by send moment; the other number and the cancelled line are not shown.
@@ -381,6 +388,69 @@ private slots:
         QCOMPARE(f.mid(512, 512), annule(avant, 1));
         QCOMPARE(f.mid(1024, 512), annule(avant, 2));
         QCOMPARE(f.mid(1536), avant.mid(1536));
+    }
+
+    // A message the manager marked is kept only while an appointment stands
+    // at the time it reminds of: a live one holding its key, in any staff
+    // member's file. Else the double click says why, the mark stays and Fin
+    // cancels the message; a staff file that cannot be read is told, and the
+    // mark stays too.
+    void garder_data()
+    {
+        QTest::addColumn<int>("collab"); // whose file holds the appointment, 0 no file
+        QTest::addColumn<QString>("cle");
+        QTest::addColumn<bool>("illisible");
+        QTest::addColumn<QString>("refus"); // what the double click says, empty when the message is kept
+        const QString vivant = QStringLiteral("151213:10H00:11H00");
+        const QString parti = QStringLiteral("Ce message rappelle le rendez-vous du 13/12/2015 à 10:00, qui n'est plus "
+                                             "à cette heure\u00A0: il a été déplacé ou effacé.\n\nIl ne peut pas être "
+                                             "gardé\u00A0: il sera annulé à «\u00A0Fin\u00A0».");
+        QTest::newRow("held") << 1 << vivant << false << "";
+        QTest::newRow("held by another staff member") << 3 << vivant << false << "";
+        QTest::newRow("deleted") << 1 << "----------" << false << parti;
+        QTest::newRow("moved away") << 1 << "" << false << parti;
+        QTest::newRow("no appointment") << 0 << "" << false << parti;
+        QTest::newRow("staff file unreadable")
+            << 1 << vivant << true
+            << "Le fichier «\u00A0qo_r0001.wdo\u00A0» ne peut pas être ouvert\u00A0: Input/output error.";
+    }
+    void garder()
+    {
+        QFETCH(int, collab);
+        QFETCH(QString, cle);
+        QFETCH(bool, illisible);
+        QFETCH(QString, refus);
+        DossierTravail d;
+        auto pannes = std::make_shared<Pannes>();
+        pannes->motif = QStringLiteral("qo_r0001");
+        ContexteLivre ctx(fabrique_defaillante(pannes));
+        const auto messages = capture_messages(ctx);
+        prepare(d, ctx);
+        // Saved twice: two messages under one key, the second marked.
+        queue(ctx, QStringLiteral("0611223344"), 10, 0, QStringLiteral("B"));
+        queue(ctx, QStringLiteral("0611223344"), 10, 0, QStringLiteral("A"));
+        if (collab != 0) {
+            Enreg tete(fiche_rv::longueur);
+            tete.setEntier(fiche_rv::rv_nombre, 1);
+            Enreg rv = fiche_rv::vierge();
+            rv.setTexte(fiche_rv::rv_cle, cle);
+            rv.setTexte(fiche_rv::rv_cle_sms, QStringLiteral("06112233441512131000"));
+            d.ecrit(nom_fichier_collab(QStringLiteral("qo_r"), collab), tete.octets() + rv.octets());
+        }
+        const QByteArray avant = d.lit(file());
+        verifsmss w(ctx, QStringLiteral("0611223344"));
+        w.show();
+        QVERIFY(w.croix(2));
+        pannes->illisible = illisible;
+        double_clic(w, 2, 0);
+        QCOMPARE(w.croix(2), !refus.isEmpty());
+        QCOMPARE(messages->textes, refus.isEmpty() ? QStringList() : QStringList{refus});
+        QTest::mouseClick(w.Image1, Qt::LeftButton);
+        QVERIFY(!w.isVisible());
+        QByteArray attendu = avant;
+        if (!refus.isEmpty())
+            attendu.replace(512, 512, annule(avant, 1)); // B, listed after A
+        QCOMPARE(d.lit(file()), attendu);
     }
 
     // A queue that can only be read is shown; an edit and Fin say why they

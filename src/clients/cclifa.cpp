@@ -10,6 +10,7 @@
 
 #include "clients/core/ges_cli.h"
 #include "clients/images_sexe.h"
+#include "entry/core/mobile.h"
 #include "shared/core/contexte.h"
 #include "shared/core/fichier_enreg.h"
 #include "shared/core/texte.h"
@@ -67,13 +68,14 @@ QLabel *legende(QWidget *parent, const QString &nom, const QString &texte, int t
     return l;
 }
 
-QLineEdit *champ(QWidget *parent, const QString &nom, int top, int largeur, int limite)
+QLineEdit *champ(QWidget *parent, const QString &nom, int top, int largeur, int limite,
+                 limite_saisie::Sorte sorte = limite_saisie::Sorte::texte)
 {
     auto *t = new QLineEdit(parent);
     t->setObjectName(nom);
     t->setGeometry(ecran::geo(2340, top, largeur, 420));
     t->setFont(ecran::police(k_sans_serif, 12));
-    limite_saisie::pose(t, limite);
+    limite_saisie::pose(t, limite, sorte);
     return t;
 }
 
@@ -152,7 +154,10 @@ cclifa::cclifa(ContexteLivre &contexte, QWidget *parent)
     legende(this, QStringLiteral("Label6"), QStringLiteral(" Code + Ville"), 4230);
     Text4 = champ(this, QStringLiteral("Text4"), 4230, 5000, 30);
     legende(this, QStringLiteral("Label13"), QStringLiteral(" Téléphone "), 4740);
-    Text7 = champ(this, QStringLiteral("Text7"), 4740, 2295, 15);
+    // The telephone takes a number typed whole, however it is written: it is
+    // stored as the reminders keep a number, which fits its 15 characters.
+    Text7 =
+        champ(this, QStringLiteral("Text7"), 4740, 2295, limite_saisie::sans_limite, limite_saisie::Sorte::telephone);
     legende(this, QStringLiteral("Label7"), QStringLiteral(" Date Naiss."), 5250);
     Text5 = champ(this, QStringLiteral("Text5"), 5250, 2295, 10);
     const QString saisie = QStringLiteral("background: %1;").arg(ecran::couleur(0xC0FFFF).name());
@@ -277,6 +282,14 @@ void cclifa::sauve()
         ferme(Accepted);
         return;
     }
+    // A telephone typed that is no number stays as typed, and nothing is written.
+    if (Text7->text() != m_montres[k_telephone]) {
+        if (const std::optional<QString> refus = mobile::refus(Text7->text())) {
+            (void)mini_97::question(ctx, this, 0, *refus);
+            Text7->setFocus();
+            return;
+        }
+    }
     // Read again right before the write: the salon's changes go over what
     // another program changed since; both changing a field is asked about.
     Enreg voulu = m_releve->lu();
@@ -319,8 +332,9 @@ bool cclifa::change(Enreg *e) const
     for (size_t i = 0; i < b.size(); ++i) {
         if (b[i].first->text() != m_montres[i]) {
             change = true;
+            const QString t = texte::trim_blancs(b[i].first->text());
             if (e)
-                e->setTexte(b[i].second, texte::trim_blancs(b[i].first->text()));
+                e->setTexte(b[i].second, i == k_telephone ? mobile::normalise(t) : t);
         }
     }
     // The title and the category shown for a blank title or a category out of

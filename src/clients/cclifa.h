@@ -3,7 +3,8 @@
 // addresses, town, telephone, birth date, title, statistic category). It closes
 // through its Valider button or Escape, and writes then only what the salon
 // changed: a card only looked at leaves the record as it was, a blank title and
-// category 0 included.
+// category 0 included. A telephone typed is stored as the reminders keep a
+// number (entry/core/mobile.h); one that is no number is refused.
 #include <QDialog>
 #include <array>
 #include <functional>
@@ -48,8 +49,10 @@ protected:
 
 private:
     void clic_sexe(int i);
-    // The boxes and the fields they are saved into.
+    // The boxes and the fields they are saved into; the telephone's place
+    // among them.
     std::array<std::pair<QLineEdit *, ChampTexte>, 6> boites() const;
+    static constexpr size_t k_telephone = 4;
     // Whether the salon changed anything; the fields changed are set into *e
     // when it is given.
     bool change(Enreg *e = nullptr) const;

@@ -32,6 +32,7 @@ const QString k_arial = QStringLiteral("Arial");
 constexpr qint32 k_fond_bande = 0xC0E0FF;
 constexpr qint32 k_fond_saisie = 0xC0FFFF;
 constexpr qint32 k_texte_aide = 0x0040C0;
+constexpr int k_police_mobile_min = 9; // pixels: the smallest the mobile number is shown
 
 using controles::etiquette;
 using controles::pose_fond;
@@ -188,6 +189,8 @@ void detarv::cree_controles()
     pose_fond(Text2, QPalette::Base, k_fond_saisie);
     Text2->installEventFilter(this);
     limite_saisie::pose(Text2, limite_saisie::sans_limite, limite_saisie::Sorte::telephone);
+    // A number typed with its blanks ("+33 6 12 34 56 78") shows whole.
+    controles::texte_entier(Text2, k_police_mobile_min);
 
     g1 = grille(this, QStringLiteral("g1"), geo(510, 5730, 6495, 5025), 501, 6, 11.25);
     connect(g1, &QTableWidget::cellClicked, this, &detarv::clic_g1);

@@ -64,8 +64,9 @@ public:
     using Ouvreur = std::function<void(ContexteLivre &, QWidget *)>;
     static void ouvre(ContexteLivre &ctx, QWidget *parent);
     // What the text box takes: the appointment's text field. The mobile number
-    // box takes a number as long as it is typed ("+33 6 12 34 56 78"): what is
-    // stored of it is checked at Valider, once blanks and marks are dropped.
+    // box takes a number as long as it is typed ("+33 (0)6 12 34 56 78"), and
+    // shows it whole: what is stored of it is checked at Valider, once blanks
+    // and marks are dropped.
     static constexpr int k_limite_texte = fiche_rv::rv_texte.largeur;
     // The duration box takes digits only, as many as the longest duration the
     // lists can give (99:59 less 00:00, 5999 minutes).
@@ -89,7 +90,8 @@ public:
     // cannot, and what it takes.
     bool heures_acceptees();
     // The mobile number box shows the number as it will be stored
-    // (mobile::normalise); whether it can be stored: the salon is told why not.
+    // (mobile::normalise), one that cannot be as it was typed; whether it can
+    // be stored: the salon is told why not.
     void normalise_mobile();
     bool mobile_accepte();
     // Takes in what was typed into the time lists and the duration box and not

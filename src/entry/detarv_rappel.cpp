@@ -88,6 +88,9 @@ void detarv::montre_telephone(const QString &telephone)
 
 void detarv::normalise_mobile()
 {
+    // A number that cannot be stored stays as typed, for Valider to name it.
+    if (!mobile::valable(Text2->text()))
+        return;
     const QString n = mobile::normalise(Text2->text());
     if (n != Text2->text())
         limite_saisie::montre(Text2, n);
@@ -95,9 +98,10 @@ void detarv::normalise_mobile()
 
 bool detarv::mobile_accepte()
 {
-    normalise_mobile();
     const std::optional<QString> refus = mobile::refus(Text2->text());
     if (refus)
         (void)mini_97::question(ctx, this, 0, *refus);
+    else
+        normalise_mobile();
     return !refus;
 }

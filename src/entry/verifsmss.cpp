@@ -13,6 +13,8 @@
 #include <QTableWidget>
 #include <array>
 
+#include "entry/core/cle_tenue.h"
+#include "entry/core/mobile.h"
 #include "entry/core/relecture_sms.h"
 #include "entry/core/sms.h"
 #include "shared/core/contexte.h"
@@ -64,6 +66,23 @@ QLabel *aide(QWidget *parent, const QString &nom, QRect r, const QString &texte)
     return l;
 }
 
+// One half of the legend of the marks, on a line over the frame: the mark's
+// picture, smaller, and what it means at "Fin".
+QLabel *legende(QWidget *parent, const QString &nom, int left, const QPixmap &marque, const QString &texte)
+{
+    using ecran::geo;
+    constexpr int k_haut = 9240, k_cote = 360, k_largeur = 2400;
+    auto *image = new QLabel(parent);
+    image->setObjectName(nom + QStringLiteral("_marque"));
+    image->setGeometry(geo(left, k_haut, k_cote, k_cote));
+    image->setPixmap(
+        marque.scaled(image->size() * marque.devicePixelRatio(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    QLabel *l = aide(parent, nom, geo(left + k_cote + 60, k_haut, k_largeur, k_cote), texte);
+    l->setWordWrap(false);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    return l;
+}
+
 } // namespace
 
 void verifsmss::ouvre(ContexteLivre &ctx, QWidget *parent, const QString &numero, const QString &cle_ancienne)
@@ -78,7 +97,8 @@ verifsmss::verifsmss(ContexteLivre &contexte, const QString &numero, const QStri
 {
     using ecran::geo;
     setObjectName(QStringLiteral("verifsmss"));
-    setWindowTitle(QStringLiteral("Gestionnaire de SMS"));
+    // The title names the number whose messages are listed.
+    setWindowTitle(QStringLiteral("Gestionnaire de SMS \u2013 %1").arg(mobile::lisible(numero)));
     setFont(ecran::police(k_arial, 12));
     QPalette p = palette();
     p.setColor(QPalette::Window, Qt::white);
@@ -112,9 +132,13 @@ verifsmss::verifsmss(ContexteLivre &contexte, const QString &numero, const QStri
             [this](int ligne, int colonne) { double_clic(ligne + 1, colonne); });
 
     Label1 = aide(this, QStringLiteral("Label1"), geo(150, 9630, 1875, 975),
-                  QStringLiteral("Cliquez deux fois pour annuler le message"));
+                  QStringLiteral("Cliquez deux fois pour annuler ou garder"));
     Label2 = aide(this, QStringLiteral("Label2"), geo(3360, 9630, 1905, 975),
                   QStringLiteral("Cliquez deux fois pour modifier le message "));
+    legende_garde = legende(this, QStringLiteral("legende_garde"), 7740, icc::lib().bt_okk(0),
+                            QStringLiteral("partira à son heure"));
+    legende_annule = legende(this, QStringLiteral("legende_annule"), 10620, icc::lib().bt_okk(1),
+                             QStringLiteral("annulé à «\u00A0Fin\u00A0»"));
     Shape1 = new QFrame(this);
     Shape1->setObjectName(QStringLiteral("Shape1"));
     Shape1->setGeometry(geo(7380, 9750, 5565, 675));
@@ -178,6 +202,7 @@ void verifsmss::chargement()
     QSet<std::pair<QString, QString>> vus;
     m_listes = messages;
     m_annules.assign(size_t(n), false);
+    m_marques.assign(size_t(n), false);
     for (int r = 1; r <= n; ++r) {
         const sms::Message &m = messages.at(r - 1);
         const std::pair<QString, QString> moment{texte::car(m.ligne, 80, 89), texte::car(m.ligne, 93, 97)};
@@ -187,6 +212,7 @@ void verifsmss::chargement()
         ecrit(r, col_numero, QString::number(m.k));
         const bool ancien = !m_cle_ancienne.isEmpty() && texte::car(m.ligne, 50, 69) == m_cle_ancienne;
         pose_marque(r, ancien || vus.contains(moment));
+        m_marques.at(size_t(r - 1)) = m_annules.at(size_t(r - 1));
         if (!ancien)
             vus.insert(moment);
     }
@@ -235,6 +261,8 @@ void verifsmss::double_clic(int r, int c)
     if (r < 1 || r > int(m_listes.size()))
         return; // a row without a message
     if (c == col_marque) {
+        if (m_annules.at(size_t(r - 1)) && !peut_garder(r))
+            return;
         pose_marque(r, !m_annules.at(size_t(r - 1)));
         return;
     }
@@ -265,6 +293,23 @@ void verifsmss::double_clic(int r, int c)
         mini_97::echec(ctx, this, modifie.echec());
         propose = *nouveau;
     }
+}
+
+bool verifsmss::peut_garder(int r)
+{
+    // A mark the salon set may be taken back; one the manager set is for a
+    // message that may remind of a time its appointment left.
+    if (!m_marques.at(size_t(r - 1)))
+        return true;
+    const Resultat<std::optional<QString>> refus =
+        refus_garde(ctx.fichiers, m_listes.at(r - 1), m_numero, m_cle_ancienne);
+    if (!refus) {
+        mini_97::echec(ctx, this, refus.echec());
+        return false;
+    }
+    if (*refus)
+        (void)mini_97::question(ctx, this, 0, **refus);
+    return !*refus;
 }
 
 void verifsmss::clic_fin()

@@ -1,9 +1,12 @@
 #pragma once
 // The SMS manager: the queued messages of one mobile number (the whole number,
-// as the reminders store it), with a mark each (keep or cancel), the messages
-// sent at the same minute as an earlier one marked for cancellation, and so the
-// messages of an appointment's former key; a double click flips a mark or edits
-// a message, "Fin" cancels the marked messages. It acts on the messages as it
+// as the reminders store it, named in the title), with a mark each (keep or
+// cancel, a legend saying what each means at "Fin"), the messages sent at the
+// same minute as an earlier one marked for cancellation, and so the messages
+// of an appointment's former key; a double click flips a mark or edits a
+// message, "Fin" cancels the marked messages. A message the manager marked
+// whose appointment no longer stands at the time it reminds of (moved,
+// deleted) cannot be kept: the double click says why. It acts on the messages as it
 // listed them (entry/core/relecture_sms.h): one the SMS module sent, marked or
 // changed meanwhile is left alone, and the salon told.
 #include <QDialog>
@@ -53,6 +56,7 @@ public:
 
     QTableWidget *g1;
     QLabel *Label1, *Label2, *Label3;
+    QLabel *legende_garde, *legende_annule; // what the tick and the cross mean at "Fin"
     QFrame *Shape1;
     QPushButton *Image1;
     QListWidget *List1;
@@ -69,6 +73,8 @@ private:
     void chargement();
     void ecrit(int r, int c, const QString &t);
     void pose_marque(int r, bool annule);
+    // Whether the mark of row r may be taken off: the salon is told why not.
+    bool peut_garder(int r);
 
     ContexteLivre &ctx;
     QString m_numero;
@@ -77,5 +83,6 @@ private:
     // window last wrote it), marked when m_annules[r - 1].
     QList<sms::Message> m_listes;
     std::vector<bool> m_annules;
+    std::vector<bool> m_marques; // the rows the manager marked as it listed them
     bool m_sortie = false;
 };

@@ -65,55 +65,62 @@ class TestRappelsSms : public QObject
     Q_OBJECT
 
 private slots:
-    // Numbers as salons type them, and client cards' telephones.
+    // Numbers as salons type them: what is stored, and whether it can be. A
+    // number that cannot be keeps what is not part of a number (the queue's
+    // older lines are compared by the same rule).
     void numeros_data()
     {
         QTest::addColumn<QString>("saisi");
         QTest::addColumn<QString>("stocke");
-        QTest::addColumn<QString>("refus"); // empty when it can be stored
+        QTest::addColumn<bool>("valable");
         const QString mobile = QStringLiteral("0612345678");
-        QTest::newRow("10 digits") << mobile << mobile << "";
-        QTest::newRow("blanks") << "06 12 34 56 78" << mobile << "";
-        QTest::newRow("dots") << "06.12.34.56.78" << mobile << "";
-        QTest::newRow("dashes and slashes") << "06-12/34-56/78" << mobile << "";
-        QTest::newRow("+33, 17 characters") << "+33 6 12 34 56 78" << mobile << "";
-        QTest::newRow("+33 and the national 0") << "+33 (0)6 12 34 56 78"
-                                                << "0(0)612345678"
-                                                << "Le numéro de portable «\u00A00(0)612345678\u00A0» n'est pas "
-                                                   "valable\u00A0: tapez ses chiffres, avec un «\u00A0+\u00A0» devant "
-                                                   "pour un numéro étranger.\n\nRien n'est enregistré.";
-        QTest::newRow("+33 06") << "+33 06 12 34 56 78" << mobile << "";
-        QTest::newRow("0033") << "0033 6 12 34 56 78" << mobile << "";
-        QTest::newRow("foreign") << "+44 7911 123456"
-                                 << "+447911123456"
-                                 << "";
-        QTest::newRow("16 characters") << "+44 7911 123456 789"
-                                       << "+447911123456789"
-                                       << "Le numéro de portable «\u00A0+447911123456789\u00A0» compte 16 "
-                                          "caractères\u00A0: 15 au plus.\n\nRien n'est enregistré.";
-        QTest::newRow("+ inside") << "06 12+34 56 78"
-                                  << "0612+345678"
-                                  << "Le numéro de portable «\u00A00612+345678\u00A0» n'est pas valable\u00A0: tapez "
-                                     "ses chiffres, avec un «\u00A0+\u00A0» devant pour un numéro étranger.\n\nRien "
-                                     "n'est enregistré.";
-        QTest::newRow("+ alone") << " + "
-                                 << "+"
-                                 << "Le numéro de portable «\u00A0+\u00A0» n'est pas valable\u00A0: tapez ses "
-                                    "chiffres, avec un «\u00A0+\u00A0» devant pour un numéro étranger.\n\nRien "
-                                    "n'est enregistré.";
-        QTest::newRow("+33 alone") << "+33"
-                                   << "+33"
-                                   << "";
+        QTest::newRow("10 digits") << mobile << mobile << true;
+        QTest::newRow("dots") << "06.12.34.56.78" << mobile << true;
+        QTest::newRow("dashes and slashes") << "06-12/34-56/78" << mobile << true;
+        QTest::newRow("+33 06") << "+33 06 12 34 56 78" << mobile << true;
+        QTest::newRow("0033 (0)") << "0033 (0)6 12 34 56 78" << mobile << true;
+        QTest::newRow("foreign, 15 characters") << "+1 234 567 890 1234"
+                                                << "+12345678901234" << true;
+        QTest::newRow("foreign, 8 digits") << "+354 1234 5"
+                                           << "+35412345" << true;
         QTest::newRow("none") << "   "
-                              << ""
-                              << "";
+                              << "" << true;
+        QTest::newRow("+33, a digit short") << "+33 6 12 34 56 7"
+                                            << "+3361234567" << false;
+        QTest::newRow("foreign, 7 digits") << "+354 1234"
+                                           << "+3541234" << false;
+        QTest::newRow("foreign, 0 after +") << "+06 12 34 56 78"
+                                            << "+0612345678" << false;
+        QTest::newRow("+ inside") << "06 12+34 56 78"
+                                  << "0612+345678" << false;
+        QTest::newRow("(0) elsewhere") << "06 (0)12 34 56 78"
+                                       << "06(0)12345678" << false;
+        QTest::newRow("+ alone") << " + "
+                                 << "+" << false;
+        QTest::newRow("9 digits") << "612345678"
+                                  << "612345678" << false;
     }
     void numeros()
     {
         QFETCH(QString, saisi);
-        QFETCH(QString, refus);
+        QFETCH(bool, valable);
         QTEST(mobile::normalise(saisi), "stocke");
-        QCOMPARE(mobile::refus(mobile::normalise(saisi)).value_or(QString()), refus);
+        QCOMPARE(mobile::valable(saisi), valable);
+        QCOMPARE(mobile::refus(saisi).has_value(), !valable);
+    }
+
+    // A refusal quotes what was typed and says what a number needs; a stored
+    // number is read in pairs.
+    void refusEtLecture()
+    {
+        QCOMPARE(
+            mobile::refus(QStringLiteral(" 06 12 34 ")).value_or(QString()),
+            QStringLiteral("Le numéro «\u00A006 12 34\u00A0» n'est pas valable\u00A0: un numéro français compte 10 "
+                           "chiffres et commence par 0 (ou par «\u00A0+33\u00A0» suivi de 9 chiffres)\u00A0; un "
+                           "numéro étranger commence par «\u00A0+\u00A0» suivi de 8 à 14 chiffres.\n\nRien n'est "
+                           "enregistré."));
+        QCOMPARE(mobile::lisible(QStringLiteral("0612345678")), QStringLiteral("06 12 34 56 78"));
+        QCOMPARE(mobile::lisible(QStringLiteral("+447911123456")), QStringLiteral("+447911123456"));
     }
 
     void telephones_data()
@@ -128,6 +135,8 @@ private slots:
                                          << "0612345678";
         QTest::newRow("foreign after a word") << "Tél. +44 7911 123456"
                                               << "+447911123456";
+        QTest::newRow("(0) after the country code") << "+44 (0)20 7946 0958"
+                                                    << "+442079460958";
         QTest::newRow("no digit") << "inconnu"
                                   << "";
     }

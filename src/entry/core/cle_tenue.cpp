@@ -1,5 +1,6 @@
 #include "entry/core/cle_tenue.h"
 
+#include <QDate>
 #include <QFileInfo>
 #include <algorithm>
 #include <cstring>
@@ -41,4 +42,40 @@ Resultat<bool> cle_tenue(const Magasin &m, const QString &cle, const QString &nu
     if (!echecs.isEmpty())
         return echecs.first();
     return tenue;
+}
+
+QString rendez_vous_de_cle(const QString &cle)
+{
+    // The key holds the number, the day "yymmdd" and the start "hhmm".
+    const QDate jour = QDate::fromString(QStringLiteral("20") + texte::car(cle, 11, 16), QStringLiteral("yyyyMMdd"));
+    if (!jour.isValid())
+        return QStringLiteral("le rendez-vous");
+    return QStringLiteral("le rendez-vous du %1 à %2:%3")
+        .arg(jour.toString(QStringLiteral("dd/MM/yyyy")), texte::car(cle, 17, 18), texte::car(cle, 19, 20));
+}
+
+Resultat<std::optional<QString>> refus_garde(Magasin &m, const sms::Message &msg, const QString &numero,
+                                             const QString &quittee)
+{
+    const QString cle = texte::car(msg.ligne, fiche_sms::ligne_cle.offset + 1,
+                                   fiche_sms::ligne_cle.offset + fiche_sms::ligne_cle.largeur);
+    if (texte::trim_blancs(cle).isEmpty())
+        return std::optional<QString>();
+    const QString suite = QStringLiteral("\n\nIl ne peut pas être gardé\u00A0: il sera annulé à «\u00A0Fin\u00A0».");
+    if (cle == quittee)
+        return std::optional<QString>(
+            QStringLiteral("Ce message rappelle %1, qui vient d'être déplacé.").arg(rendez_vous_de_cle(cle)) + suite);
+    const Resultat<QList<sms::Message>> en_file = sms::messages_de_cle(m, cle);
+    if (!en_file)
+        return en_file.echec();
+    // Every appointment, the one just saved included.
+    const Resultat<bool> tenue = cle_tenue(m, cle, numero, *en_file, QString(), -2);
+    if (!tenue)
+        return tenue.echec();
+    if (*tenue)
+        return std::optional<QString>();
+    return std::optional<QString>(
+        QStringLiteral("Ce message rappelle %1, qui n'est plus à cette heure\u00A0: il a été déplacé ou effacé.")
+            .arg(rendez_vous_de_cle(cle))
+        + suite);
 }

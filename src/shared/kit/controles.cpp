@@ -1,6 +1,8 @@
 #include "shared/kit/controles.h"
 
+#include <QLineEdit>
 #include <QPainter>
+#include <QStyle>
 #include <algorithm>
 
 #include "shared/kit/ecran.h"
@@ -41,6 +43,30 @@ void pose_etiquette(QLabel *l, const QString &nom, QRect r, const QString &texte
     l->setWordWrap(a_la_ligne);
     if (couleur)
         pose_fond(l, QPalette::WindowText, *couleur);
+}
+
+void texte_entier(QLineEdit *champ, int minimum)
+{
+    const QFont police = champ->font();
+    const auto ajuste = [champ, police, minimum](const QString &t) {
+        // The room the text has: the box less its frame, its text margins and
+        // the two pixels the box keeps on each side, and the caret.
+        const int cadre =
+            champ->hasFrame() ? champ->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, champ) : 0;
+        const QMargins m = champ->textMargins();
+        const int place = champ->width() - 2 * cadre - m.left() - m.right() - 2 * 2 - 1;
+        QFont f = police;
+        for (int taille = police.pixelSize(); taille > minimum; --taille) {
+            f.setPixelSize(taille);
+            if (QFontMetrics(f).horizontalAdvance(t) <= place)
+                break;
+            f.setPixelSize(taille - 1);
+        }
+        if (f != champ->font())
+            champ->setFont(f);
+    };
+    QObject::connect(champ, &QLineEdit::textChanged, champ, ajuste);
+    ajuste(champ->text());
 }
 
 } // namespace controles

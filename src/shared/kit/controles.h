@@ -9,6 +9,8 @@
 
 #include "shared/kit/ecran.h"
 
+class QLineEdit;
+
 namespace controles {
 
 // Sets one colour role of a widget's palette to a stored colour.
@@ -17,6 +19,11 @@ void pose_fond(QWidget *w, QPalette::ColorRole role, qint32 couleur);
 void fond_opaque(QWidget *w, qint32 couleur);
 // A line one pixel thick (`r` in pixels): a frame filled with a stored colour.
 QFrame *filet(QWidget *parent, const QString &nom, QRect r, qint32 couleur);
+
+// A one-line box that shows its whole text: while the text is wider than the
+// box, its font is made smaller, down to `minimum` pixels; else it keeps the
+// font it had when this was set.
+void texte_entier(QLineEdit *champ, int minimum);
 
 // What etiquette() sets on a label it has made.
 void pose_etiquette(QLabel *l, const QString &nom, QRect r, const QString &texte, const QFont &police, Qt::Alignment a,

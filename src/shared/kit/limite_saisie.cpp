@@ -32,7 +32,7 @@ bool admis(limite_saisie::Sorte sorte, QChar c, qsizetype pos, QStringView suite
             return false;
         return chiffre(c) || (c == u'-' && pos == 0);
     case Sorte::telephone:
-        return chiffre(c) || c == u' ' || c == u'+' || c == u'.' || c == u'-' || c == u'/';
+        return chiffre(c) || c == u' ' || c == u'+' || c == u'.' || c == u'-' || c == u'/' || c == u'(' || c == u')';
     }
     return true;
 }

@@ -26,7 +26,7 @@ inline constexpr int sans_limite = std::numeric_limits<int>::max();
 // What a one-line box holds: any text; a whole number, of which only digits
 // (`positif`), or digits after a leading minus sign (`entier`), can be typed or
 // pasted; a telephone number, digits grouped by blanks, dots, dashes or
-// slashes, "+" in front.
+// slashes, "+" in front, "(0)" after the country code.
 enum class Sorte { texte, positif, entier, telephone };
 
 // What a box of this kind keeps of `insere`, typed or pasted at `pos` of `reste`
