@@ -380,7 +380,7 @@ private slots:
         QCOMPARE(rendez_vous, 1);
         QCOMPARE(zones(b), QStringLiteral("2:1 2:2"));
         QCOMPARE(d.lit(QStringLiteral("qo_r0001.wdo")).mid(512, 20), QByteArray(20, ' '));
-        QCOMPARE(d.lit(QStringLiteral("qo_r0002.wdo")).mid(2 * 512, 20), QByteArray("260310:14H30:10H15  "));
+        QCOMPARE(d.lit(QStringLiteral("qo_r0002.wdo")).mid(2 * 512, 20), QByteArray("260310:14H30:15H15  "));
     }
 };
 

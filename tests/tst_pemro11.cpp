@@ -262,7 +262,8 @@ private slots:
     }
 
     // Pick the 09H30 of staff 1, drop it 100 twips below the line of 14 in staff
-    // 2's column: the old key is blanked, the copy appended to staff 2 at 14H30.
+    // 2's column: the copy appended to staff 2 at 14H30, the old key blanked,
+    // before the appointment window opens on the copy.
     void deplacement()
     {
         Planning p;
@@ -300,9 +301,13 @@ private slots:
         const QByteArray f2 = d.lit(QStringLiteral("qo_r0002.wdo"));
         QCOMPARE(f2.size(), 4 * 512);
         QCOMPARE(entier_le(f2, fiche_rv::rv_nombre.offset), 3);
-        const QByteArray nouveau = f2.mid(3 * 512, 512);
-        QCOMPARE(nouveau.left(20), QByteArray("260310:14H30:10H15  "));
-        QCOMPARE(nouveau.mid(20), avant1.mid(2 * 512 + 20, 492)); // text, colour, frame... as they were
+        // The copy stands whole: its day, its start dropped, its end after
+        // its length (the key's, none stored), its day of the year.
+        Enreg nouveau(512, f2.mid(3 * 512, 512));
+        QCOMPARE(nouveau.texte(fiche_rv::rv_cle), QStringLiteral("260310:14H30:15H15  "));
+        QCOMPARE(nouveau.entier(fiche_rv::rv_jour_an), 3 * 31 + 10);
+        nouveau.setEntier(fiche_rv::rv_jour_an, 0);
+        QCOMPARE(nouveau.octets().mid(20), avant1.mid(2 * 512 + 20, 492)); // text, colour, frame... as they were
 
         // The board is redrawn: the moved appointment stands in staff 2's column.
         QCOMPARE(w.nb_zones(), 2);

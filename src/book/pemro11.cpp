@@ -456,28 +456,3 @@ void pemro11::prend(const planning::zone &z)
     montre_indice(QStringLiteral("Cliquez sur le planning ou deplacer le rendez vous !"));
     pose_mode(mode::depot);
 }
-
-void pemro11::transfert(int cible, int y)
-{
-    pose_mode(mode::normal);
-    Label1->clear();
-    Label1->hide();
-    if (!m_pris)
-        return; // nothing was picked since the board opened
-
-    const Releve pris = *m_pris;
-    m_pris.reset();
-    const Resultat<planning::Deplacement> copie =
-        planning::deplace(ctx, m_pris_collab, pris, cible, planning::heure_sous(y, m_geo, ctx.heure_debut));
-    if (!copie || copie->num == 0) {
-        if (!copie)
-            mini_97::echec(ctx, this, copie.echec());
-        else
-            (void)mini_97::question(ctx, this, 0, copie->refus + QStringLiteral("\n\nRien n'est transféré."));
-        chargement();
-        return;
-    }
-    m_nouveau = copie->num;
-    fenetres::ouvre<detarv>(ctx, this);
-    chargement();
-}
