@@ -141,13 +141,16 @@ private slots:
         const auto messages = capture_messages(ctx);
         QVERIFY(livre.chargement());
         livre.show();
-        QString heures; // what the window showed
-        if (!autre_jour)
-            sur_modale(QStringLiteral("detarv"), [&](QWidget *m) {
-                auto *w = static_cast<detarv *>(m);
+        // The appointment window, if it opens: its hours noted, then Valider.
+        QString heures;
+        QTimer t;
+        QObject::connect(&t, &QTimer::timeout, &t, [&] {
+            if (auto *w = qobject_cast<detarv *>(QApplication::activeModalWidget()); w && heures.isEmpty()) {
                 heures = w->Combo1->currentText() + u':' + w->Combo2->currentText();
-                QTest::mouseClick(w->bt_valid, Qt::LeftButton);
-            });
+                QTimer::singleShot(0, w->bt_valid, [b = w->bt_valid] { QTest::mouseClick(b, Qt::LeftButton); });
+            }
+        });
+        t.start(10);
         int cases = -1; // what the board or the day shows afterwards
         if (planning) {
             pemro11 b(ctx);
@@ -226,8 +229,8 @@ private slots:
         attendu.setTexte(fiche_rv::rv_texte, QStringLiteral("Mme Durand couleur"));
         attendu.setTexte(fiche_rv::rv_cle_sms, cle_sms);
         QCOMPARE(d.lit(k_rv), avec_compte({attendu}, 1, fiche_rv::rv_nombre, 512));
-        QCOMPARE(d.lit(file()),
-                 file_de({message(QStringLiteral("**"), 3), enreg(file_avant, 3), message(ligne(jour, heure, minute))}));
+        QCOMPARE(d.lit(file()), file_de({message(QStringLiteral("**"), 3), enreg(file_avant, 3),
+                                         message(ligne(jour, heure, minute))}));
     }
 
     // Her window is open; the host deletes her, then the salon presses
@@ -256,8 +259,9 @@ private slots:
 
     // Validated again unchanged: the same message is queued once more, marked
     // by the manager. While the manager shows both, the SMS module sends the
-    // first and removes its line, the second moving up into its place. Fin
-    // cancels the one left: she gets the reminder once, and nothing is said.
+    // messages due at that minute (hers and the other client's) and removes
+    // their lines: the second of hers moves up into the first's place. Fin
+    // cancels it: she gets the reminder once, and nothing is said.
     void envoye_sous_le_gestionnaire()
     {
         DossierTravail d;
@@ -274,9 +278,8 @@ private slots:
                 t.stop();
                 for (int r = 1; r < v->lignes() && !v->cellule(r, verifsmss::col_numero).isEmpty(); ++r)
                     lignes += v->cellule(r, verifsmss::col_numero) + (v->croix(r) ? u'x' : u'v') + u' ';
-                // The module sends message 1: its line goes, those after it move up.
-                const QByteArray f = d.lit(file());
-                d.ecrit(file(), file_de({enreg(f, 3), enreg(f, 4)}));
+                // The module sends messages 1 and 2: their lines go, the one after moves up.
+                d.ecrit(file(), file_de({enreg(d.lit(file()), 4)}));
                 QTest::mouseClick(v->Image1, Qt::LeftButton);
             } else if (auto *w = qobject_cast<detarv *>(m); w && !valide) {
                 valide = true;
@@ -284,11 +287,10 @@ private slots:
             }
         });
         t.start(10);
-        const QByteArray avant = d.lit(file());
         fenetres::ouvre<detarv>(ctx, nullptr);
         QCOMPARE(lignes, QStringLiteral("1v 3x "));
         QCOMPARE(messages->textes, QStringList());
-        QCOMPARE(d.lit(file()), file_de({enreg(avant, 3), message(QStringLiteral("**"), 3)}));
+        QCOMPARE(d.lit(file()), file_de({message(QStringLiteral("**"), 3)}));
     }
 };
 

@@ -153,7 +153,8 @@ private slots:
         QTest::addColumn<Fin>("fin");
         for (bool jour : {false, true})
             for (bool rappel : {true, false})
-                for (auto [f, nom] : {std::pair{Fin::valide, "validated"}, {Fin::abandonne, "backed out"},
+                for (auto [f, nom] : {std::pair{Fin::valide, "validated"},
+                                      {Fin::abandonne, "backed out"},
                                       {Fin::tue, "killed with the window open"}})
                     QTest::addRow("%s, %s, %s", jour ? "next day" : "Julie", rappel ? "reminder" : "no reminder", nom)
                         << jour << rappel << f;
@@ -213,8 +214,9 @@ private slots:
         b.chargement();
         b.show();
         QTest::mouseClick(b.bt_trans, Qt::LeftButton);
-        QTest::mouseClick(b.p1, Qt::LeftButton, {}, px((b.zone_rv().at(0).x1 + b.zone_rv().at(0).x2) / 2,
-                                                       (b.zone_rv().at(0).y1 + b.zone_rv().at(0).y2) / 2));
+        QTest::mouseClick(
+            b.p1, Qt::LeftButton, {},
+            px((b.zone_rv().at(0).x1 + b.zone_rv().at(0).x2) / 2, (b.zone_rv().at(0).y1 + b.zone_rv().at(0).y2) / 2));
         if (jour_suivant)
             QTest::mouseClick(b.Picture3, Qt::LeftButton);
         const int colonne = jour_suivant ? 0 : 1;
@@ -227,8 +229,8 @@ private slots:
             // Validated again unchanged: the same message queued once more,
             // marked by the manager at its minute and cancelled at Fin.
             QCOMPARE(m.lignes, QStringLiteral("3v 4x"));
-            apres.file = fichier({annule(0), enreg(avant.file, 3), message(ligne(jour, cle_sms)), annule(3)},
-                                 fiche_sms::nb_sms);
+            apres.file =
+                fichier({annule(0), enreg(avant.file, 3), message(ligne(jour, cle_sms)), annule(3)}, fiche_sms::nb_sms);
         } else {
             QCOMPARE(m.lignes, QStringLiteral("-"));
         }
@@ -244,10 +246,7 @@ private slots:
     // nothing is written until the salon chooses to move her all the same;
     // then she is moved with her new reminder key, as a save would store it,
     // and the queue, which cannot take a message, is left as it was.
-    void rappel_non_annule_data()
-    {
-        deux_reponses();
-    }
+    void rappel_non_annule_data() { deux_reponses(); }
     void rappel_non_annule()
     {
         QFETCH(int, bouton);
@@ -265,8 +264,9 @@ private slots:
         b.chargement();
         b.show();
         QTest::mouseClick(b.bt_trans, Qt::LeftButton);
-        QTest::mouseClick(b.p1, Qt::LeftButton, {}, px((b.zone_rv().at(0).x1 + b.zone_rv().at(0).x2) / 2,
-                                                       (b.zone_rv().at(0).y1 + b.zone_rv().at(0).y2) / 2));
+        QTest::mouseClick(
+            b.p1, Qt::LeftButton, {},
+            px((b.zone_rv().at(0).x1 + b.zone_rv().at(0).x2) / 2, (b.zone_rv().at(0).y1 + b.zone_rv().at(0).y2) / 2));
         QTest::mouseClick(b.p1, Qt::LeftButton, {}, px(100 + 5000 + 2500, 1000 + 7 * 667 + 100));
 
         const QString echec = QStringLiteral("Le fichier «\u00A0%1\u00A0» ne peut pas être écrit\u00A0: Permission "
@@ -322,8 +322,9 @@ private slots:
         b.chargement();
         b.show();
         QTest::mouseClick(b.bt_trans, Qt::LeftButton);
-        QTest::mouseClick(b.p1, Qt::LeftButton, {}, px((b.zone_rv().at(0).x1 + b.zone_rv().at(0).x2) / 2,
-                                                       (b.zone_rv().at(0).y1 + b.zone_rv().at(0).y2) / 2));
+        QTest::mouseClick(
+            b.p1, Qt::LeftButton, {},
+            px((b.zone_rv().at(0).x1 + b.zone_rv().at(0).x2) / 2, (b.zone_rv().at(0).y1 + b.zone_rv().at(0).y2) / 2));
         QTest::mouseClick(b.p1, Qt::LeftButton, {}, px(100 + 5000 + 2500, 1000 + 7 * 667 + 100));
 
         const QString echec = QStringLiteral("Le fichier «\u00A0%1\u00A0» ne peut pas être écrit\u00A0: No space left "
@@ -337,8 +338,8 @@ private slots:
             return;
         }
         QCOMPARE(messages->textes,
-                 QStringList{echec
-                             + QStringLiteral("\n\nLe rendez-vous est transféré, mais son rappel SMS ne partira pas.")});
+                 QStringList{
+                     echec + QStringLiteral("\n\nLe rendez-vous est transféré, mais son rappel SMS ne partira pas.")});
         QCOMPARE(d.lit(k_rv2).mid(512, 20), QByteArray("151214:14H30:15H30  "));
         QCOMPARE(d.lit(file()), fichier({annule(0), enreg(avant.file, 3)}, fiche_sms::nb_sms));
     }

@@ -243,8 +243,8 @@ private slots:
     // is left, and told.
     void jumeaux_data()
     {
-        QTest::addColumn<int>("retire");     // the line the module removes, 0 none
-        QTest::addColumn<bool>("deux");      // both marked
+        QTest::addColumn<int>("retire");         // the line the module removes, 0 none
+        QTest::addColumn<bool>("deux");          // both marked
         QTest::addColumn<QList<int>>("annules"); // the places cancelled, in the queue as the module left it
         QTest::addColumn<int>("laisses");
         QTest::newRow("nothing sent") << 0 << false << QList<int>{2} << 0;
