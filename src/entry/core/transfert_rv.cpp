@@ -1,6 +1,8 @@
 #include "entry/core/transfert_rv.h"
 
+#include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "entry/core/mobile.h"
 #include "entry/core/sauve_rv.h"
