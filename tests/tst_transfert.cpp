@@ -237,6 +237,8 @@ private slots:
         QCOMPARE(lit(d), apres);
         QCOMPARE(d.existe(carte_rv::k_nom), fin != Fin::tue);
         // The board shows her where she went.
+        if (fin == Fin::valide && rappel)
+            capture(b, jour_suivant ? QStringLiteral("transfert_jour_suivant") : QStringLiteral("transfert_julie"));
         QCOMPARE(b.nb_zones(), 1);
         QCOMPARE(b.zone_rv().at(0).collab, jour_suivant ? 1 : 2);
         QCOMPARE(b.zone_rv().at(0).num_rv, jour_suivant ? 2 : 1);
