@@ -7,7 +7,6 @@
 #include <QPushButton>
 #include <QTableWidget>
 
-#include "book/pemro11.h"
 #include "entry/core/sms.h"
 #include "entry/detarv.h"
 #include "entry/verifsmss.h"
@@ -15,13 +14,12 @@
 #include "modales_sms.h"
 #include "rendez_vous_support.h"
 #include "shared/kit/date_97.h"
-#include "shared/kit/ecran.h"
-#include "shared/kit/evenements.h"
 
 // The reminder of an appointment whose day, start or mobile number a save
 // changes: the message queued under its former key does not go out as it was.
-// The appointment window is opened on a reminder booked without a client, from
-// the day or from the staff board; the queue file is read byte for byte.
+// The appointment window is opened on a reminder booked without a client; the
+// queue file is read byte for byte. (The staff board moves the reminder with
+// the appointment at the drop: tst_transfert.)
 namespace {
 
 const QDate k_jour(2015, 12, 14); // a Monday
@@ -60,7 +58,6 @@ QByteArray annule(qint32 etat)
 // 11:00; message 3, another number's. `decal`: the weekday offsets.
 void prepare(DossierTravail &d, ContexteLivre &ctx, bool dossier, bool rappels, const QString &decal = {})
 {
-    set_pointeur(Qt::ArrowCursor);
     prepare_agenda(d);
     if (!decal.isEmpty())
         ecrit_parametre(k_jour_pla, decal);
@@ -94,12 +91,7 @@ void prepare(DossierTravail &d, ContexteLivre &ctx, bool dossier, bool rappels, 
         QVERIFY(ajoute_sms(ctx, sms::ligne_rappel(m, p, modele, decal)).ok());
 }
 
-QPoint px(int x, int y)
-{
-    return {ecran::px(x), ecran::px(y)};
-}
-
-enum class Changement { aucun, debut, jour, mobile, sans_mobile, planning };
+enum class Changement { aucun, debut, jour, mobile, sans_mobile };
 // The SMS folder: there, never there, or there at the load and gone before the save.
 enum class Dossier { present, absent, parti };
 
@@ -155,10 +147,6 @@ private slots:
         QTest::newRow("SMS folder gone") << Changement::debut << Dossier::parti << true << ""
                                          << "06112233441512141045"
                                          << "-" << -1 << -2;
-        // Moved on the board to staff member 2 at 14:30, then validated.
-        QTest::newRow("from the board") << Changement::planning << Dossier::present << true << ""
-                                        << "06112233441512141430"
-                                        << "1x 4v 2v" << 3 << -1;
     }
     void suitLeRendezVous()
     {
@@ -180,7 +168,6 @@ private slots:
         Modales m;
         switch (changement) {
         case Changement::aucun:
-        case Changement::planning:
             break;
         case Changement::debut:
             m.change = [](detarv &w) { QTest::mouseClick(w.sminu[9], Qt::LeftButton); }; // 45 minutes
@@ -203,19 +190,8 @@ private slots:
             };
             break;
         }
-        QString fichier = QStringLiteral("qo_r0001.wdo");
-        if (changement == Changement::planning) {
-            pemro11 b(ctx);
-            b.chargement();
-            b.show();
-            QTest::mouseClick(b.bt_trans, Qt::LeftButton);
-            const planning::zone &z = b.zone_rv().at(0);
-            QTest::mouseClick(b.p1, Qt::LeftButton, {}, px((z.x1 + z.x2) / 2, (z.y1 + z.y2) / 2));
-            QTest::mouseClick(b.p1, Qt::LeftButton, {}, px(100 + 5000 + 2500, 1000 + 7 * 667 + 100)); // 14:30
-            fichier = QStringLiteral("qo_r0002.wdo");
-        } else {
-            fenetres::ouvre<detarv>(ctx, nullptr);
-        }
+        const QString fichier = QStringLiteral("qo_r0001.wdo");
+        fenetres::ouvre<detarv>(ctx, nullptr);
         QVERIFY(m.valide);
         QCOMPARE(m.mobile, QStringLiteral("0611223344"));
         QTEST(m.lignes, "lignes");

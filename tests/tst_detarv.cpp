@@ -31,13 +31,13 @@ class TestDetarv : public QObject
     static void clic(QWidget *w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
     static QLabel *zone(detarv &w, const QString &nom) { return w.Picture2->findChild<QLabel *>(nom); }
 
-    // An existing appointment 2 of the file: 14:30 to 15:15 on 1 December, not
+    // An existing appointment 2 of the file: 14:30 to 15:15 on 14 December, not
     // boxed, green, client 12, with a stored duration `duree`.
     static Enreg existant(qint32 duree)
     {
         using namespace fiche_rv;
         Enreg e = vierge();
-        e.setTexte(rv_cle, QStringLiteral("151201:14H30:15H15"));
+        e.setTexte(rv_cle, QStringLiteral("151214:14H30:15H15"));
         e.setTexte(rv_texte, QStringLiteral("  Couleur\r\nsoin  "));
         e.setEntier(rv_duree, duree);
         e.setEntier(rv_cadre, 0);
@@ -45,7 +45,7 @@ class TestDetarv : public QObject
         e.setEntier(rv_client, 12);
         e.setEntier(rv_long1, 77);
         e.setTexte(rv_libre, QStringLiteral("libre"));
-        e.setTexte(rv_cle_sms, QStringLiteral("0611223344151201143"));
+        e.setTexte(rv_cle_sms, QStringLiteral("0611223344151214143"));
         return e;
     }
     // A new appointment at `heure` in an empty file of its own, its window

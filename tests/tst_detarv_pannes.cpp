@@ -22,15 +22,15 @@ class TestDetarvPannes : public QObject
 
     static constexpr const char *k_fichier = "qo_r0003.wdo";
 
-    // Two appointments of 1 December, each with its reminder; the second's,
+    // Two appointments of 14 December, each with its reminder; the second's,
     // 14:30 to 15:15, is queued.
     static QByteArray deux_rendez_vous()
     {
         Enreg tete(fiche_rv::longueur);
         tete.setEntier(fiche_rv::rv_nombre, 2);
         QByteArray b = tete.octets();
-        for (const auto &[cle, cle_sms] : {std::pair{"151201:09H00:09H20", "06112233441512010900"},
-                                           std::pair{"151201:14H30:15H15", "06112233441512141430"}}) {
+        for (const auto &[cle, cle_sms] : {std::pair{"151214:09H00:09H20", "06112233441512140900"},
+                                           std::pair{"151214:14H30:15H15", "06112233441512141430"}}) {
             Enreg e = fiche_rv::vierge();
             e.setTexte(fiche_rv::rv_cle, QString::fromLatin1(cle));
             e.setTexte(fiche_rv::rv_texte, QStringLiteral("Couleur"));

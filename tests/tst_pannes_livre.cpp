@@ -155,7 +155,7 @@ private slots:
         // The board shows both columns; the move is refused, and so is the choice
         // of a staff member, which leaves the board open.
         QString avant_deplacement, apres_deplacement;
-        bool reste_ouvert = false;
+        bool reste_ouvert = false, normal = false;
         sur_modale(QStringLiteral("pemro11"), [&](QWidget *m) {
             auto *b = static_cast<pemro11 *>(m);
             avant_deplacement = zones(*b);
@@ -163,6 +163,7 @@ private slots:
             apres_deplacement = zones(*b);
             QTest::mouseClick(b->p1, Qt::LeftButton, {}, px(100 + 2 * 5000 + 2000, 5000)); // Marc's column
             reste_ouvert = b->isVisible();
+            normal = b->mode_courant() == pemro11::mode::normal;
             QTest::mouseClick(b->command1, Qt::LeftButton);
         });
         ctx.date_courante = QDateTime(k_jour, QTime(9, 0)); // the week left it on Monday
@@ -178,7 +179,7 @@ private slots:
                      QStringLiteral(
                          "Le fichier «\u00A0W_intlog.wdo\u00A0» ne peut pas être écrit\u00A0: Permission denied.")}));
         QCOMPARE(rendez_vous, 0);
-        QCOMPARE(pemro11::mode_courant(), pemro11::mode::normal);
+        QVERIFY(normal);
         QTRY_VERIFY_WITH_TIMEOUT(w.pageg(0)->isVisibleTo(&w), 2000); // the reload after the board
 
         // The search finds what is stored.
@@ -374,12 +375,12 @@ private slots:
         QCOMPARE(entier_le(d.lit(QStringLiteral("qo_r0002.wdo")), fiche_rv::rv_nombre.offset), 1);
         // Redrawn as it was; the next move goes through.
         QCOMPARE(zones(b), QStringLiteral("1:1 2:1"));
-        QCOMPARE(pemro11::mode_courant(), pemro11::mode::normal);
+        QCOMPARE(b.mode_courant(), pemro11::mode::normal);
         deplace_premier_vers_julie(&b);
         QCOMPARE(rendez_vous, 1);
         QCOMPARE(zones(b), QStringLiteral("2:1 2:2"));
         QCOMPARE(d.lit(QStringLiteral("qo_r0001.wdo")).mid(512, 20), QByteArray(20, ' '));
-        QCOMPARE(d.lit(QStringLiteral("qo_r0002.wdo")).mid(2 * 512, 20), QByteArray("260310:14H30:10H15  "));
+        QCOMPARE(d.lit(QStringLiteral("qo_r0002.wdo")).mid(2 * 512, 20), QByteArray("260310:14H30:15H15  "));
     }
 };
 

@@ -262,7 +262,8 @@ private slots:
     }
 
     // Pick the 09H30 of staff 1, drop it 100 twips below the line of 14 in staff
-    // 2's column: the old key is blanked, the copy appended to staff 2 at 14H30.
+    // 2's column: the copy appended to staff 2 at 14H30, the old key blanked,
+    // before the appointment window opens on the copy.
     void deplacement()
     {
         Planning p;
@@ -280,14 +281,14 @@ private slots:
         w.chargement();
         w.show();
         QTest::mouseClick(w.bt_trans, Qt::LeftButton);
-        QCOMPARE(pemro11::mode_courant(), pemro11::mode::choix);
+        QCOMPARE(w.mode_courant(), pemro11::mode::choix);
         QVERIFY(w.Label1->isVisibleTo(&w));
         QTest::mouseClick(w.p1, Qt::LeftButton, {}, centre(w.zone_rv().at(0)));
-        QCOMPARE(pemro11::mode_courant(), pemro11::mode::depot);
+        QCOMPARE(w.mode_courant(), pemro11::mode::depot);
         QCOMPARE(w.Label1->text(), QStringLiteral("Cliquez sur le planning ou deplacer le rendez vous !"));
         QTest::mouseClick(w.p1, Qt::LeftButton, {}, px(100 + 5000 + 2500, 1000 + 7 * 667 + 100));
         QCOMPARE(ouvertures, 1);
-        QCOMPARE(pemro11::mode_courant(), pemro11::mode::normal);
+        QCOMPARE(w.mode_courant(), pemro11::mode::normal);
         QVERIFY(!w.Label1->isVisibleTo(&w));
         QCOMPARE(w.nouveau_rv(), 3); // staff 2 had two appointments
 
@@ -300,9 +301,13 @@ private slots:
         const QByteArray f2 = d.lit(QStringLiteral("qo_r0002.wdo"));
         QCOMPARE(f2.size(), 4 * 512);
         QCOMPARE(entier_le(f2, fiche_rv::rv_nombre.offset), 3);
-        const QByteArray nouveau = f2.mid(3 * 512, 512);
-        QCOMPARE(nouveau.left(20), QByteArray("260310:14H30:10H15  "));
-        QCOMPARE(nouveau.mid(20), avant1.mid(2 * 512 + 20, 492)); // text, colour, frame... as they were
+        // The copy stands whole: its day, its start dropped, its end after
+        // its length (the key's, none stored), its day of the year.
+        Enreg nouveau(512, f2.mid(3 * 512, 512));
+        QCOMPARE(nouveau.texte(fiche_rv::rv_cle), QStringLiteral("260310:14H30:15H15  "));
+        QCOMPARE(nouveau.entier(fiche_rv::rv_jour_an), 3 * 31 + 10);
+        nouveau.setEntier(fiche_rv::rv_jour_an, 0);
+        QCOMPARE(nouveau.octets().mid(20), avant1.mid(2 * 512 + 20, 492)); // text, colour, frame... as they were
 
         // The board is redrawn: the moved appointment stands in staff 2's column.
         QCOMPARE(w.nb_zones(), 2);
@@ -386,7 +391,7 @@ private slots:
         QTest::mouseClick(w.p1, Qt::LeftButton, {}, centre(w.zone_rv().at(0)));
         QTest::mouseClick(w.p1, Qt::LeftButton, {}, centre(w.zone_rv().at(0)));
         QCOMPARE(messages->textes, QStringList{QStringLiteral("il y a deja un rendez vous a cet heure !")});
-        QCOMPARE(pemro11::mode_courant(), pemro11::mode::normal);
+        QCOMPARE(w.mode_courant(), pemro11::mode::normal);
         QVERIFY(!w.Label1->isVisibleTo(&w));
         QCOMPARE(d.lit(QStringLiteral("qo_r0001.wdo")), avant1);
         QCOMPARE(d.lit(QStringLiteral("qo_r0002.wdo")), avant2);
@@ -399,25 +404,29 @@ private slots:
         QTest::mouseClick(w.p1, Qt::LeftButton, {}, px(100 + 5000 + 2500, 1000 + 7 * 667 + 100));
         QCOMPARE(messages->textes.last(),
                  QStringLiteral("Un autre programme a effacé ce rendez-vous.\n\nRien n'est transféré."));
-        QCOMPARE(pemro11::mode_courant(), pemro11::mode::normal);
+        QCOMPARE(w.mode_courant(), pemro11::mode::normal);
         QCOMPARE(d.lit(QStringLiteral("qo_r0001.wdo")), efface);
         QCOMPARE(d.lit(QStringLiteral("qo_r0002.wdo")), avant2);
         QCOMPARE(w.nb_zones(), 1);
         QCOMPARE(w.zone_rv().at(0).collab, 2);
         d.ecrit(QStringLiteral("qo_r0001.wdo"), avant1);
 
-        // The transfer button twice: back to normal. A drop with nothing picked
-        // (the board opened in drop mode) writes nothing either.
+        // The transfer button twice: back to normal. The mode is the board's
+        // own: a board opened while another one waits for a drop starts
+        // normal, and the program's pointer is left alone.
         QTest::mouseClick(w.bt_trans, Qt::LeftButton);
         QTest::mouseClick(w.bt_trans, Qt::LeftButton);
-        QCOMPARE(pemro11::mode_courant(), pemro11::mode::normal);
+        QCOMPARE(w.mode_courant(), pemro11::mode::normal);
         QVERIFY(!w.Label1->isVisibleTo(&w));
-        set_pointeur(Qt::WhatsThisCursor);
+        QTest::mouseClick(w.bt_trans, Qt::LeftButton);
+        QTest::mouseClick(w.p1, Qt::LeftButton, {}, centre(w.zone_rv().at(0)));
+        QCOMPARE(w.mode_courant(), pemro11::mode::depot);
+        QCOMPARE(w.p1->cursor().shape(), Qt::WhatsThisCursor);
         pemro11 autre(p.ctx);
         autre.chargement();
-        autre.show();
-        QTest::mouseClick(autre.p1, Qt::LeftButton, {}, px(100 + 2500, 5000));
-        QCOMPARE(pemro11::mode_courant(), pemro11::mode::normal);
+        QCOMPARE(autre.mode_courant(), pemro11::mode::normal);
+        QCOMPARE(autre.p1->cursor().shape(), Qt::ArrowCursor);
+        QCOMPARE(pointeur(), Qt::ArrowCursor);
         QCOMPARE(d.lit(QStringLiteral("qo_r0001.wdo")), avant1);
         QCOMPARE(d.lit(QStringLiteral("qo_r0002.wdo")), avant2);
     }

@@ -292,15 +292,19 @@ void pemro11::dessine_planning()
 // ---- under the mouse: the hover panel, opening an appointment, making a
 // column's staff member current, moving an appointment
 
-pemro11::mode pemro11::mode_courant()
+void pemro11::pose_mode(mode m)
 {
-    switch (pointeur()) {
-    case Qt::UpArrowCursor:
-        return mode::choix;
-    case Qt::WhatsThisCursor:
-        return mode::depot;
-    default:
-        return mode::normal; // the arrow, or whatever shape nothing has set yet
+    m_mode = m;
+    switch (m) {
+    case mode::normal:
+        p1->setCursor(Qt::ArrowCursor);
+        break;
+    case mode::choix:
+        p1->setCursor(Qt::UpArrowCursor);
+        break;
+    case mode::depot:
+        p1->setCursor(Qt::WhatsThisCursor);
+        break;
     }
 }
 
@@ -364,11 +368,11 @@ void pemro11::survole(int x, int y)
 void pemro11::clic_trans()
 {
     if (mode_courant() != mode::normal) {
-        set_pointeur(Qt::ArrowCursor);
+        pose_mode(mode::normal);
         Label1->hide();
         return;
     }
-    set_pointeur(Qt::UpArrowCursor);
+    pose_mode(mode::choix);
     montre_indice(QStringLiteral("Cliquez sur le rendez-vous à transférer"));
 }
 
@@ -412,7 +416,7 @@ void pemro11::clic_case(const planning::zone &z)
         prend(z);
         break;
     case mode::depot:
-        set_pointeur(Qt::ArrowCursor);
+        pose_mode(mode::normal);
         (void)mini_97::question(ctx, this, 0, QStringLiteral("il y a deja un rendez vous a cet heure !"));
         Label1->hide();
         break;
@@ -450,30 +454,5 @@ void pemro11::prend(const planning::zone &z)
     m_pris_collab = z.collab;
     m_pris = Releve::rendez_vous(z.num_rv, *lu);
     montre_indice(QStringLiteral("Cliquez sur le planning ou deplacer le rendez vous !"));
-    set_pointeur(Qt::WhatsThisCursor);
-}
-
-void pemro11::transfert(int cible, int y)
-{
-    set_pointeur(Qt::ArrowCursor);
-    Label1->clear();
-    Label1->hide();
-    if (!m_pris)
-        return; // nothing was picked since the board opened
-
-    const Releve pris = *m_pris;
-    m_pris.reset();
-    const Resultat<planning::Deplacement> copie =
-        planning::deplace(ctx, m_pris_collab, pris, cible, planning::heure_sous(y, m_geo, ctx.heure_debut));
-    if (!copie || copie->num == 0) {
-        if (!copie)
-            mini_97::echec(ctx, this, copie.echec());
-        else
-            (void)mini_97::question(ctx, this, 0, copie->refus + QStringLiteral("\n\nRien n'est transféré."));
-        chargement();
-        return;
-    }
-    m_nouveau = copie->num;
-    fenetres::ouvre<detarv>(ctx, this);
-    chargement();
+    pose_mode(mode::depot);
 }

@@ -37,9 +37,11 @@ public:
     // Draws the board from what charge_tableau read.
     void dessine_planning();
 
-    // The board's mode, held in the program-wide pointer shape.
+    // The board's mode: a click opens an appointment (normal), picks one to
+    // move (choix) or drops the one picked (depot). Each board starts normal;
+    // the pointer over the drawing shows the mode.
     enum class mode { normal, choix, depot };
-    static mode mode_courant();
+    mode mode_courant() const { return m_mode; }
 
     // What the drawing left for the pointer.
     const planning::geometrie &geo() const { return m_geo; }
@@ -90,8 +92,10 @@ private:
     void transfert(int cible, int y);
     void montre_indice(const QString &texte);
     void efface_panneau();
+    void pose_mode(mode m);
 
     ContexteLivre &ctx;
+    mode m_mode = mode::normal;
     planning::geometrie m_geo;
     // The appointments of each staff column (1..nb_collab; 0 unused).
     QVector<QList<RendezVous>> m_colonnes;

@@ -364,8 +364,17 @@ void detarv::charge_rv()
                                                      "programme l'a déplacé chez un autre collaborateur."));
         return;
     }
-    m_releve = Releve::rendez_vous(ctx.num_rv, *lu);
     const RendezVous rv = RendezVous::depuis(*lu, ctx.num_rv);
+    // Nor one another program moved to another day since the caller drew it:
+    // the window would write the day it was drawn on back over the move.
+    if (const QDate jour = rv.date(); jour.isValid() && jour != ctx.date_courante.date()) {
+        m_ouvrable = false;
+        (void)mini_97::question(ctx, parentWidget(), 0,
+                                QStringLiteral("Un autre programme a déplacé ce rendez-vous au %1 à %2.")
+                                    .arg(jour.toString(QStringLiteral("dd/MM/yyyy")), rv.debut));
+        return;
+    }
+    m_releve = Releve::rendez_vous(ctx.num_rv, *lu);
     m_texte_lu = rv_fichier::lit_texte(*lu);
     limite_saisie::montre(Text1, m_texte_lu.montre);
     m_texte_lu.montre = Text1->toPlainText();

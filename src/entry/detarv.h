@@ -175,19 +175,24 @@ private:
     // read again right before, and what another program did to it since is
     // weighed (relecture). A save writes the salon's changes over the other
     // program's: nothing when the salon leaves it as it stands, a new entry
-    // when the file no longer holds it. A deletion is asked again when the
-    // other program changed it: false when nothing is deleted.
-    Resultat<std::optional<rv_fichier::Sauvegarde>> ecrit_rv(rv_fichier::Saisie &s);
-    Resultat<bool> efface_rv();
+    // when the file no longer holds it. The reminder it replaces (`ancien`)
+    // is the one of the record as read last, the one it queues that of the
+    // record written: before the write, the former key's messages that the
+    // SMS manager will not show are cancelled (`gestionnaire`: it will show
+    // the others); when they cannot be, the salon chooses to save all the
+    // same or not (the failure answered then), and the record is read again
+    // after the answer. A deletion is asked again when the other program
+    // changed it; nothing is deleted when the salon leaves it, or when the
+    // other program deleted it already.
+    Resultat<std::optional<rv_fichier::Sauvegarde>> ecrit_rv(rv_fichier::Saisie &s, AncienRappel &ancien,
+                                                             bool &gestionnaire);
+    enum class Effacement { fait, deja_fait, laisse };
+    Resultat<Effacement> efface_rv();
 
-    // The reminder of a save (detarv_rappel.cpp). Before the appointment is
-    // written, the messages of its former key that the SMS manager will not
-    // show are cancelled: on a failure the salon chooses to save all the same
-    // or not (the failure answered then). When the appointment cannot be
-    // written they are put back. Once it is written, its reminder is queued
-    // and the SMS manager opens, showing the former key's messages marked when
-    // `gestionnaire`.
-    Statut annule_ancien_rappel(AncienRappel &ancien, bool gestionnaire);
+    // The reminder of a save (detarv_rappel.cpp). When the appointment cannot
+    // be written, the former key's messages cancelled are put back. Once it
+    // is written, its reminder is queued and the SMS manager opens, showing
+    // the former key's messages marked when `gestionnaire`.
     void remet_ancien_rappel(AncienRappel &ancien);
     void rappel(const rv_fichier::Saisie &s, AncienRappel &ancien, bool gestionnaire);
     // The deleted appointment's reminder cancelled, unless another appointment

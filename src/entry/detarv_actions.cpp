@@ -127,12 +127,11 @@ Resultat<bool> detarv::sauve_rv()
     // The number as stored: the key and the queue line hold the same one, the
     // one the SMS manager looks for.
     s.mobile = mobile::normalise(Text2->text());
-    // The reminder queued under the key read, when this save stores another.
-    AncienRappel ancien(m_cle_sms_rv, m_mobile_lu, rv_fichier::cle_saisie(s), s.mobile);
-    const bool gestionnaire = ancien.a_suivre() && ancien.gestionnaire_prevu(ctx);
-    if (Statut a = annule_ancien_rappel(ancien, gestionnaire); !a)
-        return a.echec();
-    const Resultat<std::optional<rv_fichier::Sauvegarde>> r = ecrit_rv(s);
+    // The reminder queued under the key the file holds, when this save stores
+    // another: settled right before the write.
+    AncienRappel ancien({}, {}, {}, {}); // none for a new appointment
+    bool gestionnaire = false;
+    const Resultat<std::optional<rv_fichier::Sauvegarde>> r = ecrit_rv(s, ancien, gestionnaire);
     if (!r || !*r) {
         remet_ancien_rappel(ancien);
         return r ? Resultat<bool>(false) : Resultat<bool>(r.echec());
@@ -190,7 +189,7 @@ void detarv::clic_annul()
         m_occupe = false;
         return;
     }
-    const Resultat<bool> efface = efface_rv();
+    const Resultat<Effacement> efface = efface_rv();
     if (!efface) {
         // Nothing deleted: the window stays open on the appointment, unless the
         // salon chooses to leave it as it is.
@@ -199,12 +198,14 @@ void detarv::clic_annul()
             sortie();
         return;
     }
-    if (!*efface) {
+    if (*efface == Effacement::laisse) {
         sortie(); // left as another program left it
         return;
     }
-    ctx.laisse_evenements();
+    if (*efface == Effacement::fait)
+        ctx.laisse_evenements();
     ctx.num_rv = 0;
+    // Deleted, by the salon or already by another program: its reminder goes.
     annule_rappel_efface();
     sortie();
 }

@@ -13,17 +13,6 @@
 #include "shared/kit/mini_97.h"
 #include "shared/kit/ouvertures.h"
 
-Statut detarv::annule_ancien_rappel(AncienRappel &ancien, bool gestionnaire)
-{
-    const Statut s = ancien.annule(ctx, gestionnaire);
-    if (s)
-        return {};
-    if (mini_97::question(ctx, this, 4, ancien.question_enregistrer(s.echec())) != mini_97::reponse_valider)
-        return s;
-    ancien.laisse();
-    return {};
-}
-
 void detarv::remet_ancien_rappel(AncienRappel &ancien)
 {
     if (Statut s = ancien.remet(ctx); !s)

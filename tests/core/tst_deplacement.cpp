@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "book/core/pemro11_journee.h"
+#include "entry/core/transfert_rv.h"
 #include "shared/core/contexte.h"
 #include "shared/core/enreg.h"
 #include "shared/core/releve.h"
@@ -21,6 +22,14 @@ QByteArray fichier(int n)
     }
     return b;
 }
+// The copy the board writes when the appointment is dropped at 14 h on its
+// own day, 10 March 2026.
+planning::Copie a_14h(ContexteLivre &ctx)
+{
+    return [&ctx](const Enreg &maintenant) -> Resultat<Enreg> {
+        return TransfertRv(ctx, maintenant, QDate(2026, 3, 10), 14).copie();
+    };
+}
 } // namespace
 
 class TestDeplacement : public QObject
@@ -30,7 +39,8 @@ private slots:
     // The board's move writes four times: the target's count, its blank entry,
     // the copy, then the old record's blanked key. Whichever fails, and even
     // half written, both files stay as they were: the appointment is neither
-    // lost nor doubled.
+    // lost nor doubled. So when the copy cannot be made (its old reminder
+    // cannot be cancelled), after the count and the blank entry are written.
     void deplacementEnEchec_data()
     {
         QTest::addColumn<int>("ecriture");
@@ -41,6 +51,7 @@ private slots:
             QTest::addRow("write %d, half written", e) << e << true << 0;
         }
         QTest::addRow("write 4, the source's last record present in part") << 4 << false << 100;
+        QTest::addRow("no copy") << 0 << false << 0;
     }
 
     void deplacementEnEchec()
@@ -58,9 +69,14 @@ private slots:
         ContexteLivre ctx(fabrique_defaillante(pannes));
         ctx.pause = nullptr;
         const Enreg pris(512, source.mid(2 * 512, 512));
-        const Resultat<planning::Deplacement> r = planning::deplace(ctx, 1, Releve::rendez_vous(2, pris), 2, 14);
+        const Echec refus{Echec::Quoi::ecriture, QStringLiteral("wmesanev.wdo"), QStringLiteral("disque plein")};
+        const planning::Copie copie =
+            ecriture > 0 ? a_14h(ctx) : planning::Copie([&refus](const Enreg &) { return Resultat<Enreg>(refus); });
+        const Resultat<planning::Deplacement> r = planning::deplace(ctx, 1, Releve::rendez_vous(2, pris), 2, copie);
         QVERIFY(!r);
         QCOMPARE(r.echec().quoi, Echec::Quoi::ecriture);
+        if (ecriture == 0)
+            QCOMPARE(r.echec().fichier, refus.fichier);
         QCOMPARE(d.lit("qo_r0001.wdo"), source);
         QCOMPARE(d.lit("qo_r0002.wdo"), cible);
     }
@@ -68,7 +84,8 @@ private slots:
     // The host writes the picked appointment before the drop, or while the
     // move lets events run (after the target's count is raised): deleted,
     // moved away or moved, it is not moved and both files stay as the host
-    // left them; its text changed, the copy takes the host's text.
+    // left them; its text changed, the copy takes the host's text. The copy
+    // is made from the record as it stands then.
     void hote_entre_le_choix_et_le_depot_data()
     {
         QTest::addColumn<QString>("cle");
@@ -109,7 +126,7 @@ private slots:
             d.ecrit("qo_r0001.wdo", chez_hote);
 
         const Resultat<planning::Deplacement> r =
-            planning::deplace(ctx, 1, Releve::rendez_vous(2, Enreg(512, source.mid(2 * 512, 512))), 2, 14);
+            planning::deplace(ctx, 1, Releve::rendez_vous(2, Enreg(512, source.mid(2 * 512, 512))), 2, a_14h(ctx));
         QVERIFY(r.ok());
         QCOMPARE(r->refus, refus);
         QCOMPARE(d.lit("qo_r0001.wdo").size(), source.size());
@@ -121,7 +138,8 @@ private slots:
         }
         QCOMPARE(r->num, 2);
         Enreg copie = hote;
-        copie.setTexte(fiche_rv::rv_cle, QStringLiteral("260310:14H30:10H15"));
+        copie.setTexte(fiche_rv::rv_cle, QStringLiteral("260310:14H30:15H15"));
+        copie.setEntier(fiche_rv::rv_jour_an, 3 * 31 + 10);
         QCOMPARE(d.lit("qo_r0002.wdo"),
                  fichier(1).replace(fiche_rv::rv_nombre.offset, 4, QByteArray("\x02\0\0\0", 4)) + copie.octets());
         hote.setTexte(fiche_rv::rv_cle, QString());

@@ -244,28 +244,56 @@ private slots:
         QCOMPARE(d.lit(file()), attendu);
     }
 
-    // Two listed messages alike (the same appointment validated twice): the
-    // one kept stands where it was; the marked one, gone with the module's
-    // removal, is not taken for it.
+    // Two listed messages alike (the same appointment validated twice), the
+    // second marked, or both; the module sends one of them and removes its
+    // line (or neither) before Fin. The queue cannot tell which went: a
+    // marked one takes the line left, wherever it stands, and one marked is
+    // never left to go out in place of the one sent. Only what finds no line
+    // is left, and told.
+    void jumeaux_data()
+    {
+        QTest::addColumn<int>("retire");         // the line the module removes, 0 none
+        QTest::addColumn<bool>("deux");          // both marked
+        QTest::addColumn<QList<int>>("annules"); // the places cancelled, in the queue as the module left it
+        QTest::addColumn<int>("laisses");
+        QTest::newRow("nothing sent") << 0 << false << QList<int>{2} << 0;
+        QTest::newRow("the kept one sent") << 1 << false << QList<int>{1} << 0;
+        QTest::newRow("the marked one sent") << 2 << false << QList<int>{1} << 0;
+        QTest::newRow("both marked, nothing sent") << 0 << true << QList<int>{1, 2} << 0;
+        QTest::newRow("both marked, one sent") << 1 << true << QList<int>{1} << 1;
+    }
     void jumeaux()
     {
+        QFETCH(int, retire);
+        QFETCH(bool, deux);
+        QFETCH(QList<int>, annules);
+        QFETCH(int, laisses);
         DossierTravail d;
         ContexteLivre ctx;
         QVERIFY(ouvre_dossier_sms(d, ctx));
         const QString numero = QStringLiteral("0611223344");
         queue(ctx, numero, 10, QStringLiteral("Rappel"));
         queue(ctx, numero, 10, QStringLiteral("Rappel"));
+        queue(ctx, numero, 11, QStringLiteral("Onze"));
         QVERIFY(ouvre_sms(ctx));
         const QList<sms::Message> listes = sms::messages_du_numero(ctx.fichiers, numero).valeur_ou({});
-        d.ecrit(file(), sans(d.lit(file()), 2));
-        const QByteArray avant = d.lit(file());
-        QList<sms::Message> laisses;
-        QVERIFY(sms::annule_listes(ctx.fichiers, listes, {1}, laisses).ok());
-        QCOMPARE(laisses.size(), 1);
-        QCOMPARE(d.lit(file()), avant);
-        QCOMPARE(sms::texte_laisses(laisses, true),
-                 QStringLiteral("Le message du 13/12/2015 à 10:00 au 0611223344 a été envoyé ou changé par le module "
-                                "SMS depuis son affichage\u00A0: il n'est pas annulé."));
+        QCOMPARE(listes.size(), 3);
+        if (retire != 0)
+            d.ecrit(file(), sans(d.lit(file()), retire));
+        QByteArray attendu = d.lit(file());
+        for (int k : annules)
+            attendu = change(attendu, k, [](Enreg &e) {
+                e.setTexte(texte_sms, QStringLiteral("**"));
+                e.setEntier(etat_sms, 3);
+            });
+        QList<sms::Message> l;
+        QVERIFY(sms::annule_listes(ctx.fichiers, listes, deux ? QList<qsizetype>{0, 1} : QList<qsizetype>{1}, l).ok());
+        QCOMPARE(d.lit(file()), attendu);
+        QCOMPARE(l.size(), laisses);
+        if (laisses != 0)
+            QCOMPARE(sms::texte_laisses(l, true),
+                     QStringLiteral("Le message du 13/12/2015 à 10:00 au 0611223344 a été envoyé ou changé par le "
+                                    "module SMS depuis son affichage\u00A0: il n'est pas annulé."));
     }
 };
 

@@ -18,6 +18,7 @@
 #include "entry/core/sauve_rv.h"
 #include "entry/core/sms.h"
 #include "entry/core/temps_rv.h"
+#include "entry/core/transfert_rv.h"
 #include "fuzz_support.h"
 #include "shared/core/contexte.h"
 #include "shared/core/parametres.h"
@@ -239,8 +240,10 @@ void deplace(Cas &c, Choix &ch)
     ContexteLivre ctx(c.disque.fabrique());
     ctx.pause = nullptr;
     Enreg copie(c.longueur, enreg_de(c.avant, c.longueur, num + 1));
-    const Resultat<planning::Deplacement> r =
-        planning::deplace(ctx, 1, Releve::rendez_vous(num, copie), meme ? 1 : 2, heure);
+    const QDate jour(2026, 3, 10);
+    const Resultat<planning::Deplacement> r = planning::deplace(
+        ctx, 1, Releve::rendez_vous(num, copie), meme ? 1 : 2,
+        [&](const Enreg &maintenant) -> Resultat<Enreg> { return TransfertRv(ctx, maintenant, jour, heure).copie(); });
     const QByteArray &src = c.disque.fichier(source);
     if (r && r->num == 0) {
         EXIGE(etat_cle(copie.octets().constData()) != EtatCle::vivant && !r->refus.isEmpty());
@@ -257,8 +260,11 @@ void deplace(Cas &c, Choix &ch)
         return;
     }
     EXIGE(etat_cle(copie.octets().constData()) == EtatCle::vivant);
-    const QString cle = copie.texte(fiche_rv::rv_cle);
-    copie.setTexte(fiche_rv::rv_cle, cle.left(7) + texte::deux_chiffres(heure) + cle.mid(9));
+    // The copy: the day, the start and the end set, the rest as it was.
+    const Enreg arrivee = TransfertRv(ctx, copie, jour, heure).copie();
+    EXIGE(arrivee.texte(fiche_rv::rv_cle).startsWith(QStringLiteral("260310:") + texte::deux_chiffres(heure) + u'H'));
+    EXIGE(arrivee.octets().mid(20, 422) == copie.octets().mid(20, 422));
+    copie = arrivee;
     Enreg ancien(c.longueur, enreg_de(c.avant, c.longueur, num + 1));
     ancien.setTexte(fiche_rv::rv_cle, QString(20, u' '));
     QByteArray src_attendu = c.avant;

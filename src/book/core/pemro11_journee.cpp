@@ -167,7 +167,7 @@ Colonnes charge_colonnes(ContexteLivre &ctx, const QDate &jour)
     return c;
 }
 
-Resultat<Deplacement> deplace(ContexteLivre &ctx, int source, const Releve &pris, int cible, int heure)
+Resultat<Deplacement> deplace(ContexteLivre &ctx, int source, const Releve &pris, int cible, const Copie &copie)
 {
     const qint64 k = pris.entree() + 1;
     const auto relu = [&pris](FichierEnreg &f) { return pris.relit(f, pris.lu(), Releve::Acte::deplace); };
@@ -198,11 +198,13 @@ Resultat<Deplacement> deplace(ContexteLivre &ctx, int source, const Releve &pris
         a->annule();
         return e ? Resultat<Deplacement>(Deplacement{0, e->message}) : Resultat<Deplacement>(e.echec());
     }
-    Enreg copie = e->maintenant;
-    const QString cle = copie.texte(fiche_rv::rv_cle);
-    copie.setTexte(fiche_rv::rv_cle, cle.left(7) + texte::deux_chiffres(heure) + cle.mid(9));
-    if (Statut c = a->ecrit(copie); !c)
+    const Resultat<Enreg> c = copie(e->maintenant);
+    if (!c) {
+        a->annule();
         return c.echec();
+    }
+    if (Statut ecrit = a->ecrit(*c); !ecrit)
+        return ecrit.echec();
 
     // The old record loses its key once the copy stands in the target file. A
     // write cut short leaves the record as it was (the store puts it back), so

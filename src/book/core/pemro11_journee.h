@@ -150,16 +150,21 @@ struct Deplacement {
     int num = 0;
     QString refus;
 };
+// The copy to write into the target file, made from the appointment as its
+// file holds it right before the writes (its new day, start and end, and
+// whatever goes with them); a failure stops the move before any of it is
+// written.
+using Copie = std::function<Resultat<Enreg>(const Enreg &maintenant)>;
 // Moves the appointment `pris` (as read at the pick) of staff member `source`
-// to staff member `cible`, starting at `heure` (its minutes and end as they
-// were): a blank entry is appended to the target's file (its count first,
-// then the pause for window events, then the entry); the appointment is read
-// again, and unless another program deleted or moved it since the pick, its
-// copy as it now stands is written into the new entry, then the old record's
-// key becomes blanks. The book's appointment file is left on the target's
-// file, num_collab and num_rv on the copy. When any step fails or the move is
-// refused, the target's new entry is taken back and the old record keeps its
-// key.
-Resultat<Deplacement> deplace(ContexteLivre &ctx, int source, const Releve &pris, int cible, int heure);
+// to staff member `cible`: a blank entry is appended to the target's file
+// (its count first, then the pause for window events, then the entry); the
+// appointment is read again, and unless another program deleted or moved it
+// since the pick, `copie` of it as it now stands is written into the new
+// entry, then the old record's key becomes blanks. A crash between the two
+// writes leaves two whole copies, never none and never half of one. The
+// book's appointment file is left on the target's file, num_collab and num_rv
+// on the copy. When any step fails or the move is refused, the target's new
+// entry is taken back and the old record keeps its key.
+Resultat<Deplacement> deplace(ContexteLivre &ctx, int source, const Releve &pris, int cible, const Copie &copie);
 
 } // namespace planning

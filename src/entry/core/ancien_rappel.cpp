@@ -45,7 +45,9 @@ Statut AncienRappel::annule(ContexteLivre &ctx, bool gestionnaire)
     }
     if (siens.isEmpty())
         return {};
-    const Resultat<bool> tenue = cle_tenue(ctx.fichiers, m_cle, m_numero_lu, *l, ctx.fichiers.rv.chemin(), ctx.num_rv);
+    const bool ouvert = m_chemin.isEmpty();
+    const Resultat<bool> tenue = cle_tenue(ctx.fichiers, m_cle, m_numero_lu, *l,
+                                           ouvert ? ctx.fichiers.rv.chemin() : m_chemin, ouvert ? ctx.num_rv : m_num);
     if (!tenue)
         return tenue.statut();
     if (*tenue) {
@@ -85,6 +87,11 @@ QString AncienRappel::rappel() const
 QString AncienRappel::question_enregistrer(const Echec &e) const
 {
     return non_annule(e) + QStringLiteral("\n\nEnregistrer le rendez-vous quand même\u00A0?");
+}
+
+QString AncienRappel::question_transferer(const Echec &e) const
+{
+    return non_annule(e) + QStringLiteral("\n\nTransférer le rendez-vous quand même\u00A0?");
 }
 
 QString AncienRappel::non_annule(const Echec &e) const

@@ -44,9 +44,17 @@ public:
     // Cancels the old messages, except, when the manager opens for the new
     // reminder (`gestionnaire`), those of its number, which it shows; none
     // when another appointment of any staff member than the one open
-    // (ctx.num_rv of ctx.fichiers.rv) holds the old key. SMS files that cannot
-    // be opened (no SMS folder) are a failure: the messages may still go out.
+    // (ctx.num_rv of ctx.fichiers.rv, or the one given to exclut) holds the
+    // old key. SMS files that cannot be opened (no SMS folder) are a failure:
+    // the messages may still go out.
     Statut annule(ContexteLivre &ctx, bool gestionnaire);
+    // The appointment whose reminder this is: entry `num` of the file at
+    // `chemin`, when it is not the one open.
+    void exclut(const QString &chemin, qint64 num)
+    {
+        m_chemin = chemin;
+        m_num = num;
+    }
     // A deleted appointment's reminder, `cle` as its record held it and
     // `numero` the whole number as read (empty: the queue's): its messages
     // cancelled as annule does. What the salon is to be told when they cannot
@@ -61,6 +69,7 @@ public:
     // What the salon is told when the old messages cannot be cancelled: before
     // the save, with the question whether to save all the same; after it.
     QString question_enregistrer(const Echec &e) const;
+    QString question_transferer(const Echec &e) const;
     QString non_annule(const Echec &e) const;
     // When the messages cancelled cannot be put back: which ones will not go out.
     QString non_remis(const Echec &e) const;
@@ -73,5 +82,7 @@ private:
     QString m_numero_lu;     // the whole number the old messages go to
     QString m_numero;        // the whole number the new reminder goes to, empty for none
     bool m_a_suivre = false; // false too once the old key is found held elsewhere
+    QString m_chemin;        // the appointment's file, empty: the one open
+    qint64 m_num = 0;
     sms::Annulation m_annulation;
 };

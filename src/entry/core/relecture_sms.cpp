@@ -50,64 +50,63 @@ Resultat<Retrouves> retrouve(FichierEnreg &f, const QList<Message> &listes, cons
     if (!n)
         return n.echec();
     const qint64 fin = std::min(*n, f.nbPresents() - 1);
-    // The places where a listed message stands as listed: none of them is
-    // taken for another one.
-    QList<qint64> en_place(listes.size(), 0);
+    // The targets standing at their place as listed.
+    QList<qint64> places(cibles.size(), 0);
     QSet<qint64> prises;
-    for (qsizetype i = 0; i < listes.size(); ++i) {
-        const qint64 k = listes.at(i).k;
-        if (k < 1 || k > fin)
+    for (qsizetype c = 0; c < cibles.size(); ++c) {
+        const Message &m = listes.at(cibles.at(c));
+        if (m.k < 1 || m.k > fin || prises.contains(m.k))
             continue;
-        const Resultat<Enreg> e = f.lit(k + 1);
+        const Resultat<Enreg> e = f.lit(m.k + 1);
         if (!e)
             return e.echec();
-        if (inchange(listes.at(i), {k, e->texte(texte_sms), e->entier(etat_sms)})) {
-            en_place[i] = k;
-            prises.insert(k);
+        if (inchange(m, {m.k, e->texte(texte_sms), e->entier(etat_sms)})) {
+            places[c] = m.k;
+            prises.insert(m.k);
         }
     }
-    // The targets not at their place, looked for in one scan: the same key and
-    // send time, as listed, at a place no listed message holds; the nearest
-    // before their old place first, as lines move up.
+    // The others, looked for in one scan: a line as listed (its key and send
+    // time among what inchange compares) that no other target takes. Lines
+    // alike are one message as far as the queue can tell: where the module
+    // sent one of several alike, the target takes the line left, wherever it
+    // stands, so that it is not left to go out twice. The nearest before the
+    // old place first, as lines move up, then the nearest after it.
     QList<qsizetype> cherchees;
-    for (qsizetype i : cibles)
-        if (en_place.at(i) == 0)
-            cherchees << i;
-    QList<qint64> trouvees(listes.size(), 0);
+    for (qsizetype c = 0; c < cibles.size(); ++c)
+        if (places.at(c) == 0)
+            cherchees << c;
     if (!cherchees.isEmpty()) {
+        QList<QList<qint64>> candidats(cherchees.size());
         Parcours p(f, 2, fin + 1);
         while (p.suivant()) {
             const qint64 k = p.numero() - 1;
             if (prises.contains(k))
                 continue;
             const Message lu{k, p.texte(texte_sms), p.entier(etat_sms)};
-            for (qsizetype i : cherchees) {
-                const qint64 avant = trouvees.at(i);
-                const qint64 ancienne = listes.at(i).k;
-                // Nearer before the old place, then nearer after it.
-                const auto rang = [ancienne, fin](qint64 j) {
-                    return j < ancienne ? ancienne - j : fin + j - ancienne;
-                };
-                // Its key and send time are among what inchange compares.
-                if ((avant == 0 || rang(k) < rang(avant)) && inchange(listes.at(i), lu))
-                    trouvees[i] = k;
-            }
+            for (qsizetype j = 0; j < cherchees.size(); ++j)
+                if (inchange(listes.at(cibles.at(cherchees.at(j))), lu))
+                    candidats[j] << k;
         }
         if (!p.statut())
             return p.statut().echec();
+        for (qsizetype j = 0; j < cherchees.size(); ++j) {
+            const qint64 ancienne = listes.at(cibles.at(cherchees.at(j))).k;
+            const auto rang = [ancienne, fin](qint64 k) { return k < ancienne ? ancienne - k : fin + k - ancienne; };
+            qint64 meilleure = 0;
+            for (qint64 k : std::as_const(candidats.at(j)))
+                if (!prises.contains(k) && (meilleure == 0 || rang(k) < rang(meilleure)))
+                    meilleure = k;
+            if (meilleure != 0) {
+                places[cherchees.at(j)] = meilleure;
+                prises.insert(meilleure);
+            }
+        }
     }
     Retrouves r;
-    QSet<qint64> donnees;
-    for (qsizetype i : cibles) {
-        qint64 k = en_place.at(i) ? en_place.at(i) : trouvees.at(i);
-        if (donnees.contains(k))
-            k = 0; // two targets found on one line: the second one is left alone
-        if (k != 0)
-            donnees.insert(k);
-        else
-            r.laisses << listes.at(i);
-        r.places << k;
-    }
+    r.places = places;
+    for (qsizetype c = 0; c < cibles.size(); ++c)
+        if (places.at(c) == 0)
+            r.laisses << listes.at(cibles.at(c));
     return r;
 }
 

@@ -2,10 +2,12 @@
 // The messages the SMS manager listed, acted on as they were listed. The SMS
 // module sends, marks and removes queue lines while the manager is open, so a
 // message is read again before it is edited or cancelled: at its place when it
-// stands there as listed; else found again by its key and send time (lines
-// removed before it move it up); left alone when it changed, was marked sent
-// or went. A line where another listed message stands as listed is never
-// taken for a moved one.
+// stands there as listed; else found again by its key, send time and text
+// (lines removed before it move it up); left alone when it changed, was marked
+// sent or went. Messages alike (an appointment validated twice unchanged
+// queues the same line twice) are told apart only by what the queue holds:
+// one the salon marked takes a line alike left by the module wherever it
+// stands, so that no message marked goes out in place of one sent.
 #include <QList>
 #include <QString>
 #include <optional>

@@ -90,10 +90,10 @@ Resultat<Sauvegarde> sauve(FichierEnreg &f, int num, const Saisie &s, int duree_
     return Sauvegarde{n, cle_saisie(s)};
 }
 
-Resultat<Sauvegarde> reecrit(FichierEnreg &f, int num, Enreg e, Saisie &s, const Enreg &voulu)
+QString accorde(Enreg &e, Saisie &s, const Enreg &voulu)
 {
-    const RendezVous ecrit = RendezVous::depuis(e, num);
-    if (ecrit.cle != RendezVous::depuis(voulu, num).cle && ecrit.date().isValid()) {
+    const RendezVous ecrit = RendezVous::depuis(e, 0);
+    if (ecrit.cle != RendezVous::depuis(voulu, 0).cle && ecrit.date().isValid()) {
         s.jour = ecrit.date();
         s.heure_debut = ecrit.heure_debut();
         s.minute_debut = ecrit.minute_debut();
@@ -105,9 +105,7 @@ Resultat<Sauvegarde> reecrit(FichierEnreg &f, int num, Enreg e, Saisie &s, const
         e.setTexte(rv_cle_sms, cle);
     else
         cle.clear(); // the other program's reminder key stands
-    if (Statut st = f.reecrit(qint64(num) + 1, e); !st)
-        return st.echec();
-    return Sauvegarde{num, cle};
+    return cle;
 }
 
 Statut efface(FichierEnreg &f, int num, Enreg e)

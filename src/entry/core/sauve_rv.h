@@ -57,12 +57,12 @@ struct Sauvegarde {
 // is put back and nothing else is left written.
 Resultat<Sauvegarde> sauve(FichierEnreg &f, int num, const Saisie &s, int duree_rv, const std::function<void()> &pause);
 
-// Writes appointment `num` as `e`, what the window wanted (`voulu`) weighed
-// against the file's record (Releve). Where `e` keeps another program's move,
-// `s` follows the day and times written, and the reminder key is rebuilt for
-// them; where it keeps the other program's reminder key, the save answers no
-// key of its own (nothing to queue).
-Resultat<Sauvegarde> reecrit(FichierEnreg &f, int num, Enreg e, Saisie &s, const Enreg &voulu);
+// Settles `e`, what the window wanted (`voulu`) weighed against the file's
+// record (Releve), before it is written back: where `e` keeps another
+// program's move, `s` follows the day and times written, and the reminder key
+// is rebuilt for them. Answers the key of the reminder to queue; none where
+// `e` keeps the other program's reminder key (nothing to queue).
+QString accorde(Enreg &e, Saisie &s, const Enreg &voulu);
 
 // The deletion marker of the appointment window, "----------" and blanks.
 inline const QString k_efface = QStringLiteral("----------");
