@@ -219,6 +219,10 @@ private slots:
         QCOMPARE(m.mobile, QStringLiteral("0611223344"));
         QTEST(m.lignes, "lignes");
         QStringList dits;
+        if (dossier == Dossier::parti && changement != Changement::planning)
+            dits << QStringLiteral("Le fichier «\u00A0%1wmesanev.wdo\u00A0» ne peut pas être ouvert\u00A0: son dossier "
+                                   "n'existe plus.")
+                        .arg(dossier_sms());
         if (dossier == Dossier::parti)
             dits << QStringLiteral(
                         "Le fichier «\u00A0%1\u00A0» ne peut pas être ouvert\u00A0: dossier absent.\n\nLe "

@@ -331,16 +331,17 @@ void detarv::charge_rv()
 {
     // An appointment that cannot be read is not opened: a blank window would
     // save over it.
-    const Resultat<Enreg> lu = ctx.fichiers.rv.lit(ctx.num_rv + 1);
-    if (!lu) {
+    const Resultat<std::optional<Enreg>> present = ctx.fichiers.rv.lit_present(ctx.num_rv + 1);
+    if (!present) {
         m_ouvrable = false;
         (void)mini_97::question(ctx, parentWidget(), 0,
-                                QStringLiteral("Le rendez-vous ne peut pas être ouvert. ") + lu.echec().message());
+                                QStringLiteral("Le rendez-vous ne peut pas être ouvert. ") + present.echec().message());
         return;
     }
     // Nor one past the end of the file (cut short by another program): its
     // save would write it far past the records present.
-    if (!ctx.fichiers.rv.present(ctx.num_rv + 1)) {
+    const std::optional<Enreg> &lu = *present;
+    if (!lu) {
         m_ouvrable = false;
         (void)mini_97::question(
             ctx, parentWidget(), 0,
