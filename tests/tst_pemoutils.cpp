@@ -439,8 +439,9 @@ private slots:
         };
         messages->bouton = k_annuler;
         double_clic_ligne(0);
+        // The question names the appointment by its day, start and text.
         QCOMPARE(messages->textes.last(),
-                 QStringLiteral("Confirmez l'annulation du rendez vous '150305:09H30:10H15  ' ?"));
+                 QStringLiteral("Confirmez l'annulation du rendez vous du 05/03/2015 à 09H30 «\u00A0Coupe\u00A0» ?"));
         QCOMPARE(d.lit(QStringLiteral("qo_r0001.wdo")), avant);
 
         messages->bouton = k_valider;
@@ -459,7 +460,7 @@ private slots:
         double_clic_ligne(0);
         QCOMPARE(messages->textes.size(), 3);
         QCOMPARE(messages->textes.last(),
-                 QStringLiteral("Confirmez l'annulation du rendez vous '                    ' ?"));
+                 QStringLiteral("Confirmez l'annulation du rendez vous sans date «\u00A0Soin\u00A0» ?"));
         QCOMPARE(d.lit(QStringLiteral("qo_r0001.wdo")).mid(3 * 512, 20), QByteArray(20, '-'));
         QCOMPARE(lignes->rowCount(), 0);
     }

@@ -20,10 +20,11 @@ Resultat<std::optional<rv_fichier::Sauvegarde>> detarv::ecrit_rv(rv_fichier::Sai
     if (!lu->ecrire)
         return Ecrit(); // left as the other program left it
     // Gone from the file: saved again as a new appointment, after the last one
-    // present, never at its old place past the end.
-    Resultat<rv_fichier::Sauvegarde> r = lu->ecart.nouvelle_entree
-                                             ? rv_fichier::sauve(f, 0, s, ctx.duree_rv, ctx.pause)
-                                             : rv_fichier::reecrit(f, ctx.num_rv, lu->ecart.a_ecrire, s, voulu);
+    // present, never at its old place past the end. Else written where the
+    // file now holds it.
+    Resultat<rv_fichier::Sauvegarde> r =
+        lu->ecart.nouvelle_entree ? rv_fichier::sauve(f, 0, s, ctx.duree_rv, ctx.pause)
+                                  : rv_fichier::reecrit(f, int(lu->ecart.entree), lu->ecart.a_ecrire, s, voulu);
     return r ? Resultat<Ecrit>(Ecrit(*r)) : Resultat<Ecrit>(r.echec());
 }
 
@@ -38,7 +39,7 @@ Resultat<bool> detarv::efface_rv()
         return lu.echec();
     if (!lu->ecrire)
         return false;
-    if (Statut s = rv_fichier::efface(f, ctx.num_rv, lu->ecart.a_ecrire); !s)
+    if (Statut s = rv_fichier::efface(f, int(lu->ecart.entree), lu->ecart.a_ecrire); !s)
         return s.echec();
     // The reminder to cancel is the one of the record deleted.
     m_cle_sms_rv = lu->ecart.a_ecrire.texte(fiche_rv::rv_cle_sms);

@@ -77,8 +77,7 @@ private slots:
         const QString efface = QStringLiteral("Un autre programme a effacé ce rendez-vous.");
         const QString parti =
             QStringLiteral("Un autre programme a déplacé ce rendez-vous chez un autre collaborateur.");
-        const QString deplace =
-            QStringLiteral("Un autre programme a déplacé ce rendez-vous au 20/03/2026 à 09H30 et changé\u00A0: texte.");
+        const QString deplace = QStringLiteral("Un autre programme a déplacé ce rendez-vous au 20/03/2026 à 09H30.");
         for (bool pendant : {false, true}) {
             const char *quand = pendant ? "pendant" : "avant";
             QTest::addRow("effacé %s", quand) << "----------" << pendant << efface;
@@ -96,9 +95,11 @@ private slots:
         const QByteArray source = fichier(2), cible = fichier(1);
         d.ecrit("qo_r0001.wdo", source);
         d.ecrit("qo_r0002.wdo", cible);
+        // One change of the host: its key, or (the key as it was) its text.
         Enreg hote(512, source.mid(2 * 512, 512));
+        if (hote.texte(fiche_rv::rv_cle).trimmed() == cle)
+            hote.setTexte(fiche_rv::rv_texte, QStringLiteral("Coupe et soin"));
         hote.setTexte(fiche_rv::rv_cle, cle);
-        hote.setTexte(fiche_rv::rv_texte, QStringLiteral("Coupe et soin"));
         QByteArray chez_hote = source;
         chez_hote.replace(2 * 512, 512, hote.octets());
         ContexteLivre ctx;

@@ -169,7 +169,6 @@ Colonnes charge_colonnes(ContexteLivre &ctx, const QDate &jour)
 
 Resultat<Deplacement> deplace(ContexteLivre &ctx, int source, const Releve &pris, int cible, int heure)
 {
-    const qint64 k = pris.entree() + 1;
     const auto relu = [&pris](FichierEnreg &f) { return pris.relit(f, pris.lu(), Releve::Acte::deplace); };
     // The appointment as its staff member's file now holds it: refused before
     // anything is written when another program deleted or moved it.
@@ -209,7 +208,7 @@ Resultat<Deplacement> deplace(ContexteLivre &ctx, int source, const Releve &pris
     // the appointment stays in its file while the copy goes.
     Enreg parti = e->maintenant;
     parti.setTexte(fiche_rv::rv_cle, QString(20, u' '));
-    if (s = ancien.reecrit(k, parti); !s) {
+    if (s = ancien.reecrit(e->entree + 1, parti); !s) {
         a->annule();
         return s.echec();
     }

@@ -8,6 +8,7 @@
 #include "shared/core/enreg.h"
 #include "shared/core/fichier_enreg.h"
 #include "shared/core/parametres.h"
+#include "shared/core/rendez_vous.h"
 #include "shared/core/texte.h"
 
 namespace reglages {
@@ -130,9 +131,23 @@ QString vers_boite(const QString &texte_fichier)
     return t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
-QString question_annulation(const QString &cle)
+QString question_annulation(const Enreg &e)
 {
-    return QStringLiteral("Confirmez l'annulation du rendez vous '") + cle + QStringLiteral("' ?");
+    constexpr int k_texte_montre = 80; // characters of the text quoted
+    const RendezVous rv = RendezVous::depuis(e, 0);
+    QString t = texte::trim_blancs(rv.texte);
+    t.replace(QStringLiteral("\r\n"), QStringLiteral(" ")).replace(u'\r', u' ').replace(u'\n', u' ');
+    t = t.simplified();
+    if (t.size() > k_texte_montre)
+        t = t.left(k_texte_montre - 1).trimmed() + u'…';
+    QString q = QStringLiteral("Confirmez l'annulation du rendez vous");
+    if (rv.date().isValid())
+        q += QStringLiteral(" du %1 à %2").arg(rv.date().toString(QStringLiteral("dd/MM/yyyy")), rv.debut);
+    else
+        q += QStringLiteral(" sans date");
+    if (!t.isEmpty())
+        q += QStringLiteral(" «\u00A0%1\u00A0»").arg(t);
+    return q + QStringLiteral(" ?");
 }
 
 Statut annule_rv(FichierEnreg &f, int k, Enreg e)

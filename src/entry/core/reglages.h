@@ -96,8 +96,9 @@ struct Enregistrement {
 // byte for byte) and the failure is answered.
 Statut enregistre(const Parametres &p, FichierEnreg &sms_init, const Enregistrement &e);
 
-// The question asked before cancelling the entry whose key is `cle`.
-QString question_annulation(const QString &cle);
+// The question asked before cancelling the appointment `e`: it names its day,
+// its start and its text (its first line breaks as blanks, a long text cut).
+QString question_annulation(const Enreg &e);
 // Marks entry k cancelled: `e`, its record as last read, written back with 20
 // dashes in its key.
 Statut annule_rv(FichierEnreg &f, int k, Enreg e);
