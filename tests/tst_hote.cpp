@@ -336,7 +336,7 @@ private slots:
         }
         QCOMPARE(messages->textes.size(), 1);
         QCOMPARE(d.lit(k_rv).size(), chez_hote.size());
-        QCOMPARE(enreg(d.lit(k_rv), 2).left(26), QByteArray("151214:09H00:09H45  Frange"));
+        QCOMPARE(enreg(d.lit(k_rv), 2).left(26), QByteArray("151214:09H00:09H20  Frange"));
     }
 
     // The host writes the client while the card is open, the salon changes
