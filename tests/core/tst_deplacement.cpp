@@ -27,6 +27,25 @@ class TestDeplacement : public QObject
 {
     Q_OBJECT
 private slots:
+    // The board reads each listed staff member's file and makes none: a
+    // column without a file is empty.
+    void colonnes_sans_fichier()
+    {
+        DossierTravail d;
+        d.ecrit("qo_r0002.wdo", fichier(2));
+        ContexteLivre ctx;
+        ctx.nb_collab = 3;
+        ctx.tab_collab[1] = QStringLiteral("01 : Marie");
+        ctx.tab_collab[2] = QStringLiteral("02 : Julie");
+        ctx.tab_collab[3] = QStringLiteral("03 : Paul");
+        const planning::Colonnes c = planning::charge_colonnes(ctx, QDate(2026, 3, 10));
+        QVERIFY(c.echecs.isEmpty());
+        QCOMPARE(c.rv.size(), 4);
+        QCOMPARE(c.rv[1].size() + c.rv[2].size() + c.rv[3].size(), 2);
+        QCOMPARE(c.rv[2].size(), 2);
+        QCOMPARE(QDir(d.chemin(QString())).entryList(QDir::Files), QStringList{"qo_r0002.wdo"});
+    }
+
     // The board's move writes four times: the target's count, its blank entry,
     // the copy, then the old record's blanked key. Whichever fails, and even
     // half written, both files stay as they were: the appointment is neither

@@ -227,7 +227,8 @@ private slots:
         }
         d.ecrit(nom_fichier_collab(QStringLiteral("qo_r"), 7), fichier);
 
-        const QStringList saisies{"coupé", "coupe", "œuvre", "ŒUVRE", "e", "É", "balayage", "lissage", "g\r\nb", "  ", ""};
+        const QStringList saisies{"coupé",    "coupe",   "œuvre",  "ŒUVRE", "e", "É",
+                                  "balayage", "lissage", "g\r\nb", "  ",    ""};
         for (const QString &saisie : saisies) {
             for (bool cache : {false, true}) {
                 recherche r;
@@ -235,6 +236,7 @@ private slots:
                 r.date_min = recherche::borne_date(cache, QDate::currentDate());
                 r.client = cache ? 2 : 0;
                 ContexteLivre ctx;
+                ctx.tab_collab_num[7] = QStringLiteral("07 : Julie");
                 QVERIFY(r.cherche_tout(ctx).isEmpty());
                 QStringList attendu;
                 for (int k = 1; k <= nombre; ++k) {

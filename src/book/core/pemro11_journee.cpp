@@ -157,7 +157,8 @@ Colonnes charge_colonnes(ContexteLivre &ctx, const QDate &jour)
     FichierEnreg &f = ctx.fichiers.rv_tableau;
     for (int i = 1; i <= ctx.nb_collab; ++i) {
         const int num = texte::valeur_entier(ctx.tab_collab[size_t(i)]);
-        const Statut s = f.ouvre(nom_fichier_collab(QStringLiteral("qo_r"), num), fiche_rv::longueur);
+        // Read only: a missing file is an empty column, not a file made.
+        const Statut s = f.ouvre_lecture(nom_fichier_collab(QStringLiteral("qo_r"), num), fiche_rv::longueur);
         Resultat<QList<RendezVous>> rv = s ? charge(f, jour, &ctx.nb_rv) : Resultat<QList<RendezVous>>(s.echec());
         if (!rv)
             c.echecs.append(rv.echec());
