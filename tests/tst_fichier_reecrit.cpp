@@ -125,9 +125,10 @@ class TestFichierReecrit : public QObject
     Q_OBJECT
 
 private slots:
-    // Durand's window open, the salon adds to her text; the host writes the
-    // file anew. Swapped, her record takes the salon's text where it now
-    // stands, without a question, and ALBERT's stays as it is. Gone from a
+    // Durand's window open, the salon adds to her text (or gives her mobile
+    // number); the host writes the file anew. Swapped, her record takes the
+    // salon's change where it now stands, without a question, and ALBERT's
+    // stays as it is. Gone from a
     // shorter file, it is asked about and may come back as a new entry. The
     // file deleted, nothing is written, nor the file made again: the window
     // keeps what was typed unless the salon leaves it.
@@ -137,6 +138,7 @@ private slots:
         for (Hote h : {Hote::echange_renomme, Hote::echange_en_place})
             QTest::addRow("swapped %s", h == Hote::echange_renomme ? "by rename" : "in place")
                 << int(h) << k_valider << QString();
+        QTest::newRow("swapped, her mobile number given") << int(Hote::echange_renomme) << k_valider << QString();
         QTest::newRow("shorter") << int(Hote::court) << k_valider
                                  << QStringLiteral(
                                         "Un autre programme a retiré ce rendez-vous du fichier «\u00A0qo_r0003.wdo"
@@ -161,8 +163,13 @@ private slots:
         prepare_rv(ctx, 9, 1);
         detarv w(ctx);
         w.show();
-        w.Text1->moveCursor(QTextCursor::End);
-        w.Text1->insertPlainText(QStringLiteral(" soin"));
+        const bool mobile = QString::fromLatin1(QTest::currentDataTag()).contains(QLatin1String("mobile"));
+        if (mobile) {
+            QTest::keyClicks(w.Text2, QStringLiteral("06 11 22 33 44"));
+        } else {
+            w.Text1->moveCursor(QTextCursor::End);
+            w.Text1->insertPlainText(QStringLiteral(" soin"));
+        }
 
         const QByteArray chez_hote = Hote(hote) == Hote::court   ? rv({albert()})
                                      : Hote(hote) == Hote::coupe ? rv({})
@@ -189,7 +196,10 @@ private slots:
             return;
         }
         Enreg attendu = durand();
-        attendu.setTexte(fiche_rv::rv_texte, QStringLiteral("Mme Durand\r\ncoupe soin"));
+        if (mobile)
+            attendu.setTexte(fiche_rv::rv_cle_sms, QStringLiteral("06112233441512140900"));
+        else
+            attendu.setTexte(fiche_rv::rv_texte, QStringLiteral("Mme Durand\r\ncoupe soin"));
         QCOMPARE(f, rv({albert(), attendu}));
     }
 
