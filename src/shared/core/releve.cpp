@@ -330,11 +330,14 @@ Resultat<Releve::Ecart> Releve::relit(FichierEnreg &f, const Enreg &voulu, Acte 
     // stands for it; at its place, one changed by another program does too.
     Parcours p(f, 2, f.nbPresents());
     while (p.suivant()) {
-        if (p.numero() == m_enreg || rang(p.enreg(), salon) != 0)
+        if (p.numero() == m_enreg)
+            continue;
+        const Enreg e = p.enreg();
+        if (rang(e, salon) != 0)
             continue;
         Releve ailleurs = *this;
         ailleurs.m_enreg = p.numero();
-        return ailleurs.compare(voulu, p.enreg(), a);
+        return ailleurs.compare(voulu, e, a);
     }
     if (!p.statut())
         return p.statut().echec();

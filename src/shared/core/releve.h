@@ -17,12 +17,14 @@
 // is left as the file holds it.
 //
 // Before that, the record at the window's place must be the one it opened:
-// another program may have written the file anew in another order. An
-// appointment is the same while no more than one of its day and start, its
-// text and its client differs from both what was read and what the salon
-// wants (a client card: its code, name and telephone; a note: its week).
-// Otherwise the file is searched for it, and the write goes where it stands
-// now (Ecart::entree); found nowhere, nothing is written.
+// another program may have written the file anew in another order. At its
+// place, an appointment is the same while no more than one of its day and
+// start, its text and its client differs from both what was read and what the
+// salon wants (deleted or moved away: while its text and client do); a client
+// while its code does, or its name and telephone; a note while its week does.
+// Otherwise the file is searched for a live record with all of them as read
+// (or as the salon wants them), and the write goes where it stands now
+// (Ecart::entree); found nowhere, nothing is written.
 #include <QString>
 #include <QStringList>
 #include <optional>
