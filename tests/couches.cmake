@@ -1,24 +1,27 @@
-# The layers of the book: a file of a core/ folder includes only core headers,
-# a file of the widget kit only core and kit headers. Run by CTest as "couches".
+# The layers of the book. Every include of the book's own headers names its
+# folder ("entry/core/sms.h", never "sms.h"). A file of a subsystem's core/
+# folder includes only its own core's headers and the shared core's; a file of
+# the widget kit only the shared core's and the kit's. Run by CTest as "couches".
 file(GLOB_RECURSE fichiers RELATIVE ${SRC} ${SRC}/*.h ${SRC}/*.cpp)
 set(fautes "")
 foreach(f ${fichiers})
-  if(f MATCHES "^[a-z]+/core/")
-    set(permis "^(shared|book|entry|clients)/core/")
+  set(permis "")
+  if(f MATCHES "^([a-z]+)/core/")
+    set(permis "^(${CMAKE_MATCH_1}|shared)/core/")
   elseif(f MATCHES "^shared/kit/")
     set(permis "^shared/(core|kit)/")
-  else()
-    continue()
   endif()
-  file(STRINGS ${SRC}/${f} lignes REGEX "^#include \"")
+  file(STRINGS ${SRC}/${f} lignes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
   foreach(l ${lignes})
-    string(REGEX REPLACE "^#include \"([^\"]+)\".*" "\\1" inclus "${l}")
-    if(NOT inclus MATCHES "${permis}" AND NOT inclus MATCHES "^[^/]+$")
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\".*" "\\1" inclus "${l}")
+    if(NOT inclus MATCHES "/")
+      list(APPEND fautes "${f} includes ${inclus} without its folder")
+    elseif(permis AND NOT inclus MATCHES "${permis}")
       list(APPEND fautes "${f} includes ${inclus}")
     endif()
   endforeach()
 endforeach()
 if(fautes)
   string(REPLACE ";" "\n" texte "${fautes}")
-  message(FATAL_ERROR "An include runs from a lower layer to a higher one:\n${texte}")
+  message(FATAL_ERROR "An include crosses the layers of the book:\n${texte}")
 endif()

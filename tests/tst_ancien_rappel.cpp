@@ -197,6 +197,10 @@ private slots:
         QTEST(m.lignes, "lignes");
         QStringList dits;
         if (dossier == Dossier::parti)
+            dits << QStringLiteral("Le fichier «\u00A0%1wmesanev.wdo\u00A0» ne peut pas être ouvert\u00A0: son dossier "
+                                   "n'existe plus.")
+                        .arg(dossier_sms());
+        if (dossier == Dossier::parti)
             dits << QStringLiteral(
                         "Le fichier «\u00A0%1\u00A0» ne peut pas être ouvert\u00A0: dossier absent.\n\nLe "
                         "rappel SMS du rendez-vous du 14/12/2015 à 10:30 ne peut pas être annulé\u00A0: s'il "

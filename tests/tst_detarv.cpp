@@ -214,9 +214,10 @@ private slots:
 
         clic(w.bt_valid);
         QVERIFY(!w.isVisible());
+        // Its day is the window's; its times and its length (none) as stored.
         const QByteArray f = d.lit(k_fichier);
         QCOMPARE(f.left(1024), fichier_existant(0).left(1024));
-        Enreg e = existant(45);
+        Enreg e = existant(0);
         e.setTexte(fiche_rv::rv_cle, QStringLiteral("151214:14H30:15H15"));
         e.setEntier(fiche_rv::rv_jour_an, 12 * 31 + 14);
         e.setTexte(fiche_rv::rv_cle_sms, {});
@@ -225,29 +226,46 @@ private slots:
     }
 
     // An appointment only looked at is written back as it was read, byte for
-    // byte: its times and duration as stored, below the standard length (20)
-    // too, its text with the host's bare CR or LF.
+    // byte: its times as the day draws them and its duration as stored, at odds
+    // with each other, below the standard length (20), none (0) or above the
+    // window's limit (800) alike; its frame flag as stored, the window ticked
+    // as the views frame it; its text with the host's bare CR or LF.
     void regardeInchange_data()
     {
         QTest::addColumn<QString>("cle");
         QTest::addColumn<QByteArray>("texte");
         QTest::addColumn<int>("duree");
-        QTest::newRow("fin tapee, sous le standard") << "151214:08H05:08H15" << QByteArray("Frange") << 10;
-        QTest::newRow("apres-midi") << "151214:14H30:15H15" << QByteArray("Couleur") << 45;
-        QTest::newRow("CR seul") << "151214:09H00:09H45"
-                                 << QByteArray("M\xE8"
-                                               "ches\rsoin")
-                                 << 45;
-        QTest::newRow("LF seul") << "151214:09H00:09H45"
-                                 << QByteArray("M\xE8"
-                                               "ches\nsoin\n")
-                                 << 45;
+        QTest::addColumn<int>("cadre");
+        QTest::addColumn<QString>("montre"); // the duration shown
+        const auto ligne = [](const char *nom, const char *cle, const QByteArray &texte, int duree, int cadre,
+                              const char *montre) {
+            QTest::newRow(nom) << QString::fromLatin1(cle) << texte << duree << cadre << QString::fromLatin1(montre);
+        };
+        ligne("fin tapee, sous le standard", "151214:08H05:08H15", "Frange", 10, 1, "10");
+        ligne("apres-midi", "151214:14H30:15H15", "Couleur", 45, 1, "45");
+        ligne("CR seul", "151214:09H00:09H45",
+              "M\xE8"
+              "ches\rsoin",
+              45, 1, "45");
+        ligne("LF seul", "151214:09H00:09H45",
+              "M\xE8"
+              "ches\nsoin\n",
+              45, 1, "45");
+        ligne("fin et duree en desaccord", "151214:08H00:09H00", "Coupe", 45, 1, "45");
+        ligne("sans duree", "151214:08H00:09H00", "Coupe", 0, 1, "60");
+        ligne("800 minutes", "151214:08H00:21H20", "Chignon", 800, 1, "800");
+        ligne("900 minutes", "151214:08H00:23H00", "Chignon", 900, 1, "900");
+        ligne("sans cadre", "151214:08H00:09H00", "Coupe", 60, 0, "60");
+        ligne("cadre 2", "151214:08H00:09H00", "Coupe", 60, 2, "60");
+        ligne("cadre 10", "151214:08H00:09H00", "Coupe", 60, 10, "60");
     }
     void regardeInchange()
     {
         QFETCH(QString, cle);
         QFETCH(QByteArray, texte);
         QFETCH(int, duree);
+        QFETCH(int, cadre);
+        QFETCH(QString, montre);
         DossierTravail d;
         Enreg e = fiche_rv::vierge();
         e.setTexte(fiche_rv::rv_cle, cle);
@@ -255,7 +273,7 @@ private slots:
         e.setEntier(fiche_rv::rv_duree, duree);
         e.setEntier(fiche_rv::rv_jour_an, 12 * 31 + 14);
         e.setEntier(fiche_rv::rv_couleur, 0x00FF00);
-        e.setEntier(fiche_rv::rv_cadre, 1);
+        e.setEntier(fiche_rv::rv_cadre, cadre);
         e.setEntier(fiche_rv::rv_long1, 77);
         Enreg tete(512);
         tete.setEntier(fiche_rv::rv_nombre, 1);
@@ -269,7 +287,8 @@ private slots:
         QCOMPARE(w.Combo1->currentText() + w.Combo2->currentText() + u':' + w.Combo3->currentText()
                      + w.Combo4->currentText(),
                  cle.mid(7, 2) + cle.mid(10, 2) + u':' + cle.mid(13, 2) + cle.mid(16, 2));
-        QCOMPARE(w.duree->text(), QString::number(duree));
+        QCOMPARE(w.duree->text(), montre);
+        QCOMPARE(w.Check1->isChecked(), cadre == 1 || cadre == 10);
         const bool apres_midi = cle.mid(7, 2).toInt() >= 12;
         QCOMPARE(w.apres_midi(), apres_midi);
         QCOMPARE(w.Picture3->palette().color(QPalette::Window), apres_midi ? QColor(Qt::white) : QColor(255, 128, 0));
@@ -279,11 +298,78 @@ private slots:
         w.duree->setFocus(Qt::MouseFocusReason);
         QTest::keyClick(w.duree, Qt::Key_Tab);
         QVERIFY(!w.duree->hasFocus());
-        QCOMPARE(w.duree->text(), QString::number(duree));
+        QCOMPARE(w.duree->text(), montre);
         clic(w.bt_valid);
         QVERIFY(!w.isVisible());
         QCOMPARE(messages->textes, QStringList());
         QCOMPARE(d.lit(k_fichier), fichier);
+    }
+
+    // What the salon changes is written, and only that: a start moved keeps
+    // the stored length, above the window's limit too; a typed length is held
+    // to it; an end moved sets the length; the frame ticked or not writes 1 or
+    // 0 over the stored flag, whose times stay.
+    void toucheUnChamp_data()
+    {
+        QTest::addColumn<QString>("cle");
+        QTest::addColumn<int>("duree");
+        QTest::addColumn<int>("cadre");
+        QTest::addColumn<QString>("geste"); // debut, duree, fin or cadre, and what is typed
+        QTest::addColumn<QString>("ecrit"); // key, length, frame written
+        QTest::newRow("900 minutes, debut") << "151214:08H00:23H00" << 900 << 1 << "debut=07"
+                                            << "151214:07H00:22H00 900 1";
+        QTest::newRow("duree tapee au-dela de 800") << "151214:08H00:09H00" << 60 << 1 << "duree=850"
+                                                    << "151214:08H00:21H20 800 1";
+        QTest::newRow("fin, duree en desaccord") << "151214:08H00:09H00" << 45 << 1 << "fin=09:30"
+                                                 << "151214:08H00:09H30 90 1";
+        QTest::newRow("cadre 2 coche") << "151214:08H00:09H00" << 45 << 2 << "cadre"
+                                       << "151214:08H00:09H00 45 1";
+        QTest::newRow("cadre 10 decoche") << "151214:08H00:09H00" << 45 << 10 << "cadre"
+                                          << "151214:08H00:09H00 45 0";
+    }
+    void toucheUnChamp()
+    {
+        QFETCH(QString, cle);
+        QFETCH(int, duree);
+        QFETCH(int, cadre);
+        QFETCH(QString, geste);
+        QFETCH(QString, ecrit);
+        DossierTravail d;
+        Enreg e = fiche_rv::vierge();
+        e.setTexte(fiche_rv::rv_cle, cle);
+        e.setTexte(fiche_rv::rv_texte, QStringLiteral("Chignon"));
+        e.setEntier(fiche_rv::rv_duree, duree);
+        e.setEntier(fiche_rv::rv_jour_an, 12 * 31 + 14);
+        e.setEntier(fiche_rv::rv_cadre, cadre);
+        Enreg tete(512);
+        tete.setEntier(fiche_rv::rv_nombre, 1);
+        d.ecrit(k_fichier, tete.octets() + e.octets());
+        ContexteLivre ctx;
+        const auto messages = capture_messages(ctx);
+        prepare_rv(ctx, 15, 1);
+        detarv w(ctx);
+        QVERIFY(montre_active(w));
+        const QString valeur = geste.section(u'=', 1);
+        if (geste.startsWith(QStringLiteral("debut"))) {
+            tape_liste(w.Combo1, valeur);
+        } else if (geste.startsWith(QStringLiteral("fin"))) {
+            tape_liste(w.Combo3, valeur.left(2));
+            tape_liste(w.Combo4, valeur.mid(3));
+        } else if (geste.startsWith(QStringLiteral("duree"))) {
+            w.duree->setFocus();
+            w.duree->selectAll();
+            QTest::keyClicks(w.duree, valeur);
+            QTest::keyClick(w.duree, Qt::Key_Return);
+        } else {
+            clic(w.Check1);
+        }
+        clic(w.bt_valid);
+        QVERIFY(!w.isVisible());
+        QCOMPARE(messages->textes, QStringList());
+        const Enreg lu(512, d.lit(k_fichier).mid(512, 512));
+        QCOMPARE(lu.texte(fiche_rv::rv_cle).trimmed() + u' ' + QString::number(lu.entier(fiche_rv::rv_duree)) + u' '
+                     + QString::number(lu.entier(fiche_rv::rv_cadre)),
+                 ecrit);
     }
 
     void effacement_data()

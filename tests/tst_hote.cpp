@@ -336,7 +336,7 @@ private slots:
         }
         QCOMPARE(messages->textes.size(), 1);
         QCOMPARE(d.lit(k_rv).size(), chez_hote.size());
-        QCOMPARE(enreg(d.lit(k_rv), 2).left(26), QByteArray("151214:09H00:09H45  Frange"));
+        QCOMPARE(enreg(d.lit(k_rv), 2).left(26), QByteArray("151214:09H00:09H20  Frange"));
     }
 
     // The host writes the client while the card is open, the salon changes
@@ -545,8 +545,10 @@ private slots:
         d.ecrit(k_rv, fichier_rv(deux));
         ContexteLivre ctx;
         prepare_rv(ctx, 9);
+        // One change of the host: the key moved away, or the text.
         deux.setTexte(fiche_rv::rv_cle, cle);
-        deux.setTexte(fiche_rv::rv_texte, QStringLiteral("Coupe et soin"));
+        if (!cle.isEmpty())
+            deux.setTexte(fiche_rv::rv_texte, QStringLiteral("Coupe et soin"));
         const QByteArray chez_hote = fichier_rv(deux);
         QStringList textes;
         fenetres::remplace<mini_97>(ctx, [&](ContexteLivre &, QWidget *, int, const QString &t, int) {
@@ -563,7 +565,8 @@ private slots:
         clic(w.Image3);
         const QRect r = w.List1->visualRect(w.List1->model()->index(1, 0));
         double_clic(w.List1->viewport(), r.center());
-        QCOMPARE(textes, QStringList({QStringLiteral("Confirmez l'annulation du rendez vous '151214:14H30:15H15  ' ?"),
+        QCOMPARE(textes, QStringList({QStringLiteral("Confirmez l'annulation du rendez vous du 14/12/2015 à 14H30 "
+                                                     "«\u00A0Coupe\u00A0» ?"),
                                       message}));
         if (bouton == k_annuler || cle.isEmpty()) {
             QCOMPARE(d.lit(k_rv), chez_hote);

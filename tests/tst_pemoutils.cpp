@@ -39,6 +39,10 @@ class TestPemoutils : public QObject
         return {};
     }
     static QByteArray rempli(const QByteArray &v) { return v.leftJustified(106, ' '); }
+    static QString lit_parametre_brut(ContexteLivre &ctx, const QString &cle)
+    {
+        return ctx.parametres().lit(cle).valeur_ou(QStringLiteral("?"));
+    }
 
     // Answers the next modal window once it is up: `action` gets it.
     static void quand_modal(const char *classe, std::function<void(QWidget *)> action)
@@ -338,6 +342,127 @@ private slots:
         QCOMPARE(f.lit(reglages::k_enreg_param_sms)->octets(), (QStringLiteral("1   1    ") + ecrit).toLatin1());
     }
 
+    // While the settings are open, the SMS module (or the host, for the
+    // book's parameters) changes one field. "Fin" keeps that change where the
+    // salon left the field; where the salon changed it too, the salon is
+    // asked: Valider stores the salon's value, Annuler stores nothing at all.
+    // The same change on both sides is no question.
+    void finRelitLesReglages_data()
+    {
+        QTest::addColumn<QString>("hote");  // the field the other program changes
+        QTest::addColumn<QString>("salon"); // the field the salon changes, empty for none
+        QTest::addColumn<int>("bouton");
+        QTest::addColumn<QString>("question");
+        QTest::addColumn<QStringList>("ecrit"); // records 1100 to 1102, PEMRO:HEURE, PEMRO:HORL after "Fin"
+        const auto question = [](const char *noms) {
+            return QStringLiteral("Un autre programme a changé les réglages\u00A0: %1.\nEnregistrer quand même\u00A0?")
+                .arg(QString::fromUtf8(noms));
+        };
+        const QString p0 = QStringLiteral("1   1    60         "), h0 = QStringLiteral("07:12:19:020");
+        const QString o0 = QStringLiteral("0    |H|16576          +|M|12640511");
+        const QString m0 = QStringLiteral("Rappel le #DAT# a #H"), m1 = QStringLiteral("EU#                 ");
+        const QString module = QStringLiteral("Rappel du #DAT# a #H");
+        const QString salon = QStringLiteral("Salon #DAT#         "), vide = QString(20, u' ');
+        const auto ligne = [&](const char *nom, const char *hote, const char *salon, int bouton, const QString &q,
+                               const QStringList &ecrit) {
+            QTest::newRow(nom) << hote << salon << bouton << q << ecrit;
+        };
+        // The module's change alone.
+        ligne("actif", "actif", "", k_valider, {}, {"0   1    60         ", m0, m1, h0, o0});
+        ligne("jour", "jour", "", k_valider, {}, {"1   2    60         ", m0, m1, h0, o0});
+        ligne("delai", "delai", "", k_valider, {}, {"1   1    90         ", m0, m1, h0, o0});
+        ligne("modele", "modele", "", k_valider, {}, {p0, module, m1, h0, o0});
+        ligne("heure", "heure", "", k_valider, {}, {p0, m0, m1, "07:12:19:045", o0});
+        // The salon's change elsewhere: both stand.
+        ligne("delai, heure d'ouverture par le salon", "delai", "ouverture", k_valider, {},
+              {"1   1    90         ", m0, m1, "08:12:19:020", o0});
+        ligne("modele, jour par le salon", "modele", "jour", k_valider, {},
+              {"1   3    60         ", module, m1, h0, o0});
+        ligne("aiguille, face par le salon", "aiguille", "face", k_valider, {},
+              {p0, m0, m1, h0, "4    |H|255          +|M|12640511"});
+        // The same field on both sides.
+        ligne("actif des deux cotes", "actif", "actif", k_valider, {}, {"0   1    60         ", m0, m1, h0, o0});
+        for (int b : {k_valider, k_annuler}) {
+            const bool v = b == k_valider;
+            const char *choix = v ? "valider" : "annuler"; // annuler: nothing stored, the clock's unset
+            ligne(qPrintable(QStringLiteral("jour des deux cotes, %1").arg(choix)), "jour", "jour", b,
+                  question("jour d'envoi"),
+                  {v ? "1   3    60         " : "1   2    60         ", m0, m1, h0, v ? o0 : QString()});
+            ligne(qPrintable(QStringLiteral("delai des deux cotes, %1").arg(choix)), "delai", "delai", b,
+                  question("délai du rappel"),
+                  {v ? "1   1    30         " : "1   1    90         ", m0, m1, h0, v ? o0 : QString()});
+            ligne(qPrintable(QStringLiteral("modele des deux cotes, %1").arg(choix)), "modele", "modele", b,
+                  question("modèle du message"), {p0, v ? salon : module, v ? vide : m1, h0, v ? o0 : QString()});
+            ligne(qPrintable(QStringLiteral("heure des deux cotes, %1").arg(choix)), "heure", "heure", b,
+                  question("temps standard"), {p0, m0, m1, v ? "07:12:19:030" : "07:12:19:045", v ? o0 : QString()});
+        }
+    }
+    void finRelitLesReglages()
+    {
+        QFETCH(QString, hote);
+        QFETCH(QString, salon);
+        QFETCH(int, bouton);
+        QFETCH(QString, question);
+        QFETCH(QStringList, ecrit);
+        DossierTravail d;
+        ContexteLivre ctx;
+        const auto messages = capture_messages(ctx);
+        messages->bouton = bouton;
+        QDir().mkpath(dossier_sms());
+        QVERIFY(ouvre_sms(ctx));
+        QVERIFY(ctx.parametres().ecrit(k_heure, QStringLiteral("07:12:19:020")).ok());
+        // The module's own file object, as another program has.
+        FichierEnreg module;
+        QVERIFY(module.ouvre(dossier_sms() + sms::k_reglages, fiche_init20::longueur).ok());
+        const auto ecrit_module = [&module](int k, const QString &t) {
+            Enreg e(fiche_init20::longueur);
+            e.setTexte(fiche_init20::i20_texte, t);
+            QVERIFY(module.ecrit(k, e).ok());
+        };
+        ecrit_module(1100, QStringLiteral("1   1    60"));
+        ecrit_module(1101, QStringLiteral("Rappel le #DAT# a #H"));
+        ecrit_module(1102, QStringLiteral("EU#"));
+
+        pemoutils w(ctx);
+        QCOMPARE(w.Text1->text(), QStringLiteral("60"));
+        if (hote == QLatin1String("actif"))
+            ecrit_module(1100, QStringLiteral("0   1    60"));
+        else if (hote == QLatin1String("jour"))
+            ecrit_module(1100, QStringLiteral("1   2    60"));
+        else if (hote == QLatin1String("delai"))
+            ecrit_module(1100, QStringLiteral("1   1    90"));
+        else if (hote == QLatin1String("modele"))
+            ecrit_module(1101, QStringLiteral("Rappel du #DAT# a #H"));
+        else if (hote == QLatin1String("aiguille"))
+            QVERIFY(
+                Parametres(ctx.fichiers, {}).ecrit(k_horl, QStringLiteral("0    |H|255          +|M|12640511")).ok());
+        else
+            QVERIFY(Parametres(ctx.fichiers, {}).ecrit(k_heure, QStringLiteral("07:12:19:045")).ok());
+        if (salon == QLatin1String("actif")) {
+            clic(w.Check1);
+        } else if (salon == QLatin1String("jour")) {
+            w.Combo3->setCurrentIndex(3);
+        } else if (salon == QLatin1String("delai")) {
+            w.Text1->selectAll();
+            QTest::keyClicks(w.Text1, QStringLiteral("30"));
+        } else if (salon == QLatin1String("modele")) {
+            w.Text2->setPlainText(QStringLiteral("Salon #DAT#"));
+        } else if (salon == QLatin1String("ouverture")) {
+            w.Combo1[0]->setCurrentIndex(8);
+        } else if (salon == QLatin1String("heure")) {
+            w.Combo2->setEditText(QStringLiteral("030"));
+        } else if (salon == QLatin1String("face")) {
+            clic(w.Image1[4]);
+        }
+        clic(w.command1);
+        QVERIFY(!w.isVisible());
+        QCOMPARE(messages->textes, question.isEmpty() ? QStringList() : QStringList{question});
+        const auto enreg = [&module](int k) { return module.lit(k)->texte(fiche_init20::i20_texte); };
+        QCOMPARE(QStringList({enreg(1100), enreg(1101), enreg(1102), lit_parametre_brut(ctx, k_heure),
+                              lit_parametre_brut(ctx, k_horl)}),
+                 ecrit);
+    }
+
     // Reminder settings that would not be kept cannot be typed: without the
     // SMS folder, or when they cannot be read, the SMS controls are greyed and
     // one line says why. The weekday offsets, parameters of the book, and the
@@ -438,8 +563,9 @@ private slots:
         };
         messages->bouton = k_annuler;
         double_clic_ligne(0);
+        // The question names the appointment by its day, start and text.
         QCOMPARE(messages->textes.last(),
-                 QStringLiteral("Confirmez l'annulation du rendez vous '150305:09H30:10H15  ' ?"));
+                 QStringLiteral("Confirmez l'annulation du rendez vous du 05/03/2015 à 09H30 «\u00A0Coupe\u00A0» ?"));
         QCOMPARE(d.lit(QStringLiteral("qo_r0001.wdo")), avant);
 
         messages->bouton = k_valider;
@@ -458,7 +584,7 @@ private slots:
         double_clic_ligne(0);
         QCOMPARE(messages->textes.size(), 3);
         QCOMPARE(messages->textes.last(),
-                 QStringLiteral("Confirmez l'annulation du rendez vous '                    ' ?"));
+                 QStringLiteral("Confirmez l'annulation du rendez vous sans date «\u00A0Soin\u00A0» ?"));
         QCOMPARE(d.lit(QStringLiteral("qo_r0001.wdo")).mid(3 * 512, 20), QByteArray(20, '-'));
         QCOMPARE(lignes->rowCount(), 0);
     }

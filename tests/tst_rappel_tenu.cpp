@@ -459,7 +459,12 @@ private slots:
         QTest::mouseClick(w.bt_annul, Qt::LeftButton); // confirmed
         QVERIFY(!w.isVisible());
         QCOMPARE(d.lit(QStringLiteral("qo_r0001.wdo")).mid(512, 10), QByteArray("----------"));
-        QStringList dits{QStringLiteral("Confirmez l'effacement du rendez-vous ?")};
+        QStringList dits;
+        if (vu) // the queue read at the opening, for the number
+            dits << QStringLiteral("Le fichier «\u00A0%1wmesanev.wdo\u00A0» ne peut pas être ouvert\u00A0: son dossier "
+                                   "n'existe plus.")
+                        .arg(dossier_sms());
+        dits << QStringLiteral("Confirmez l'effacement du rendez-vous ?");
         if (vu)
             dits << QStringLiteral("Le fichier «\u00A0%1\u00A0» ne peut pas être ouvert\u00A0: dossier absent."
                                    "\n\nLe rappel SMS du rendez-vous du 14/12/2015 à 10:30 ne peut pas être "

@@ -193,18 +193,19 @@ pemror::pemror(ContexteLivre &contexte, QWidget *parent)
     centre_haut(this);
     vide_tableau();
     analyse_switch();
-    // While the salon clicks and types, the system reads the staff members'
+    // While the salon clicks and types, the system reads the listed staff members'
     // files into its cache: the first search finds them there, as the next
     // ones do. One file at a time, between the window's events, which the
     // hint may hold up a few milliseconds when the files are on the disk.
-    QTimer::singleShot(0, this, [this] { annonce(agendas::premier_collab); });
+    QTimer::singleShot(0, this, [this, collabs = ctx.collabs()] { annonce(collabs, 0); });
 }
 
-void pemror::annonce(int collab)
+void pemror::annonce(const QList<int> &collabs, int i)
 {
-    agendas::annonce_lecture(collab);
-    if (collab < agendas::dernier_collab)
-        QTimer::singleShot(0, this, [this, collab] { annonce(collab + 1); });
+    if (i >= collabs.size())
+        return;
+    agendas::annonce_lecture(collabs.at(i));
+    QTimer::singleShot(0, this, [this, collabs, i] { annonce(collabs, i + 1); });
 }
 
 void pemror::vide_tableau()

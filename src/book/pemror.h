@@ -67,9 +67,9 @@ private:
     void fin();
     // Tells a failure to read a file, even when it was told before.
     void dit_echec(const Echec &e);
-    // Has the system read staff member `collab`'s file into its cache, then
-    // the next one's once the window's events have run.
-    void annonce(int collab);
+    // Has the system read the file of staff member collabs[i] into its cache,
+    // then the next one's once the window's events have run.
+    void annonce(const QList<int> &collabs, int i);
 
     ContexteLivre &ctx;
     recherche m_recherche;

@@ -237,19 +237,19 @@ std::optional<Enreg> cclifa::charge()
                            : QStringLiteral("\u00A0: le fichier des clients n'en compte que %1.").arg(*nb)));
         return std::nullopt;
     }
-    Resultat<Enreg> lu = ges_cli::lit_client(f, m_client);
+    Resultat<std::optional<Enreg>> lu = f.lit_present(qint64(m_client) + 1);
     if (!lu) {
         (void)mini_97::question(ctx, parentWidget(), 0, refus + QStringLiteral(". ") + lu.echec().message());
         return std::nullopt;
     }
     // A client past the end of a file another program cut short: the card
     // would write it far past the clients present.
-    if (!f.present(qint64(m_client) + 1)) {
+    if (!*lu) {
         (void)mini_97::question(ctx, parentWidget(), 0,
                                 refus + QStringLiteral("\u00A0: le fichier des clients s'arrête avant elle."));
         return std::nullopt;
     }
-    m_releve = Releve::client(m_client, *lu);
+    m_releve = Releve::client(m_client, **lu);
     return std::move(*lu);
 }
 
@@ -301,7 +301,8 @@ void cclifa::sauve()
         ferme(Rejected); // left as another program left it
         return;
     }
-    const Statut s = lu ? ges_cli::ecrit_client(f, m_client, lu->ecart.a_ecrire) : lu.statut();
+    // Written where the file now holds the client.
+    const Statut s = lu ? ges_cli::ecrit_client(f, int(lu->ecart.entree), lu->ecart.a_ecrire) : lu.statut();
     // The card closes only by saving: when that fails, the salon chooses between
     // leaving without saving and keeping what was typed on screen.
     if (!s && !mini_97::quitte_sans_enregistrer(ctx, this, s.echec()))

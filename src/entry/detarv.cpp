@@ -334,16 +334,17 @@ void detarv::charge_rv()
 {
     // An appointment that cannot be read is not opened: a blank window would
     // save over it.
-    const Resultat<Enreg> lu = ctx.fichiers.rv.lit(ctx.num_rv + 1);
-    if (!lu) {
+    const Resultat<std::optional<Enreg>> present = ctx.fichiers.rv.lit_present(ctx.num_rv + 1);
+    if (!present) {
         m_ouvrable = false;
         (void)mini_97::question(ctx, parentWidget(), 0,
-                                QStringLiteral("Le rendez-vous ne peut pas être ouvert. ") + lu.echec().message());
+                                QStringLiteral("Le rendez-vous ne peut pas être ouvert. ") + present.echec().message());
         return;
     }
     // Nor one past the end of the file (cut short by another program): its
     // save would write it far past the records present.
-    if (!ctx.fichiers.rv.present(ctx.num_rv + 1)) {
+    const std::optional<Enreg> &lu = *present;
+    if (!lu) {
         m_ouvrable = false;
         (void)mini_97::question(
             ctx, parentWidget(), 0,
@@ -378,13 +379,16 @@ void detarv::charge_rv()
     m_texte_lu = rv_fichier::lit_texte(*lu);
     limite_saisie::montre(Text1, m_texte_lu.montre);
     m_texte_lu.montre = Text1->toPlainText();
-    const temps_rv::Temps temps = temps_rv::a_l_ouverture(rv, ctx.duree_rv);
+    // The times as the day draws them and the length as stored: left so, the
+    // save keeps the record's own.
+    const temps_rv::Temps temps = temps_rv::a_l_ouverture(rv);
     ecrit_liste(Combo1, temps.heure_debut);
     m_apres_midi = texte::valeur(Combo1->currentText()) >= 12;
     ecrit_liste(Combo2, temps.minute_debut);
     ecrit_liste(Combo3, temps.heure_fin);
     ecrit_liste(Combo4, temps.minute_fin);
-    Check1->setChecked(rv.cadre != 0);
+    Check1->setChecked(encadre(rv.cadre)); // as the views frame it
+    m_cadre_lu = Check1->isChecked();
     if (rv.client != 0) {
         m_client = rv.client;
         affiche_client();
@@ -392,5 +396,21 @@ void detarv::charge_rv()
     m_cle_sms_rv = rv.cle_sms;
     montre_mobile();
     ecrit_duree(temps.duree);
+    m_temps_lu = {Combo1->currentText(), Combo2->currentText(), Combo3->currentText(), Combo4->currentText(),
+                  duree->text()};
     pose_couleur(rv.couleur);
+}
+
+bool detarv::temps_lus() const
+{
+    const temps_rv::Temps &t = m_temps_lu;
+    return m_releve && Combo1->currentText() == t.heure_debut && Combo2->currentText() == t.minute_debut
+           && Combo3->currentText() == t.heure_fin && Combo4->currentText() == t.minute_fin && duree->text() == t.duree;
+}
+
+int detarv::plafond_duree() const
+{
+    if (m_releve && duree->text() == m_temps_lu.duree)
+        return std::max(temps_rv::k_duree_max, texte::valeur_entier(m_temps_lu.duree));
+    return temps_rv::k_duree_max;
 }

@@ -19,6 +19,7 @@ class QTableWidget;
 
 #include "entry/core/prestations.h"
 #include "entry/core/sauve_rv.h"
+#include "entry/core/temps_rv.h"
 #include "shared/core/enreg.h"
 #include "shared/core/releve.h"
 #include "shared/core/resultat.h"
@@ -87,8 +88,14 @@ public:
     // is typed is held to the box's limit.
     void ecrit_duree(const QString &minutes);
     // Whether the four time texts can be saved; the salon is told which one
-    // cannot, and what it takes.
+    // cannot, and what it takes. Times left as they opened are saved as stored.
     bool heures_acceptees();
+    // For an appointment read: whether the four times and the duration are
+    // still as it opened with them, so that its record keeps its own.
+    bool temps_lus() const;
+    // The longest duration the window lets stand: temps_rv::k_duree_max, or the
+    // longer length an appointment read stored while the box still shows it.
+    int plafond_duree() const;
     // The mobile number box shows the number as it will be stored
     // (mobile::normalise), one that cannot be as it was typed; whether it can
     // be stored: the salon is told why not.
@@ -221,4 +228,6 @@ private:
     QList<const QComboBox *> m_tapees;            // the time lists typed into since last taken in
     bool m_duree_tapee = false;                   // the duration box typed into since last taken in
     rv_fichier::TexteLu m_texte_lu;               // the appointment's text as read, and as shown
+    temps_rv::Temps m_temps_lu;                   // the times and the duration an appointment read opened with
+    bool m_cadre_lu = false;                      // the frame it opened with
 };

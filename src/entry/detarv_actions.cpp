@@ -123,6 +123,9 @@ Resultat<bool> detarv::sauve_rv()
     s.couleur = m_couleur;
     s.cadre = Check1->isChecked();
     s.duree = duree->text();
+    s.temps_lus = temps_lus();
+    s.cadre_lu = m_releve && Check1->isChecked() == m_cadre_lu;
+    s.plafond_duree = plafond_duree();
     s.client = m_client;
     // The number as stored: the key and the queue line hold the same one, the
     // one the SMS manager looks for.

@@ -211,8 +211,8 @@ void detarv::prend_saisies()
 void detarv::calcul_fin()
 {
     m_duree_tapee = false;
-    const temps_rv::Fin f =
-        temps_rv::calcul_fin(Combo1->currentText(), Combo2->currentText(), duree->text(), ctx.duree_rv);
+    const temps_rv::Fin f = temps_rv::calcul_fin(Combo1->currentText(), Combo2->currentText(), duree->text(),
+                                                 ctx.duree_rv, plafond_duree());
     if (f.duree != duree->text())
         ecrit_duree(f.duree);
     ecrit_liste(Combo3, f.heure);
@@ -221,8 +221,10 @@ void detarv::calcul_fin()
 
 bool detarv::heures_acceptees()
 {
-    const std::optional<QString> refus = temps_rv::refus_heures(Combo1->currentText(), Combo2->currentText(),
-                                                                Combo3->currentText(), Combo4->currentText());
+    if (temps_lus())
+        return true; // saved as stored, whatever they hold
+    const std::optional<QString> refus = temps_rv::refus_heures(
+        Combo1->currentText(), Combo2->currentText(), Combo3->currentText(), Combo4->currentText(), plafond_duree());
     if (refus)
         (void)mini_97::question(ctx, this, 0, *refus);
     return !refus;

@@ -39,6 +39,9 @@ Resultat<std::optional<rv_fichier::Sauvegarde>> detarv::ecrit_rv(rv_fichier::Sai
         if (texte::trim_blancs(ecrite).isEmpty())
             ecrite.clear(); // no reminder
         ancien = AncienRappel(lue, lue == m_cle_sms_rv ? m_mobile_lu : QString(), ecrite, t.mobile);
+        // The appointment whose reminder this is: where the file now holds it.
+        if (!nouvelle)
+            ancien.exclut(f.chemin(), lu->ecart.entree);
         if (laissee == lue)
             ancien.laisse();
         gestionnaire = ancien.a_suivre() && ancien.gestionnaire_prevu(ctx);
@@ -59,9 +62,9 @@ Resultat<std::optional<rv_fichier::Sauvegarde>> detarv::ecrit_rv(rv_fichier::Sai
             Resultat<rv_fichier::Sauvegarde> r = rv_fichier::sauve(f, 0, s, ctx.duree_rv, ctx.pause);
             return r ? Resultat<Ecrit>(Ecrit(*r)) : Resultat<Ecrit>(r.echec());
         }
-        if (Statut w = f.reecrit(qint64(ctx.num_rv) + 1, e); !w)
+        if (Statut w = f.reecrit(lu->ecart.entree + 1, e); !w)
             return w.echec();
-        return Ecrit(rv_fichier::Sauvegarde{ctx.num_rv, cle});
+        return Ecrit(rv_fichier::Sauvegarde{int(lu->ecart.entree), cle});
     }
 }
 
@@ -88,7 +91,7 @@ Resultat<detarv::Effacement> detarv::efface_rv()
         rappel(lu->ecart.maintenant);
         return Effacement::deja_fait;
     }
-    if (Statut s = rv_fichier::efface(f, ctx.num_rv, lu->ecart.a_ecrire); !s)
+    if (Statut s = rv_fichier::efface(f, int(lu->ecart.entree), lu->ecart.a_ecrire); !s)
         return s.echec();
     rappel(lu->ecart.a_ecrire);
     return Effacement::fait;

@@ -119,6 +119,7 @@ pemoutils::pemoutils(ContexteLivre &contexte, QWidget *parent)
     cree_sms();
     cree_boutons();
     chargement();
+    premiers_reglages();
 }
 
 void pemoutils::cree_heures()

@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <memory>
 
 #include "shared/core/resultat.h"
 
@@ -93,8 +94,12 @@ private:
     void cree_boutons();
     void cree_liste();
     void chargement();
+    // Keeps the settings as the loaded controls give them.
+    void premiers_reglages();
     void charge_sms();
     void grise_sms(const QString &avis);
+    // Stores what the salon changed over what another program changed since
+    // the opening, asking about what both changed.
     Statut sauve();
 
     void clic_palette(QLabel *palette, QPoint pos);
@@ -115,4 +120,8 @@ private:
         bool heure = true, horl = true, jours = true, sms = false;
     } m_lu;
     QString m_param_lu; // the reminder settings record as read
+    // The stored settings as read (or as accepted at "Fin" last), and as the
+    // controls gave them once loaded (pemoutils_actions.cpp).
+    struct Reglages;
+    std::shared_ptr<Reglages> m_reglages;
 };

@@ -24,17 +24,39 @@
 #include "shared/kit/icc.h"
 #include "shared/kit/limite_saisie.h"
 #include "shared/kit/mini_97.h"
+#include "shared/kit/relecture.h"
 
 namespace {
 constexpr qint32 k_fond_entete = 0xC0E0FF;
+
+// Records 1100 to 1110 of the SMS settings file from the record 1100 and the
+// template's 200 characters as read.
+std::array<QString, 1 + reglages::k_nb_pieces> sms_stockes(const QString &param, const QString &modele)
+{
+    std::array<QString, 1 + reglages::k_nb_pieces> s;
+    s[0] = param;
+    for (int k = 0; k < reglages::k_nb_pieces; ++k)
+        s[size_t(k) + 1] = modele.mid(20 * k, 20);
+    return s;
+}
 const QString k_jours[7] = {QStringLiteral("Dimanche"), QStringLiteral("Lundi"), QStringLiteral("Mardi"),
                             QStringLiteral("Mercredi"), QStringLiteral("Jeudi"), QStringLiteral("Vendredi"),
                             QStringLiteral("Samedi")};
 
 } // namespace
 
+struct pemoutils::Reglages {
+    reglages::Enregistrement stocke, initial;
+
+    // The settings as the controls of `w` give them, those that were read only.
+    static reglages::Enregistrement valeurs(const pemoutils &w);
+    // The stored settings read again, those that were read at the opening.
+    static Resultat<reglages::Enregistrement> relit(const pemoutils &w);
+};
+
 void pemoutils::chargement()
 {
+    m_reglages = std::make_shared<Reglages>();
     // 1. Frame and place: centred across the screen, at its top.
     pose_cadre(this);
     centre_haut(this);
@@ -45,6 +67,8 @@ void pemoutils::chargement()
     if (!jours)
         mini_97::echec(ctx, this, jours.echec());
     ctx.jours_decal = jours.valeur_ou({});
+    if (jours)
+        m_reglages->stocke.jours = *jours;
     const int largeur = ecran::px(int(texte::arrondi(6885.0 / 7)));
     for (int i = 0; i < 7; ++i) {
         g1->setColumnWidth(i, largeur);
@@ -78,6 +102,8 @@ void pemoutils::chargement()
                 mini_97::echec(ctx, this, s.echec());
         }
     }
+    if (heures)
+        m_reglages->stocke.heure = v;
     Combo1[0]->setCurrentIndex(reglages::heure_de(v, 1, 7));
     Combo1[2]->setCurrentIndex(reglages::heure_de(v, 7, 19));
     Combo1[1]->setCurrentIndex(reglages::heure_de(v, 4, 12));
@@ -101,6 +127,8 @@ void pemoutils::chargement()
     if (!horl)
         mini_97::echec(ctx, this, horl.echec());
     v = horl.valeur_ou({});
+    if (horl)
+        m_reglages->stocke.horl = v;
     m_style = QString::number(texte::valeur_entier(v));
     reglages::couleur_horl(v, QStringLiteral("|H|"), &m_coul_heures);
     reglages::couleur_horl(v, QStringLiteral("|M|"), &m_coul_minutes);
@@ -116,6 +144,8 @@ void pemoutils::charge_sms()
     m_lu.sms = param && lu_modele;
     if (!m_lu.sms)
         mini_97::echec(ctx, this, param ? lu_modele.echec() : param.echec());
+    else
+        m_reglages->stocke.sms = sms_stockes(*param, *lu_modele);
     const reglages::ParamSms p = reglages::lit_param_sms(param.valeur_ou({}));
     Check1->setChecked(p.actif);
     Combo3->setCurrentIndex(p.choix >= 0 && p.choix < Combo3->count() ? p.choix : 0);
@@ -202,33 +232,91 @@ void pemoutils::modele_change()
     Label7->setText(QString::number(texte::longueur_stockee(Text2->toPlainText())));
 }
 
-Statut pemoutils::sauve()
+void pemoutils::premiers_reglages()
 {
+    m_reglages->initial = Reglages::valeurs(*this);
+}
+
+reglages::Enregistrement pemoutils::Reglages::valeurs(const pemoutils &w)
+{
+    const auto &[Combo1, Combo2, Combo3, Check1, Text1, Text2, g1] =
+        std::tie(w.Combo1, w.Combo2, w.Combo3, w.Check1, w.Text1, w.Text2, w.g1);
+    const auto &m_lu = w.m_lu;
     reglages::Enregistrement e;
     if (m_lu.heure)
         e.heure = reglages::valeur_heure({Combo1[0]->currentText(), Combo1[1]->currentText(), Combo1[2]->currentText()},
                                          Combo2->currentText());
     if (m_lu.horl)
-        e.horl = reglages::valeur_horl(m_style, m_coul_heures, m_coul_minutes);
+        e.horl = reglages::valeur_horl(w.m_style, w.m_coul_heures, w.m_coul_minutes);
     std::array<QString, 7> cellules;
     for (int i = 0; i < 7; ++i)
         cellules[size_t(i)] = g1->item(1, i)->text();
-    const QString jours = reglages::valeur_decalage(cellules);
     if (m_lu.jours)
-        e.jours = jours;
-    if (ctx.sms_ok && m_lu.sms) {
+        e.jours = reglages::valeur_decalage(cellules);
+    if (w.ctx.sms_ok && m_lu.sms) {
         std::array<QString, 1 + reglages::k_nb_pieces> sms;
         sms[0] = reglages::valeur_param_sms(Check1->isChecked(), Combo3->findText(Combo3->currentText()), Text1->text(),
-                                            m_param_lu);
+                                            w.m_param_lu);
         const auto pieces = reglages::pieces_modele(reglages::vers_fichier(Text2->toPlainText()));
         std::copy(pieces.begin(), pieces.end(), sms.begin() + 1);
         e.sms = sms;
     }
-    if (Statut s = reglages::enregistre(ctx.parametres(), ctx.fichiers.sms_init, e); !s)
-        return s;
-    if (m_lu.jours)
-        ctx.jours_decal = jours;
-    return {};
+    return e;
+}
+
+Resultat<reglages::Enregistrement> pemoutils::Reglages::relit(const pemoutils &w)
+{
+    const reglages::Enregistrement &m_stocke = w.m_reglages->stocke;
+    reglages::Enregistrement e;
+    const Parametres p = w.ctx.parametres();
+    for (auto [cle, lu, maintenant] :
+         {std::tuple{&k_heure, &m_stocke.heure, &e.heure}, std::tuple{&k_horl, &m_stocke.horl, &e.horl},
+          std::tuple{&k_jour_pla, &m_stocke.jours, &e.jours}}) {
+        if (!*lu)
+            continue;
+        const Resultat<QString> v = p.lit(*cle);
+        if (!v)
+            return v.echec();
+        *maintenant = *v;
+    }
+    if (m_stocke.sms) {
+        const Resultat<QString> param = sms::lit_param(w.ctx.fichiers);
+        if (!param)
+            return param.echec();
+        const Resultat<QString> modele = sms::lit_modele(w.ctx.fichiers);
+        if (!modele)
+            return modele.echec();
+        e.sms = sms_stockes(*param, *modele);
+    }
+    return e;
+}
+
+Statut pemoutils::sauve()
+{
+    // Read again right before the writes: what another program changed since
+    // the opening stays, unless the salon changed it too and says so.
+    const reglages::Enregistrement voulu = Reglages::valeurs(*this);
+    for (;;) {
+        const Resultat<reglages::Enregistrement> maintenant = Reglages::relit(*this);
+        if (!maintenant)
+            return maintenant.statut();
+        const reglages::Pesee p = reglages::pese(m_reglages->stocke, m_reglages->initial, voulu, *maintenant);
+        if (!p.conflits.isEmpty()) {
+            const relecture::Mots mots = relecture::enregistrer(false);
+            const QString q = QStringLiteral("Un autre programme a changé les réglages\u00A0: %1.\n")
+                                  .arg(p.conflits.join(QStringLiteral(", ")))
+                              + mots.question;
+            if (mini_97::question(ctx, this, 4, q) != mini_97::reponse_valider)
+                return {};                    // left as the other program left them
+            m_reglages->stocke = *maintenant; // answered: only what changes after it is asked about
+            continue;
+        }
+        if (Statut s = reglages::enregistre(ctx.parametres(), ctx.fichiers.sms_init, p.a_ecrire); !s)
+            return s;
+        if (m_reglages->stocke.jours)
+            ctx.jours_decal = p.a_ecrire.jours.value_or(maintenant->jours.value_or(ctx.jours_decal));
+        return {};
+    }
 }
 
 void pemoutils::fin()

@@ -61,25 +61,45 @@ void pemoutils::annule_entree(int ligne)
 {
     FichierEnreg &f = ctx.fichiers.rv;
     const int k = m_liste->entree(ligne);
-    // An entry another program took out of the file: the list is read again.
-    if (!f.present(k + 1)) {
+    // The row's appointment as the list shows it, looked for in the file as it
+    // now stands: at the row's entry, or where the file now holds it.
+    const Resultat<Enreg> montre = m_liste->enreg(ligne);
+    if (!montre) {
+        mini_97::echec(ctx, this, montre.echec());
+        return;
+    }
+    Enreg voulu = *montre;
+    voulu.setTexte(fiche_rv::rv_cle, reglages::k_annule);
+    const Resultat<Releve::Ecart> trouve = Releve::rendez_vous(k, *montre).relit(f, voulu, Releve::Acte::efface);
+    // The rows read again: what the question names is what the list shows.
+    liste_rv();
+    if (!trouve) {
+        mini_97::echec(ctx, this, trouve.echec());
+        return;
+    }
+    using Etat = Releve::Etat;
+    switch (trouve->etat) {
+    case Etat::absent:
         (void)mini_97::question(
             ctx, this, 0, QStringLiteral("Ce rendez-vous n'est plus dans le fichier «\u00A0%1\u00A0».").arg(f.nom()));
-        liste_rv();
         return;
+    case Etat::remplace:
+    case Etat::parti:
+        (void)mini_97::question(ctx, this, 0, trouve->message + QStringLiteral("\n\n") + relecture::annuler().rien);
+        return;
+    case Etat::efface:
+        (void)mini_97::question(ctx, this, 0, QStringLiteral("Un autre programme a déjà effacé ce rendez-vous."));
+        return;
+    case Etat::inchange:
+    case Etat::conflit:
+        break;
     }
-    const Resultat<Enreg> e = f.lit(qint64(k) + 1);
-    if (!e) {
-        mini_97::echec(ctx, this, e.echec());
+    if (mini_97::question(ctx, this, 4, reglages::question_annulation(trouve->maintenant)) != mini_97::reponse_valider)
         return;
-    }
-    if (mini_97::question(ctx, this, 4, reglages::question_annulation(e->texte(fiche_rv::rv_cle)))
-        != mini_97::reponse_valider)
-        return;
-    // Read again after the answer: another program's change since the row was
-    // picked is told and asked about first.
-    Releve releve = Releve::rendez_vous(k, *e);
-    Enreg voulu = *e;
+    // Read again after the answer: another program's change since the
+    // question is told and asked about first.
+    Releve releve = Releve::rendez_vous(trouve->entree, trouve->maintenant);
+    voulu = trouve->maintenant;
     voulu.setTexte(fiche_rv::rv_cle, reglages::k_annule);
     const Resultat<relecture::Reponse> lu =
         relecture::relit(ctx, this, releve, f, voulu, Releve::Acte::efface, relecture::annuler());
@@ -92,7 +112,8 @@ void pemoutils::annule_entree(int ligne)
         return;
     }
     const Enreg &annule = lu->ecart.a_ecrire;
-    if (Statut s = reglages::annule_rv(f, k, annule); !s) {
+    const int entree = int(lu->ecart.entree);
+    if (Statut s = reglages::annule_rv(f, entree, annule); !s) {
         mini_97::echec(ctx, this, s.echec());
         return;
     }
@@ -101,6 +122,6 @@ void pemoutils::annule_entree(int ligne)
     if (const std::optional<QString> non = AncienRappel::annule_efface(ctx, annule.texte(fiche_rv::rv_cle_sms)))
         (void)mini_97::question(ctx, this, 0, *non);
     // Only what changed: the cancelled row goes, entries added since come.
-    if (Statut s = m_liste->annule(f, k); !s)
+    if (Statut s = m_liste->annule(f, entree); !s)
         mini_97::echec(ctx, this, s.echec());
 }

@@ -34,5 +34,6 @@ Resultat<std::optional<Enreg>> saisnote::ecrit_note(const QString &saisie)
     // one to write (an emptied note leaves nothing).
     if (lu->ecart.nouvelle_entree)
         return texte.isEmpty() ? Ecrite(std::optional(Enreg(fiche_rv::longueur))) : ajoute();
+    ctx.num_note = int(lu->ecart.entree); // where the file now holds the week's note
     return ecrite(note_semaine::reecrit(f, ctx.num_note, lu->ecart.a_ecrire, ctx.pause));
 }

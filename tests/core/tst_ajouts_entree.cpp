@@ -51,7 +51,10 @@ const QList<FichierEntree> &fichiers()
                                   QStringLiteral("60"),
                                   0,
                                   {},
-                                  {}};
+                                  {},
+                                  false,
+                                  false,
+                                  temps_rv::k_duree_max};
              return rv_fichier::sauve(f, 0, s, 20, {}).statut();
          }},
     };

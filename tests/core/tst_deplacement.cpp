@@ -36,6 +36,25 @@ class TestDeplacement : public QObject
 {
     Q_OBJECT
 private slots:
+    // The board reads each listed staff member's file and makes none: a
+    // column without a file is empty.
+    void colonnes_sans_fichier()
+    {
+        DossierTravail d;
+        d.ecrit("qo_r0002.wdo", fichier(2));
+        ContexteLivre ctx;
+        ctx.nb_collab = 3;
+        ctx.tab_collab[1] = QStringLiteral("01 : Marie");
+        ctx.tab_collab[2] = QStringLiteral("02 : Julie");
+        ctx.tab_collab[3] = QStringLiteral("03 : Paul");
+        const planning::Colonnes c = planning::charge_colonnes(ctx, QDate(2026, 3, 10));
+        QVERIFY(c.echecs.isEmpty());
+        QCOMPARE(c.rv.size(), 4);
+        QCOMPARE(c.rv[1].size() + c.rv[2].size() + c.rv[3].size(), 2);
+        QCOMPARE(c.rv[2].size(), 2);
+        QCOMPARE(QDir(d.chemin(QString())).entryList(QDir::Files), QStringList{"qo_r0002.wdo"});
+    }
+
     // The board's move writes four times: the target's count, its blank entry,
     // the copy, then the old record's blanked key. Whichever fails, and even
     // half written, both files stay as they were: the appointment is neither
@@ -94,8 +113,7 @@ private slots:
         const QString efface = QStringLiteral("Un autre programme a effacé ce rendez-vous.");
         const QString parti =
             QStringLiteral("Un autre programme a déplacé ce rendez-vous chez un autre collaborateur.");
-        const QString deplace =
-            QStringLiteral("Un autre programme a déplacé ce rendez-vous au 20/03/2026 à 09H30 et changé\u00A0: texte.");
+        const QString deplace = QStringLiteral("Un autre programme a déplacé ce rendez-vous au 20/03/2026 à 09H30.");
         for (bool pendant : {false, true}) {
             const char *quand = pendant ? "pendant" : "avant";
             QTest::addRow("effacé %s", quand) << "----------" << pendant << efface;
@@ -113,9 +131,11 @@ private slots:
         const QByteArray source = fichier(2), cible = fichier(1);
         d.ecrit("qo_r0001.wdo", source);
         d.ecrit("qo_r0002.wdo", cible);
+        // One change of the host: its key, or (the key as it was) its text.
         Enreg hote(512, source.mid(2 * 512, 512));
+        if (hote.texte(fiche_rv::rv_cle).trimmed() == cle)
+            hote.setTexte(fiche_rv::rv_texte, QStringLiteral("Coupe et soin"));
         hote.setTexte(fiche_rv::rv_cle, cle);
-        hote.setTexte(fiche_rv::rv_texte, QStringLiteral("Coupe et soin"));
         QByteArray chez_hote = source;
         chez_hote.replace(2 * 512, 512, hote.octets());
         ContexteLivre ctx;

@@ -362,6 +362,130 @@ private slots:
         QCOMPARE(f.generation(), ouverture + 1);
     }
 
+    // Record k of the file now at the path: a shorter file renamed over the
+    // name, or the file cut short in place, no longer holds it; what it holds
+    // is read from the new file.
+    void enregistrementDuFichierAuChemin_data()
+    {
+        QTest::addColumn<bool>("renomme");
+        QTest::newRow("renamed over") << true;
+        QTest::newRow("cut short in place") << false;
+    }
+    void enregistrementDuFichierAuChemin()
+    {
+        QFETCH(bool, renomme);
+        DossierTravail d;
+        d.ecrit("qo_r0001.wdo", fichier_rv(3, 3));
+        FichierEnreg f;
+        QVERIFY(f.ouvre("qo_r0001.wdo", fiche_rv::longueur).ok());
+        QVERIFY((*f.lit_present(4)).has_value());
+        QByteArray court = fichier_rv(3, 1);
+        court.replace(512 + 20, 1, "9");
+        if (renomme)
+            d.remplace("qo_r0001.wdo", court);
+        else
+            d.ecrit("qo_r0001.wdo", court);
+        QVERIFY(!(*f.lit_present(4)).has_value());
+        QVERIFY(!(*f.lit_present(3)).has_value());
+        QCOMPARE((*f.lit_present(2))->texte(fiche_rv::rv_texte).trimmed(), QStringLiteral("9"));
+        QVERIFY(!(*f.lit_present(0)).has_value());
+    }
+
+    // A file is created empty at its first opening in a run only. Deleted by
+    // another program afterwards, it is told as gone, by name, to every read,
+    // write and opening of the book's file objects, and made by none of them;
+    // once a file stands at its path again, it is read and written.
+    void fichierEfface_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<QString>("message");
+        const QString lu = QStringLiteral("Le fichier «\u00A0qo_r0001.wdo\u00A0» ne peut pas être lu\u00A0: un autre "
+                                          "programme l'a effacé du dossier.");
+        const QString ecrit = QStringLiteral("Le fichier «\u00A0qo_r0001.wdo\u00A0» ne peut pas être écrit\u00A0: un "
+                                             "autre programme l'a effacé du dossier.");
+        const QString ouvert = QStringLiteral("Le fichier «\u00A0qo_r0001.wdo\u00A0» ne peut pas être ouvert\u00A0: "
+                                              "un autre programme l'a effacé du dossier.");
+        QTest::newRow("read") << "lit" << lu;
+        QTest::newRow("record of the file at the path") << "present" << lu;
+        QTest::newRow("scan") << "parcours" << lu;
+        QTest::newRow("write") << "ecrit" << ecrit;
+        QTest::newRow("append") << "ajout" << ecrit;
+        QTest::newRow("opened again") << "ouvre" << ouvert;
+        QTest::newRow("opened again for reading") << "ouvre_lecture" << ouvert;
+        QTest::newRow("opened by another file of the book") << "autre" << ouvert;
+    }
+    void fichierEfface()
+    {
+        QFETCH(QString, operation);
+        QFETCH(QString, message);
+        DossierTravail d;
+        ContexteLivre ctx;
+        ctx.num_collab = 1;
+        QVERIFY(ctx.ouvre_rv().ok()); // created: its first opening
+        QVERIFY(d.existe("qo_r0001.wdo"));
+        FichierEnreg &f = ctx.fichiers.rv;
+        QCOMPARE(*ajoute(f, "1"), 1);
+        QVERIFY(QFile::remove(d.chemin("qo_r0001.wdo")));
+
+        Statut s;
+        FichierEnreg autre = ctx.fichiers.nouveau();
+        if (operation == "lit") {
+            s = f.lit(2).statut();
+        } else if (operation == "present") {
+            s = f.lit_present(2).statut();
+        } else if (operation == "parcours") {
+            Parcours p(f, 2, 10);
+            QVERIFY(!p.suivant());
+            s = p.statut();
+        } else if (operation == "ecrit") {
+            s = f.ecrit(2, fiche_rv::vierge());
+        } else if (operation == "ajout") {
+            s = ajoute(f, "2").statut();
+        } else if (operation == "ouvre") {
+            s = ctx.ouvre_rv();
+        } else if (operation == "ouvre_lecture") {
+            s = f.ouvre_lecture("qo_r0001.wdo", fiche_rv::longueur);
+        } else {
+            s = autre.ouvre("qo_r0001.wdo", fiche_rv::longueur);
+        }
+        QVERIFY(!s.ok());
+        QCOMPARE(s.echec().message(), message);
+        QVERIFY(f.disparu() || autre.disparu());
+        QVERIFY(!d.existe("qo_r0001.wdo"));
+        QVERIFY(!f.lit(1).ok()); // asked again, still gone
+
+        // The host writes the file anew: the book reads and writes it again.
+        d.ecrit("qo_r0001.wdo", fichier_rv(2, 2));
+        FichierEnreg &ouvert = operation == "autre" ? autre : f;
+        QCOMPARE(ouvert.lit(3)->texte(fiche_rv::rv_texte).trimmed(), QStringLiteral("2"));
+        if (operation != "ouvre_lecture") { // opened for reading only, as it was asked
+            const Resultat<qint64> n = ajoute(ouvert, "3");
+            QVERIFY(n.ok());
+            QCOMPARE(*n, 3);
+            QCOMPARE(d.lit("qo_r0001.wdo").size(), 4 * 512);
+        }
+
+        // A new run makes a missing file again at its first opening.
+        QVERIFY(QFile::remove(d.chemin("qo_r0001.wdo")));
+        ContexteLivre suivant;
+        suivant.num_collab = 1;
+        QVERIFY(suivant.ouvre_rv().ok());
+        QVERIFY(d.existe("qo_r0001.wdo"));
+    }
+
+    // A file missing when it was opened for reading (not made) is read once
+    // another program has made it.
+    void fichierManquantPuisFait()
+    {
+        DossierTravail d;
+        FichierEnreg f;
+        QVERIFY(f.ouvre_lecture("qo_r0002.wdo", fiche_rv::longueur).ok());
+        QCOMPARE(f.lit(2)->octets(), QByteArray(512, '\0'));
+        QVERIFY(!d.existe("qo_r0002.wdo"));
+        d.ecrit("qo_r0002.wdo", fichier_rv(1, 1));
+        QCOMPARE(f.lit(2)->texte(fiche_rv::rv_texte).trimmed(), QStringLiteral("1"));
+    }
+
     void dossierSms()
     {
         qputenv("TRELVO_DIR", "/tmp/t");

@@ -269,6 +269,7 @@ private slots:
                 r.date_min = recherche::borne_date(cache, QDate::currentDate());
                 r.client = cache ? 2 : 0;
                 ContexteLivre ctx;
+                ctx.tab_collab_num[7] = QStringLiteral("07 : Julie");
                 QVERIFY(r.cherche_tout(ctx).isEmpty());
                 const QString pli = plis::texte(r.texte);
                 QStringList attendu;

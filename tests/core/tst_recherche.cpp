@@ -37,6 +37,13 @@ void marque(int collab, int n, const QString &cle)
 }
 
 // Staff number and appointment number of each result.
+// The staff list names staff members `collabs`.
+void liste(ContexteLivre &ctx, const QList<int> &collabs)
+{
+    for (int u : collabs)
+        ctx.tab_collab_num[size_t(u)] = QString::number(u).rightJustified(2, u'0') + QStringLiteral(" : Nom");
+}
+
 QStringList resultats(const recherche &r)
 {
     QStringList l;
@@ -149,7 +156,8 @@ private slots:
         QCOMPARE(obtenu, attendu);
     }
 
-    // The scan over the twenty files: order, deleted records, the past, the client.
+    // The scan over the staff members' files: order, deleted records, the
+    // past, the client.
     void parcours_des_fichiers()
     {
         DossierTravail d;
@@ -169,6 +177,7 @@ private slots:
         ajoute(20, demain, QStringLiteral("08H00"), QStringLiteral("Permanente"));
 
         ContexteLivre ctx;
+        liste(ctx, {2, 5, 11, 20});
         ctx.num_collab = 2;
         QVERIFY(ctx.ouvre_rv().ok());
         ctx.nb_rv = 3;
@@ -182,8 +191,6 @@ private slots:
         QVERIFY(ctx.fichiers.rv.chemin().endsWith(QLatin1String("qo_r0002.wdo")));
         QVERIFY(ctx.fichiers.rv.inscriptible().ok());
         QCOMPARE(ctx.nb_rv, 3);
-        for (int u = 1; u <= 20; ++u)
-            QVERIFY(d.existe(nom_fichier_collab(QStringLiteral("qo_r"), u)));
 
         r.date_min = recherche::borne_date(false, auj);
         r.cherche_tout(ctx);
@@ -216,6 +223,7 @@ private slots:
             QVERIFY(f.ecrit(1, tete).ok());
         }
         ContexteLivre ctx;
+        liste(ctx, {3, 4});
         recherche r;
         r.cherche_tout(ctx);
         QCOMPARE(resultats(r), QStringList{"4/1"});
@@ -258,6 +266,7 @@ private slots:
         pannes->lecture_en_panne = lecture < 0;
         pannes->lecture_en_echec = std::max(0, lecture);
         ContexteLivre ctx(fabrique_defaillante(pannes));
+        liste(ctx, {2, 4});
         recherche r;
         r.texte = QStringLiteral("coupe");
         const QList<Echec> echecs = r.cherche_tout(ctx);
@@ -273,8 +282,7 @@ private slots:
         QCOMPARE(resultats(r), (QStringList{"4/1", "4/600", "2/1"}));
     }
 
-    // Telling the system that the files will be read creates and changes none:
-    // the search creates what is missing.
+    // Telling the system that the files will be read creates and changes none.
     void annonce_sans_ecrire()
     {
         DossierTravail d;
@@ -287,17 +295,24 @@ private slots:
         QCOMPARE(d.lit(QStringLiteral("qo_r0003.wdo")), avant);
     }
 
-    void dossier_neuf()
+    // A search reads only the staff members the list names and makes no file:
+    // with three listed, one file present, one of a staff member no longer
+    // listed, the folder holds the same files after it.
+    void lit_sans_rien_creer()
     {
         DossierTravail d;
+        const QDate demain = QDate::currentDate().addDays(1);
+        ajoute(2, demain, QStringLiteral("09H00"), QStringLiteral("Coupe"));
+        ajoute(9, demain, QStringLiteral("10H00"), QStringLiteral("Coupe"));
+        const QDir dossier(d.chemin(QString()));
+        const QStringList avant = dossier.entryList(QDir::Files, QDir::Name);
         ContexteLivre ctx;
+        liste(ctx, {2, 3, 4});
         recherche r;
-        r.cherche_tout(ctx);
-        QVERIFY(r.trouves().empty());
-        for (int u = 1; u <= 20; ++u)
-            QCOMPARE(d.lit(nom_fichier_collab(QStringLiteral("qo_r"), u)).size(), 0);
-        QVERIFY(!d.existe(QStringLiteral("qo_r0000.wdo")));
-        QVERIFY(!d.existe(QStringLiteral("qo_r0021.wdo")));
+        QVERIFY(r.cherche_tout(ctx).isEmpty());
+        QCOMPARE(resultats(r), QStringList{"2/1"});
+        QCOMPARE(dossier.entryList(QDir::Files, QDir::Name), avant);
+        QCOMPARE(avant, (QStringList{"qo_r0002.wdo", "qo_r0009.wdo"}));
     }
 };
 

@@ -269,6 +269,113 @@ private slots:
         QVERIFY(!Releve::rendez_vous(1, deux).relit(g, deux).ok());
     }
 
+    // The host writes the file anew while Durand's appointment (entry 2) is
+    // open, the salon adding to its text: the write goes where Durand's
+    // appointment now stands, as read or changed at its own place by one
+    // change of the host; another at its place and Durand's nowhere as read,
+    // nothing is written.
+    void retrouve_data()
+    {
+        QTest::addColumn<QString>("hote"); // the entries, a letter each: a ALBERT, d Durand, D Durand changed
+        QTest::addColumn<int>("compte");
+        QTest::addColumn<int>("etat");
+        QTest::addColumn<int>("entree");
+        const int inchange = int(Etat::inchange);
+        QTest::newRow("as read") << "ad" << 2 << inchange << 2;
+        QTest::newRow("swapped") << "da" << 2 << inchange << 1;
+        QTest::newRow("swapped, a copy of Albert's") << "daa" << 3 << inchange << 1;
+        QTest::newRow("moved by the host at its place") << "aM" << 2 << inchange << 2;
+        QTest::newRow("its client changed at its place") << "aC" << 2 << inchange << 2;
+        QTest::newRow("moved and its client changed: another one") << "aX" << 2 << int(Etat::remplace) << 2;
+        QTest::newRow("swapped and moved") << "Ma" << 2 << int(Etat::remplace) << 2;
+        QTest::newRow("deleted at its place") << "a-" << 2 << int(Etat::efface) << 2;
+        QTest::newRow("deleted at its place, live elsewhere") << "d-" << 2 << inchange << 1;
+        QTest::newRow("moved away at its place") << "a_" << 2 << int(Etat::parti) << 2;
+        QTest::newRow("a shorter file, first in it") << "d" << 1 << inchange << 1;
+        QTest::newRow("a shorter file without it") << "a" << 2 << int(Etat::absent) << 2;
+    }
+    void retrouve()
+    {
+        QFETCH(QString, hote);
+        QFETCH(int, compte);
+        QFETCH(int, etat);
+        QFETCH(int, entree);
+        const Enreg albert = change(::rendez_vous(QStringLiteral("151215:08H00:08H45"), QStringLiteral("ALBERT")),
+                                    "client=12;sms=06999999991512150800");
+        const Enreg durand = change(::rendez_vous(k_lu, QStringLiteral("Mme Durand\r\ncoupe")), "client=7");
+        QList<Enreg> entrees;
+        for (QChar c : hote) {
+            const QString changes = c == u'M'   ? "cle=151216:10H00:10H45"
+                                    : c == u'C' ? "client=8"
+                                    : c == u'X' ? "cle=151216:10H00:10H45;client=8"
+                                    : c == u'-' ? "cle=----------"
+                                    : c == u'_' ? "cle="
+                                                : "";
+            entrees << (c == u'a' ? albert : change(durand, changes));
+        }
+        DossierTravail d;
+        d.ecrit("qo_r0001.wdo", fichier(entrees, compte));
+        FichierEnreg f;
+        QVERIFY(f.ouvre("qo_r0001.wdo", fiche_rv::longueur).ok());
+        const Enreg voulu = change(durand, "texte=Mme Durand\r\ncoupe soin");
+        const Resultat<Releve::Ecart> e = Releve::rendez_vous(2, durand).relit(f, voulu);
+        QVERIFY(e.ok());
+        QCOMPARE(int(e->etat), etat);
+        QCOMPARE(e->entree, qint64(entree));
+        if (etat == int(Etat::inchange)) {
+            // Durand's record as the file holds it, with the salon's text.
+            const Enreg la = entrees.at(entree - 1);
+            QCOMPARE(e->maintenant.octets(), la.octets());
+            QCOMPARE(e->a_ecrire.octets(), change(la, "texte=Mme Durand\r\ncoupe soin").octets());
+        } else if (etat == int(Etat::remplace)) {
+            QCOMPARE(e->message,
+                     QStringLiteral("Un autre programme a retiré ce rendez-vous du fichier «\u00A0qo_r0001.wdo"
+                                    "\u00A0»\u00A0: un autre rendez-vous est à sa place."));
+        }
+
+        // Answered and accepted, the next reading starts where it stands.
+        Releve r = Releve::rendez_vous(2, durand);
+        r.accepte(*e);
+        QCOMPARE(r.entree(), qint64(entree));
+    }
+
+    // A client card and a note editor open while the host swaps their records:
+    // each finds its own, by the client's code, name and telephone and by the
+    // note's week.
+    void retrouve_client_et_note()
+    {
+        DossierTravail d;
+        using namespace fiche_client;
+        Enreg zoe(longueur), paul(longueur);
+        zoe.setTexte(cli_code, QStringLiteral("0002"));
+        zoe.setTexte(cli_nom, QStringLiteral("Zoé Martin"));
+        paul.setTexte(cli_code, QStringLiteral("0003"));
+        paul.setTexte(cli_nom, QStringLiteral("Paul Roux"));
+        Enreg tete(longueur);
+        d.ecrit(QStringLiteral("W_CAI038.WDO"),
+                tete.octets() + Enreg(longueur).octets() + paul.octets() + zoe.octets());
+        FichierEnreg clients;
+        QVERIFY(clients.ouvre(QStringLiteral("W_CAI038.WDO"), longueur).ok());
+        Enreg salon = zoe;
+        salon.setTexte(cli_tel, QStringLiteral("0611223344"));
+        const Resultat<Releve::Ecart> c = Releve::client(2, zoe).relit(clients, salon);
+        QVERIFY(c->inchange());
+        QCOMPARE(c->entree, qint64(3));
+        QCOMPARE(c->a_ecrire.octets(), salon.octets());
+
+        Enreg lundi = fiche_rv::vierge(), autre = fiche_rv::vierge();
+        lundi.setTexte(fiche_rv::rv_cle, QStringLiteral("SE:150105"));
+        lundi.setTexte(fiche_rv::rv_texte, QStringLiteral("Inventaire"));
+        autre.setTexte(fiche_rv::rv_cle, QStringLiteral("SE:150112"));
+        d.ecrit(QStringLiteral("qo_a0001.wdo"), fichier({autre, change(lundi, "texte=Inventaire lundi")}));
+        FichierEnreg notes;
+        QVERIFY(notes.ouvre(QStringLiteral("qo_a0001.wdo"), fiche_rv::longueur).ok());
+        const Resultat<Releve::Ecart> n = Releve::note(1, lundi).relit(notes, change(lundi, "couleur=255"));
+        QVERIFY(n->inchange());
+        QCOMPARE(n->entree, qint64(2));
+        QCOMPARE(n->a_ecrire.octets(), change(lundi, "texte=Inventaire lundi;couleur=255").octets());
+    }
+
     // The card: the host's change to a field the salon left is kept without a
     // question, the salon's is written; a field both changed is asked about.
     void client()

@@ -109,11 +109,10 @@ private slots:
         QCOMPARE(temps_rv::calcul_duree("23", "30", "24", "15"), QStringLiteral("45"));
         QCOMPARE(temps_rv::calcul_duree("", "", "01", "abc"), QStringLiteral("60"));
     }
-    // An appointment read opens with its start and its duration as stored,
-    // below the standard length (20) too, and the end that follows: the stored
-    // one when the two agree, a new one when the staff board moved the start
-    // alone. Without a stored duration, the minutes from start to end; without
-    // a positive one, the standard length.
+    // An appointment read opens with the start and the end of its key, as the
+    // day draws them, and its duration as stored, below the standard length
+    // (20), above the window's limit (800) or at odds with its times alike;
+    // without a stored duration, the minutes from start to end.
     void aLOuverture_data()
     {
         QTest::addColumn<QString>("cle");
@@ -125,10 +124,10 @@ private slots:
         ligne("fin tapee, 10 minutes", "151214:08H05:08H15", 10, {"08", "05", "08", "15", "10"});
         ligne("sans duree", "151214:08H05:08H15", 0, {"08", "05", "08", "15", "10"});
         ligne("sans duree, apres minuit", "151214:23H30:24H15", 0, {"23", "30", "24", "15", "45"});
-        ligne("debut deplace plus tard", "151214:14H30:09H25", 10, {"14", "30", "14", "40", "10"});
-        ligne("debut deplace plus tot", "151214:09H30:15H15", 45, {"09", "30", "10", "15", "45"});
-        ligne("sans duree, fin avant", "151214:10H00:09H30", 0, {"10", "00", "10", "20", "20"});
-        ligne("duree negative", "151214:10H00:10H30", -5, {"10", "00", "10", "20", "20"});
+        ligne("fin et duree en desaccord", "151214:08H00:09H00", 45, {"08", "00", "09", "00", "45"});
+        ligne("plus de 800 minutes", "151214:08H00:23H00", 900, {"08", "00", "23", "00", "900"});
+        ligne("sans duree, fin avant", "151214:10H00:09H30", 0, {"10", "00", "09", "30", "-30"});
+        ligne("duree negative", "151214:10H00:10H30", -5, {"10", "00", "10", "30", "-5"});
     }
     void aLOuverture()
     {
@@ -137,7 +136,7 @@ private slots:
         Enreg e = fiche_rv::vierge();
         e.setTexte(fiche_rv::rv_cle, cle);
         e.setEntier(fiche_rv::rv_duree, duree);
-        const temps_rv::Temps t = temps_rv::a_l_ouverture(RendezVous::depuis(e, 1), 20);
+        const temps_rv::Temps t = temps_rv::a_l_ouverture(RendezVous::depuis(e, 1));
         QTEST(QStringList({t.heure_debut, t.minute_debut, t.heure_fin, t.minute_fin, t.duree}), "montre");
     }
     // The end must lie after the start, by no more than 800 minutes: the

@@ -108,9 +108,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         EXIGE(recherche::cle(l) == l.left(recherche::debut_texte));
     }
 
-    // The search of the twenty files, the others empty.
+    // The search of every staff member's file, the others empty.
     ContexteLivre ctx(disque.fabrique());
     ctx.pause = nullptr;
+    for (int u = 1; u <= 20; ++u)
+        ctx.tab_collab_num[size_t(u)] = QString::number(u).rightJustified(2, u'0') + QStringLiteral(" : Nom");
     recherche tout = r;
     const QList<Echec> echecs = tout.cherche_tout(ctx);
     EXIGE(echecs.isEmpty() || !sans_panne);

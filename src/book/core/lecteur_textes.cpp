@@ -37,13 +37,9 @@ Resultat<std::optional<Enreg>> LecteurTextes::enreg(int collab, qint64 numero)
     Fichier &l = m_fichiers[size_t(collab)].f ? m_fichiers[size_t(collab)] : ouvre(collab);
     if (l.echec)
         return *l.echec;
-    FichierEnreg &f = *l.f;
-    if (numero < 1 || numero + 1 > f.nbPresents())
+    if (numero < 1)
         return std::optional<Enreg>();
-    Resultat<Enreg> e = f.lit(numero + 1);
-    if (!e)
-        return e.echec();
-    return std::optional<Enreg>(std::move(*e));
+    return l.f->lit_present(numero + 1);
 }
 
 bool LecteurTextes::veille(int collab) const

@@ -157,7 +157,8 @@ Colonnes charge_colonnes(ContexteLivre &ctx, const QDate &jour)
     FichierEnreg &f = ctx.fichiers.rv_tableau;
     for (int i = 1; i <= ctx.nb_collab; ++i) {
         const int num = texte::valeur_entier(ctx.tab_collab[size_t(i)]);
-        const Statut s = f.ouvre(nom_fichier_collab(QStringLiteral("qo_r"), num), fiche_rv::longueur);
+        // Read only: a missing file is an empty column, not a file made.
+        const Statut s = f.ouvre_lecture(nom_fichier_collab(QStringLiteral("qo_r"), num), fiche_rv::longueur);
         Resultat<QList<RendezVous>> rv = s ? charge(f, jour, &ctx.nb_rv) : Resultat<QList<RendezVous>>(s.echec());
         if (!rv)
             c.echecs.append(rv.echec());
@@ -169,7 +170,6 @@ Colonnes charge_colonnes(ContexteLivre &ctx, const QDate &jour)
 
 Resultat<Deplacement> deplace(ContexteLivre &ctx, int source, const Releve &pris, int cible, const Copie &copie)
 {
-    const qint64 k = pris.entree() + 1;
     const auto relu = [&pris](FichierEnreg &f) { return pris.relit(f, pris.lu(), Releve::Acte::deplace); };
     // The appointment as its staff member's file now holds it: refused before
     // anything is written when another program deleted or moved it.
@@ -211,7 +211,7 @@ Resultat<Deplacement> deplace(ContexteLivre &ctx, int source, const Releve &pris
     // the appointment stays in its file while the copy goes.
     Enreg parti = e->maintenant;
     parti.setTexte(fiche_rv::rv_cle, QString(20, u' '));
-    if (s = ancien.reecrit(k, parti); !s) {
+    if (s = ancien.reecrit(e->entree + 1, parti); !s) {
         a->annule();
         return s.echec();
     }

@@ -175,7 +175,8 @@ QList<Echec> recherche::cherche_tout(const ContexteLivre &ctx)
 {
     vide();
     FichierEnreg f = ctx.fichiers.nouveau(); // its block buffer serves every file
-    const QList<Echec> echecs = agendas::parcourt_tous(f, agendas::Manquant::cree, agendas::Echecs::tous,
+    // Only the staff members the list names are read; reading makes no file.
+    const QList<Echec> echecs = agendas::parcourt_tous(f, ctx.collabs(), agendas::Echecs::tous,
                                                        [this, &f](int u, bool &) { return parcourt(f, u).statut(); });
     std::sort(m_trouves.begin(), m_trouves.end(), [](const Trouve &a, const Trouve &b) { return avant(a, b); });
     return echecs;

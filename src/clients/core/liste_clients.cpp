@@ -57,12 +57,14 @@ Resultat<QList<EntreeClient>> charge(FichierEnreg &f, OrdreClients &ordre)
 
 Resultat<std::optional<EntreeClient>> relit(FichierEnreg &f, int numero)
 {
-    if (numero < 1 || !f.present(qint64(numero) + 1))
+    if (numero < 1)
         return std::optional<EntreeClient>();
-    const Resultat<Enreg> e = f.lit(qint64(numero) + 1);
+    const Resultat<std::optional<Enreg>> e = f.lit_present(qint64(numero) + 1);
     if (!e)
         return e.echec();
-    return entree(e->octets().constData(), numero);
+    if (!*e)
+        return std::optional<EntreeClient>();
+    return entree((*e)->octets().constData(), numero);
 }
 
 Resultat<QList<EntreeClient>> charge(FichierEnreg &f)

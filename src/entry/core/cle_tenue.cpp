@@ -26,7 +26,7 @@ Resultat<bool> cle_tenue(const Magasin &m, const QString &cle, const QString &nu
     FichierEnreg f = m.nouveau();
     bool tenue = false;
     const QList<Echec> echecs =
-        agendas::parcourt_tous(f, agendas::Manquant::lu_vide, agendas::Echecs::premier, [&](int, bool &fin) {
+        agendas::parcourt_tous(f, agendas::tous(), agendas::Echecs::premier, [&](int, bool &fin) {
             const qint64 soi =
                 QFileInfo(f.chemin()).absoluteFilePath() == exclu ? num + 1 : 0; // the appointment itself
             const Resultat<qint64> n = agendas::parcourt(f, [&](Parcours &p) {

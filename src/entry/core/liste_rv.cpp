@@ -18,7 +18,7 @@ Statut ModeleListeRv::charge(FichierEnreg &f)
     Statut s = lit(f, 1, k);
     beginResetModel();
     m_k = std::move(k);
-    m_textes.clear();
+    m_montres.clear();
     endResetModel();
     return s;
 }
@@ -26,7 +26,7 @@ Statut ModeleListeRv::charge(FichierEnreg &f)
 Statut ModeleListeRv::annule(FichierEnreg &f, int k)
 {
     m_f = &f;
-    m_textes.remove(k);
+    m_montres.remove(k);
     const auto i = std::lower_bound(m_k.cbegin(), m_k.cend(), k);
     if (i != m_k.cend() && *i == k) {
         const int r = int(i - m_k.cbegin());
@@ -59,14 +59,24 @@ Statut ModeleListeRv::lit(FichierEnreg &f, qint64 premier, QList<qint32> &k)
     return p.statut();
 }
 
-QString ModeleListeRv::ligne(int r) const
+Resultat<Enreg> ModeleListeRv::enreg(int r) const
 {
     const int k = entree(r);
     if (k == 0 || !m_f)
-        return {};
-    if (const QString *t = m_textes.object(k))
-        return *t;
+        return Echec{Echec::Quoi::lecture, m_f ? m_f->nom() : QString(), QStringLiteral("ligne %1 absente").arg(r)};
+    if (const Enreg *e = m_montres.object(k))
+        return *e;
     const Resultat<Enreg> e = m_f->lit(qint64(k) + 1);
+    if (e)
+        m_montres.insert(k, new Enreg(*e));
+    return e;
+}
+
+QString ModeleListeRv::ligne(int r) const
+{
+    if (entree(r) == 0 || !m_f)
+        return {};
+    const Resultat<Enreg> e = enreg(r);
     if (!e) {
         if (sur_echec)
             sur_echec(e.echec());
@@ -74,7 +84,6 @@ QString ModeleListeRv::ligne(int r) const
     }
     QString s = enreg_texte(QByteArrayView(e->octets().constData() + fiche_rv::rv_cle.offset, largeur));
     s.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
-    m_textes.insert(k, new QString(s));
     return s;
 }
 

@@ -4,13 +4,14 @@
 // dashes (deleted ones), in file order, blank keys included; a row shows the
 // entry's 20-character key and its 402-character text, line breaks as blanks.
 // The list is read in one scan of the file, each row kept as its entry number;
-// a row's text is read from the file when it is asked for (the rows painted),
-// and kept for the rows asked for last.
+// a row's record is read from the file when it is asked for (the rows
+// painted), and kept as shown for the rows asked for last.
 #include <QAbstractTableModel>
 #include <QCache>
 #include <QList>
 #include <functional>
 
+#include "shared/core/enreg.h"
 #include "shared/core/resultat.h"
 
 class FichierEnreg;
@@ -36,6 +37,9 @@ public:
     // The text of row r, read from the file now; texte_illisible() when it
     // cannot be read (sur_echec is told).
     QString ligne(int r) const;
+    // The record of row r as the row shows it: as read when it was shown,
+    // read from the file now when it has not been.
+    Resultat<Enreg> enreg(int r) const;
     static QString texte_illisible() { return QStringLiteral("(illisible)"); }
     // Told of a row that could not be read (from within the painting of the
     // list: a message waits until it is over).
@@ -50,7 +54,7 @@ private:
     Statut lit(FichierEnreg &f, qint64 premier, QList<qint32> &k);
 
     FichierEnreg *m_f = nullptr;
-    QList<qint32> m_k;                          // each row's entry number, in file order
-    qint64 m_lus = 0;                           // the entries read so far, listed or not
-    mutable QCache<int, QString> m_textes{512}; // the texts of the entries asked for last
+    QList<qint32> m_k;                         // each row's entry number, in file order
+    qint64 m_lus = 0;                          // the entries read so far, listed or not
+    mutable QCache<int, Enreg> m_montres{512}; // the records of the entries asked for last, as shown
 };

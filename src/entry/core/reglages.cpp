@@ -8,6 +8,7 @@
 #include "shared/core/enreg.h"
 #include "shared/core/fichier_enreg.h"
 #include "shared/core/parametres.h"
+#include "shared/core/rendez_vous.h"
 #include "shared/core/texte.h"
 
 namespace reglages {
@@ -130,9 +131,23 @@ QString vers_boite(const QString &texte_fichier)
     return t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
-QString question_annulation(const QString &cle)
+QString question_annulation(const Enreg &e)
 {
-    return QStringLiteral("Confirmez l'annulation du rendez vous '") + cle + QStringLiteral("' ?");
+    constexpr int k_texte_montre = 80; // characters of the text quoted
+    const RendezVous rv = RendezVous::depuis(e, 0);
+    QString t = texte::trim_blancs(rv.texte);
+    t.replace(QStringLiteral("\r\n"), QStringLiteral(" ")).replace(u'\r', u' ').replace(u'\n', u' ');
+    t = t.simplified();
+    if (t.size() > k_texte_montre)
+        t = t.left(k_texte_montre - 1).trimmed() + u'…';
+    QString q = QStringLiteral("Confirmez l'annulation du rendez vous");
+    if (rv.date().isValid())
+        q += QStringLiteral(" du %1 à %2").arg(rv.date().toString(QStringLiteral("dd/MM/yyyy")), rv.debut);
+    else
+        q += QStringLiteral(" sans date");
+    if (!t.isEmpty())
+        q += QStringLiteral(" «\u00A0%1\u00A0»").arg(t);
+    return q + QStringLiteral(" ?");
 }
 
 Statut annule_rv(FichierEnreg &f, int k, Enreg e)
@@ -197,6 +212,160 @@ Statut enregistre(const Parametres &p, FichierEnreg &sms_init, const Enregistrem
             [[maybe_unused]] const Statut r = p.ecrit(valeurs[i].first, avant[i]);
     }
     return s;
+}
+
+namespace {
+
+// A field of a stored text, at its place in it.
+struct Partie {
+    int debut;
+    int largeur;
+    const char *nom;
+};
+constexpr Partie k_parties_heure[] = {
+    {0, 2, "heure d'ouverture"}, {3, 2, "heure de rupture"}, {6, 2, "heure de fermeture"}, {9, 3, "temps standard"}};
+constexpr Partie k_parties_jours[] = {{0, 2, "décalage du dimanche"}, {2, 2, "décalage du lundi"},
+                                      {4, 2, "décalage du mardi"},    {6, 2, "décalage du mercredi"},
+                                      {8, 2, "décalage du jeudi"},    {10, 2, "décalage du vendredi"},
+                                      {12, 2, "décalage du samedi"}};
+constexpr Partie k_parties_sms[] = {{0, 2, "rappel activé"}, {4, 1, "jour d'envoi"}, {9, 11, "délai du rappel"}};
+
+// One setting's fields, each as read, as the window opened, as the salon
+// leaves it and as the file now holds it.
+struct Champs {
+    QStringList noms, lu, initial, voulu, maintenant;
+};
+
+// The value of each field to store: the file's where only the other program
+// changed it, else the window's (a field nobody changed is stored as the
+// window shows it, in the form it writes); conflicts are added to `conflits`.
+QStringList choisit(const Champs &c, QStringList &conflits)
+{
+    QStringList choix;
+    for (qsizetype i = 0; i < c.noms.size(); ++i) {
+        const bool par_salon = c.voulu.at(i) != c.initial.at(i);
+        const bool par_hote = c.maintenant.at(i) != c.lu.at(i);
+        if (par_salon && par_hote && c.voulu.at(i) != c.maintenant.at(i))
+            conflits << c.noms.at(i);
+        choix << (par_hote && !par_salon ? c.maintenant.at(i) : c.voulu.at(i));
+    }
+    return choix;
+}
+
+QString partie(const QString &t, const Partie &p)
+{
+    return t.mid(p.debut, p.largeur).leftJustified(p.largeur, u' ');
+}
+
+template <size_t N>
+Champs champs_places(const Partie (&parties)[N], const QString &lu, const QString &initial, const QString &voulu,
+                     const QString &maintenant)
+{
+    Champs c;
+    for (const Partie &p : parties) {
+        c.noms << QString::fromUtf8(p.nom);
+        c.lu << partie(lu, p);
+        c.initial << partie(initial, p);
+        c.voulu << partie(voulu, p);
+        c.maintenant << partie(maintenant, p);
+    }
+    return c;
+}
+
+// The salon's text with each field's chosen value at its place.
+template <size_t N>
+QString place(const Partie (&parties)[N], QString voulu, const QStringList &choix)
+{
+    for (size_t i = 0; i < N; ++i) {
+        const Partie &p = parties[i];
+        if (voulu.size() < p.debut + p.largeur)
+            voulu = voulu.leftJustified(p.debut + p.largeur, u' ');
+        voulu.replace(p.debut, p.largeur, choix.at(qsizetype(i)));
+    }
+    return voulu;
+}
+
+// A text of fixed fields weighed: what to store, nothing when the file's text stands.
+template <size_t N>
+std::optional<QString> pese_places(const Partie (&parties)[N], const QString &lu, const QString &initial,
+                                   const QString &voulu, const QString &maintenant, QStringList &conflits)
+{
+    const QStringList choix = choisit(champs_places(parties, lu, initial, voulu, maintenant), conflits);
+    const QString v = place(parties, voulu, choix);
+    return v == maintenant ? std::nullopt : std::optional<QString>(v);
+}
+
+// PEMRO:HORL as its three fields: the style, the hour hand's colour, the
+// minute hand's (empty when the value names none).
+QStringList champs_horl(const QString &v)
+{
+    QString heures, minutes;
+    couleur_horl(v, QStringLiteral("|H|"), &heures);
+    couleur_horl(v, QStringLiteral("|M|"), &minutes);
+    return {QString::number(texte::valeur_entier(v)), heures, minutes};
+}
+
+std::optional<QString> pese_horl(const QString &lu, const QString &initial, const QString &voulu,
+                                 const QString &maintenant, QStringList &conflits)
+{
+    Champs c;
+    c.noms = QStringList{QStringLiteral("horloge"), QStringLiteral("couleur de la petite aiguille"),
+                         QStringLiteral("couleur de la grande aiguille")};
+    c.lu = champs_horl(lu);
+    c.initial = champs_horl(initial);
+    c.voulu = champs_horl(voulu);
+    c.maintenant = champs_horl(maintenant);
+    const QStringList choix = choisit(c, conflits);
+    const QString v = valeur_horl(choix.at(0), choix.at(1), choix.at(2));
+    return v == maintenant ? std::nullopt : std::optional<QString>(v);
+}
+
+using Sms = std::array<QString, 1 + k_nb_pieces>;
+QString modele_de(const Sms &s)
+{
+    QString t;
+    for (size_t k = 1; k < s.size(); ++k)
+        t += s[k].leftJustified(20, u' ').left(20);
+    return t;
+}
+
+} // namespace
+
+Pesee pese(const Enregistrement &lu, const Enregistrement &initial, const Enregistrement &voulu,
+           const Enregistrement &maintenant)
+{
+    Pesee p;
+    const auto tous = [](const auto &a, const auto &b, const auto &c, const auto &d) { return a && b && c && d; };
+    if (tous(lu.heure, initial.heure, voulu.heure, maintenant.heure))
+        p.a_ecrire.heure =
+            pese_places(k_parties_heure, *lu.heure, *initial.heure, *voulu.heure, *maintenant.heure, p.conflits);
+    if (tous(lu.horl, initial.horl, voulu.horl, maintenant.horl))
+        p.a_ecrire.horl = pese_horl(*lu.horl, *initial.horl, *voulu.horl, *maintenant.horl, p.conflits);
+    if (tous(lu.jours, initial.jours, voulu.jours, maintenant.jours))
+        p.a_ecrire.jours =
+            pese_places(k_parties_jours, *lu.jours, *initial.jours, *voulu.jours, *maintenant.jours, p.conflits);
+    if (tous(lu.sms, initial.sms, voulu.sms, maintenant.sms)) {
+        const std::optional<QString> param = pese_places(k_parties_sms, lu.sms->at(0), initial.sms->at(0),
+                                                         voulu.sms->at(0), maintenant.sms->at(0), p.conflits);
+        Champs c;
+        c.noms = QStringList{QStringLiteral("modèle du message")};
+        c.lu = QStringList{modele_de(*lu.sms)};
+        c.initial = QStringList{modele_de(*initial.sms)};
+        c.voulu = QStringList{modele_de(*voulu.sms)};
+        c.maintenant = QStringList{modele_de(*maintenant.sms)};
+        const QString modele = choisit(c, p.conflits).at(0);
+        const bool modele_change = modele != c.maintenant.at(0);
+        if (param || modele_change) {
+            // The eleven records go together: the one the salon left keeps
+            // what the file holds.
+            Sms s;
+            s[0] = param.value_or(maintenant.sms->at(0));
+            for (int k = 0; k < k_nb_pieces; ++k)
+                s[size_t(k) + 1] = modele.mid(20 * k, 20);
+            p.a_ecrire.sms = s;
+        }
+    }
+    return p;
 }
 
 QUrl adresse_aide(const QString &site_stocke)

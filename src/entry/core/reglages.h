@@ -96,8 +96,28 @@ struct Enregistrement {
 // byte for byte) and the failure is answered.
 Statut enregistre(const Parametres &p, FichierEnreg &sms_init, const Enregistrement &e);
 
-// The question asked before cancelling the entry whose key is `cle`.
-QString question_annulation(const QString &cle);
+// "Fin" weighs the settings three ways, as a window weighs a record it
+// writes: each field of each setting (an hour, the standard length, the
+// clock face, a hand's colour, a weekday's offset; the reminder switch, its
+// send day, its lead time, the template) as the window read it (`lu`, the
+// stored texts), as the salon found it (`initial`, and `voulu`, the texts the
+// window makes of its controls at the opening and now) and as the file now
+// holds it (`maintenant`). A field only another program changed keeps its
+// value; one only the salon changed is stored; one both changed, to different
+// values, is a conflict, named, and stored the salon's way when the salon
+// answers so; one nobody changed is stored as the window writes it. A setting
+// whose stored text would not change is not written; only the settings
+// present in `voulu` are weighed.
+struct Pesee {
+    Enregistrement a_ecrire; // the settings to store, the others left as the files hold them
+    QStringList conflits;    // the fields both changed, by their names
+};
+Pesee pese(const Enregistrement &lu, const Enregistrement &initial, const Enregistrement &voulu,
+           const Enregistrement &maintenant);
+
+// The question asked before cancelling the appointment `e`: it names its day,
+// its start and its text (its first line breaks as blanks, a long text cut).
+QString question_annulation(const Enreg &e);
 // Marks entry k cancelled: `e`, its record as last read, written back with 20
 // dashes in its key.
 Statut annule_rv(FichierEnreg &f, int k, Enreg e);

@@ -52,12 +52,18 @@ QString cle_saisie(const Saisie &s)
 
 Enreg remplit(Enreg e, const Saisie &s, int duree_rv)
 {
-    e.setTexte(rv_cle, temps_rv::cle_rv(s.jour, s.heure_debut, s.minute_debut, s.heure_fin, s.minute_fin));
+    if (!s.temps_lus) {
+        e.setTexte(rv_cle, temps_rv::cle_rv(s.jour, s.heure_debut, s.minute_debut, s.heure_fin, s.minute_fin));
+    } else if (const QByteArray jour = cle_jour(s.jour).toLatin1(); e.octets(rv_cle).left(jour.size()) != jour) {
+        e.setOctets(rv_cle.offset, jour); // another day, the same times
+    }
     e.setOctets(rv_texte, octets_texte(s.texte, s.texte_lu));
     e.setEntier(rv_couleur, s.couleur);
-    e.setEntier(rv_cadre, s.cadre ? 1 : 0);
+    if (!s.cadre_lu)
+        e.setEntier(rv_cadre, s.cadre ? 1 : 0);
     e.setEntier(rv_jour_an, temps_rv::jour_an(s.jour));
-    e.setEntier(rv_duree, temps_rv::duree_a_sauver(s.duree, duree_rv));
+    if (!s.temps_lus)
+        e.setEntier(rv_duree, temps_rv::duree_a_sauver(s.duree, duree_rv, s.plafond_duree));
     e.setEntier(rv_client, s.client);
     e.setTexte(rv_cle_sms, cle_saisie(s));
     return e;
@@ -73,6 +79,9 @@ Resultat<Sauvegarde> sauve(FichierEnreg &f, int num, const Saisie &s, int duree_
             return st.echec();
         return Sauvegarde{num, cle_saisie(s)};
     }
+    // A new entry takes every field from the window: nothing of it is stored yet.
+    Saisie neuve = s;
+    neuve.temps_lus = neuve.cadre_lu = false;
     // The new entry's number stays here: whatever runs while the events are let
     // through cannot change which record is written.
     Resultat<Ajout> a = f.reserve(rv_nombre);
@@ -83,7 +92,7 @@ Resultat<Sauvegarde> sauve(FichierEnreg &f, int num, const Saisie &s, int duree_
     if (Statut st = a->ecrit(vierge()); !st)
         return st.echec();
     const int n = int(a->numero());
-    if (Statut st = f.reecrit(a->numero() + 1, remplit(vierge(), s, duree_rv)); !st) {
+    if (Statut st = f.reecrit(a->numero() + 1, remplit(vierge(), neuve, duree_rv)); !st) {
         a->annule();
         return st.echec();
     }

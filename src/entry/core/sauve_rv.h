@@ -5,6 +5,7 @@
 #include <QString>
 #include <functional>
 
+#include "entry/core/temps_rv.h"
 #include "shared/core/resultat.h"
 
 class Enreg;
@@ -36,6 +37,14 @@ struct Saisie {
     qint32 client = 0; // the client number, 0 for none
     QString mobile;    // the mobile number as typed
     TexteLu texte_lu;  // the text as read and shown, for an appointment read
+    // For an appointment read: the four times and the duration as it opened
+    // with (the record's times and length are then kept), the frame as it
+    // opened with (the record's flag is then kept).
+    bool temps_lus = false;
+    bool cadre_lu = false;
+    // The longest duration stored as typed: k_duree_max, or a longer one the
+    // record held and the box still shows.
+    int plafond_duree = temps_rv::k_duree_max;
 };
 
 // The SMS key a save stores for what was typed: cle_sms() of its mobile number,
@@ -43,7 +52,8 @@ struct Saisie {
 QString cle_saisie(const Saisie &s);
 
 // The record `lu` with the fields the window saves set from `s`; the others
-// as `lu` holds them.
+// as `lu` holds them, and the times, length and frame too where the salon left
+// them as they opened (only the key's day follows the window's day).
 Enreg remplit(Enreg lu, const Saisie &s, int duree_rv);
 
 // What a save did: the appointment's number and the SMS key stored with it.

@@ -65,10 +65,12 @@ Statut ouvre_magasin(Magasin &m)
     return {};
 }
 
-// Record k + 1 of the queue when it holds message k.
-bool message_present(FichierEnreg &f, qint64 k)
+// Record k + 1 of the queue now at its path, when it holds message k.
+Resultat<std::optional<Enreg>> lit_message(FichierEnreg &f, qint64 k)
 {
-    return k >= 1 && k + 1 <= f.nbPresents();
+    if (k < 1)
+        return std::optional<Enreg>();
+    return f.lit_present(k + 1);
 }
 
 } // namespace
@@ -273,12 +275,12 @@ Resultat<QString> mobile_en_file(const Magasin &m, const QString &cle)
 
 Resultat<QString> lit_ligne(Magasin &m, qint64 k)
 {
-    if (!message_present(m.sms_file, k))
-        return QString();
-    const Resultat<Enreg> e = m.sms_file.lit(k + 1);
+    const Resultat<std::optional<Enreg>> e = lit_message(m.sms_file, k);
     if (!e)
         return e.echec();
-    return e->texte(texte_sms);
+    if (!*e)
+        return QString();
+    return (*e)->texte(texte_sms);
 }
 
 namespace {
@@ -288,16 +290,16 @@ namespace {
 template <class Change>
 Statut change_message(FichierEnreg &f, qint64 k, Change change, std::optional<Enreg> *avant = nullptr)
 {
-    if (!message_present(f, k))
-        return {};
-    const Resultat<Enreg> lu = f.lit(k + 1);
+    const Resultat<std::optional<Enreg>> lu = lit_message(f, k);
     if (!lu)
         return lu.statut();
-    Enreg e = *lu;
+    if (!*lu)
+        return {};
+    Enreg e = **lu;
     change(e);
     Statut s = f.ecrit(k + 1, e);
     if (s && avant)
-        *avant = *lu;
+        *avant = **lu;
     return s;
 }
 

@@ -17,7 +17,7 @@ int minutes(const QString &heure, const QString &minute)
 }
 } // namespace
 
-Fin calcul_fin(const QString &heure, const QString &minute, const QString &duree, int duree_rv)
+Fin calcul_fin(const QString &heure, const QString &minute, const QString &duree, int duree_rv, int plafond)
 {
     Fin f;
     f.duree = duree;
@@ -25,7 +25,7 @@ Fin calcul_fin(const QString &heure, const QString &minute, const QString &duree
     int d = texte::valeur_entier(duree);
     if (v < duree_rv)
         d = duree_rv;
-    d = std::min(d, k_duree_max);
+    d = std::min(d, plafond);
     if (d != v)
         f.duree = QString::number(d);
 
@@ -49,14 +49,12 @@ QString calcul_duree(const QString &heure_debut, const QString &minute_debut, co
     return QString::number(d);
 }
 
-Temps a_l_ouverture(const RendezVous &rv, int duree_rv)
+Temps a_l_ouverture(const RendezVous &rv)
 {
     const QString duree = rv.duree != 0
                               ? QString::number(rv.duree)
                               : calcul_duree(rv.heure_debut(), rv.minute_debut(), rv.heure_fin(), rv.minute_fin());
-    const int plancher = texte::valeur_entier(duree) > 0 ? 1 : duree_rv;
-    const Fin f = calcul_fin(rv.heure_debut(), rv.minute_debut(), duree, plancher);
-    return {rv.heure_debut(), rv.minute_debut(), f.heure, f.minute, f.duree};
+    return {rv.heure_debut(), rv.minute_debut(), rv.heure_fin(), rv.minute_fin(), duree};
 }
 
 QString texte_cle(const QString &t)
@@ -97,7 +95,7 @@ std::optional<QString> refus_textes(const QString &heure_debut, const QString &m
 }
 
 std::optional<QString> refus_heures(const QString &heure_debut, const QString &minute_debut, const QString &heure_fin,
-                                    const QString &minute_fin)
+                                    const QString &minute_fin, int plafond)
 {
     if (auto refus = refus_textes(heure_debut, minute_debut, heure_fin, minute_fin))
         return refus;
@@ -107,12 +105,12 @@ std::optional<QString> refus_heures(const QString &heure_debut, const QString &m
     if (duree <= 0)
         return QStringLiteral("Le rendez-vous finit à %1, pas après son début à %2.\n\nRien n'est enregistré.")
             .arg(fin, debut);
-    if (duree > k_duree_max)
+    if (duree > plafond)
         return QStringLiteral("Le rendez-vous de %1 à %2 dure %3 minutes\u00A0: %4 au plus.\n\nRien n'est "
                               "enregistré.")
             .arg(debut, fin)
             .arg(duree)
-            .arg(k_duree_max);
+            .arg(plafond);
     return std::nullopt;
 }
 
@@ -128,10 +126,10 @@ int jour_an(const QDate &jour)
     return jour.month() * 31 + jour.day();
 }
 
-int duree_a_sauver(const QString &duree, int duree_rv)
+int duree_a_sauver(const QString &duree, int duree_rv, int plafond)
 {
     const int d = texte::valeur_entier(duree);
-    return d < 0 || d > k_duree_max ? duree_rv : d;
+    return d < 0 || d > plafond ? duree_rv : d;
 }
 
 } // namespace temps_rv

@@ -21,10 +21,12 @@ struct Fin {
 };
 
 // End := start + duration. A duration below the standard length becomes the
-// standard length, one above k_duree_max becomes k_duree_max, and one with a
+// standard length, one above `plafond` becomes `plafond`, and one with a
 // decimal part is rounded; the box then shows the plain whole number. The end
-// hour keeps counting past midnight (24, 25...).
-Fin calcul_fin(const QString &heure, const QString &minute, const QString &duree, int duree_rv);
+// hour keeps counting past midnight (24, 25...). The window's limit is
+// k_duree_max, or a longer length as stored while the box still shows it.
+Fin calcul_fin(const QString &heure, const QString &minute, const QString &duree, int duree_rv,
+               int plafond = k_duree_max);
 
 // The four time texts and the duration box.
 struct Temps {
@@ -32,13 +34,11 @@ struct Temps {
     QString duree;
 };
 
-// What an appointment read opens with: its start as stored, its duration as
-// stored (the minutes from start to end when it stores none), and the end that
-// follows from them. A duration of its own stands, below the standard length
-// too, so an appointment only looked at is saved as it was read; the end follows
-// the start that the staff board moves alone. Only an appointment without a
-// positive duration gets the standard length, as a new one would.
-Temps a_l_ouverture(const RendezVous &rv, int duree_rv);
+// What an appointment read opens with: the start and the end of its key, as the
+// day draws them, and its duration as stored, whether or not it agrees with
+// them (the minutes from start to end when it stores none). Nothing is limited
+// nor raised: an appointment only looked at is saved as it was read.
+Temps a_l_ouverture(const RendezVous &rv);
 
 // Duration := end - start, in minutes, as plain decimal text; zero and negative
 // values are left as they are.
@@ -58,10 +58,10 @@ std::optional<QString> refus_textes(const QString &heure_debut, const QString &m
                                     const QString &minute_fin);
 
 // Nothing when the four times can be saved as they stand: refus_textes() takes
-// them, the end lies after the start, and no more than k_duree_max minutes after
+// them, the end lies after the start, and no more than `plafond` minutes after
 // it (the duration stored is the one shown). Else what to tell the salon.
 std::optional<QString> refus_heures(const QString &heure_debut, const QString &minute_debut, const QString &heure_fin,
-                                    const QString &minute_fin);
+                                    const QString &minute_fin, int plafond = k_duree_max);
 
 // The 20-character appointment key: "yymmdd:HHHMM:HHHMM" and two blanks.
 QString cle_rv(const QDate &jour, const QString &heure_debut, const QString &minute_debut, const QString &heure_fin,
@@ -71,7 +71,7 @@ QString cle_rv(const QDate &jour, const QString &heure_debut, const QString &min
 int jour_an(const QDate &jour);
 
 // The stored duration: the duration box's value rounded to a whole number, the
-// standard length when it lies outside 0..k_duree_max.
-int duree_a_sauver(const QString &duree, int duree_rv);
+// standard length when it lies outside 0..plafond.
+int duree_a_sauver(const QString &duree, int duree_rv, int plafond = k_duree_max);
 
 } // namespace temps_rv

@@ -25,18 +25,23 @@ Resultat<qint64> parcourt(FichierEnreg &f, const std::function<void(Parcours &)>
     return qint64(nombre);
 }
 
-QList<Echec> parcourt_tous(FichierEnreg &f, Manquant manquant, Echecs echecs,
+QList<int> tous()
+{
+    QList<int> l;
+    for (int u = premier_collab; u <= dernier_collab; ++u)
+        l.append(u);
+    return l;
+}
+
+QList<Echec> parcourt_tous(FichierEnreg &f, const QList<int> &collabs, Echecs echecs,
                            const std::function<Statut(int collab, bool &fin)> &lit)
 {
     QList<Echec> l;
     bool fin = false;
-    for (int u = premier_collab; u <= dernier_collab && !fin; ++u) {
-        const QString nom = nom_fichier_collab(QStringLiteral("qo_r"), u);
-        Statut s;
-        if (manquant == Manquant::cree)
-            s = f.ouvre(nom, fiche_rv::longueur);
-        if (s)
-            s = f.ouvre_lecture(nom, fiche_rv::longueur);
+    for (int u : collabs) {
+        if (fin)
+            break;
+        Statut s = f.ouvre_lecture(nom_fichier_collab(QStringLiteral("qo_r"), u), fiche_rv::longueur);
         if (s)
             s = lit(u, fin);
         if (!s) {

@@ -1,7 +1,8 @@
 #pragma once
-// The appointment files of every staff member, 1 to 20, read one after the
+// The appointment files of the staff members, 1 to 20, read one after the
 // other through one file object, whose block buffer serves them all: the
-// search and the look for an SMS key held elsewhere scan them so.
+// search and the look for an SMS key held elsewhere scan them so. Reading
+// makes no file: a missing one reads as empty.
 #include <QList>
 #include <functional>
 
@@ -13,8 +14,9 @@ namespace agendas {
 inline constexpr int premier_collab = 1;
 inline constexpr int dernier_collab = 20;
 
-// How a missing file is met: created empty first, or read as empty.
-enum class Manquant { cree, lu_vide };
+// Staff members 1 to 20.
+QList<int> tous();
+
 // Whether the scan goes on past a file that cannot be opened or read.
 enum class Echecs { tous, premier };
 
@@ -23,11 +25,12 @@ enum class Echecs { tous, premier };
 // Answers the count as record 1 holds it, or the failure of a read.
 Resultat<qint64> parcourt(FichierEnreg &f, const std::function<void(Parcours &)> &lit);
 
-// Opens each staff member's appointment file in turn on `f`, for reading only,
-// and hands it to `lit(collab, fin)`, which scans it and answers its failure,
-// and sets `fin` to end the whole scan there. Answers the files that could not
-// be opened or read, the scan going on past them or not as `echecs` says.
-QList<Echec> parcourt_tous(FichierEnreg &f, Manquant manquant, Echecs echecs,
+// Opens the appointment file of each staff member of `collabs` in turn on `f`,
+// for reading only, and hands it to `lit(collab, fin)`, which scans it and
+// answers its failure, and sets `fin` to end the whole scan there. Answers the
+// files that could not be opened or read, the scan going on past them or not
+// as `echecs` says.
+QList<Echec> parcourt_tous(FichierEnreg &f, const QList<int> &collabs, Echecs echecs,
                            const std::function<Statut(int collab, bool &fin)> &lit);
 
 // Tells the system that staff member `collab`'s appointment file of the

@@ -12,6 +12,15 @@ ContexteLivre::ContexteLivre(Fabrique fabrique)
 {
 }
 
+QList<int> ContexteLivre::collabs() const
+{
+    QList<int> l;
+    for (int u = 1; u < int(tab_collab_num.size()); ++u)
+        if (!tab_collab_num[size_t(u)].isEmpty())
+            l.append(u);
+    return l;
+}
+
 Statut ContexteLivre::ouvre_rv()
 {
     return fichiers.rv.ouvre(nom_fichier_collab(QStringLiteral("qo_r"), num_collab), fiche_rv::longueur);

@@ -66,6 +66,8 @@ public:
     std::array<QString, 21> tab_collab;
     std::array<QString, 21> tab_collab_num;
     int nb_collab = 0;
+    // The staff numbers 1 to 20 the staff list names, in their order.
+    QList<int> collabs() const;
 
     // Day list of one staff member on one day, in file order, and the record
     // count of its file after the repair.

@@ -15,7 +15,17 @@ std::unique_ptr<QIODevice> fichier_simple(const QString &chemin)
     return std::make_unique<QFile>(chemin);
 }
 
-FichierEnreg::FichierEnreg(Fabrique fabrique) : m_fabrique(fabrique ? std::move(fabrique) : Fabrique(fichier_simple)) {}
+QString FichiersVus::cle(const QString &chemin)
+{
+    // The book finds a name in any letter case: so does this memory.
+    return QDir::cleanPath(QFileInfo(chemin).absoluteFilePath()).toCaseFolded();
+}
+
+FichierEnreg::FichierEnreg(Fabrique fabrique, std::shared_ptr<FichiersVus> vus)
+    : m_fabrique(fabrique ? std::move(fabrique) : Fabrique(fichier_simple)),
+      m_vus(vus ? std::move(vus) : std::make_shared<FichiersVus>())
+{
+}
 
 FichierEnreg::FichierEnreg(FichierEnreg &&) noexcept = default;
 FichierEnreg &FichierEnreg::operator=(FichierEnreg &&) noexcept = default;
@@ -41,31 +51,38 @@ Statut FichierEnreg::ouvre(const QString &nom, int longueur, bool ecriture)
     m_nom = nom;
     m_longueur = longueur;
     const QFileInfo info(nom);
-    const QString chemin =
-        chemin_existant(info.isAbsolute() ? info.absolutePath() : QDir::currentPath(), info.fileName());
+    m_chemin = chemin_existant(info.isAbsolute() ? info.absolutePath() : QDir::currentPath(), info.fileName());
 
     m_ecriture = ecriture;
     ++m_generation;
+    // A file seen before in this run is opened only where it still stands: the
+    // opening for writing would otherwise make it again.
+    const bool vu = m_vus->contient(m_chemin);
+    const QIODevice::OpenMode existant = vu ? QIODevice::ExistingOnly : QIODevice::OpenMode();
 
     if (ecriture) {
-        m_dev = m_fabrique(chemin);
-        if (m_dev->open(QIODevice::ReadWrite | QIODevice::Unbuffered)) {
+        m_dev = m_fabrique(m_chemin);
+        if (m_dev->open(QIODevice::ReadWrite | QIODevice::Unbuffered | existant)) {
             m_ouvert = true;
             m_identite = identite_tenue(*m_dev);
+            m_vus->ajoute(m_chemin);
             return {};
         }
         m_raison = m_dev->errorString();
     }
-    m_dev = m_fabrique(chemin);
+    m_dev = m_fabrique(m_chemin);
     if (m_dev->open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         m_ouvert = m_lecture_seule = true;
         m_identite = identite_tenue(*m_dev);
+        m_vus->ajoute(m_chemin);
         return {};
     }
     if (m_raison.isEmpty())
         m_raison = m_dev->errorString();
     m_dev.reset();
-    if (!QFileInfo::exists(chemin)) {
+    if (!QFileInfo::exists(m_chemin)) {
+        if (vu)
+            return disparait(Echec::Quoi::ouverture);
         // Missing and not to be created here: an empty file that cannot be written.
         m_ouvert = m_lecture_seule = true;
         return {};
@@ -73,24 +90,53 @@ Statut FichierEnreg::ouvre(const QString &nom, int longueur, bool ecriture)
     return echec(Echec::Quoi::ouverture, m_raison);
 }
 
+Echec FichierEnreg::disparait(Echec::Quoi quoi)
+{
+    m_dev.reset();
+    m_identite.reset();
+    m_ouvert = m_lecture_seule = false;
+    m_disparu = true;
+    m_raison = QFileInfo(m_chemin).dir().exists() ? QStringLiteral("un autre programme l'a effacé du dossier")
+                                                  : QStringLiteral("son dossier n'existe plus");
+    return echec(quoi, m_raison);
+}
+
 void FichierEnreg::ferme()
 {
     if (m_dev)
         m_dev->close();
     m_dev.reset();
-    m_ouvert = m_lecture_seule = false;
+    m_ouvert = m_lecture_seule = m_disparu = false;
     m_raison.clear();
     m_identite.reset();
 }
 
-Statut FichierEnreg::suit_chemin()
+Statut FichierEnreg::suit_chemin(Echec::Quoi quoi)
 {
+    const auto rouvre = [this, quoi]() -> Statut {
+        const QString nom = m_nom;
+        const Statut s = ouvre(nom, m_longueur, m_ecriture);
+        if (!s && m_disparu)
+            return echec(quoi, m_raison);
+        return s;
+    };
+    if (m_disparu)
+        return QFileInfo::exists(m_chemin) ? rouvre() : Statut(echec(quoi, m_raison));
+    // A missing file read as empty: opened once another program has made it.
+    if (!m_dev)
+        return m_ouvert && !m_chemin.isEmpty() && QFileInfo::exists(m_chemin) ? rouvre() : Statut();
     // One look at the path (a stat on POSIX): the file held is still the one
     // named, or it has no identity to compare.
-    if (!m_dev || !m_identite || identite_nommee(*m_dev) == m_identite)
+    if (!m_identite)
         return {};
-    const QString nom = m_nom;
-    return ouvre(nom, m_longueur, m_ecriture);
+    const std::optional<IdentiteFichier> nommee = identite_nommee(*m_dev);
+    if (nommee == m_identite)
+        return {};
+    if (!nommee && !QFileInfo::exists(m_chemin)) {
+        ++m_generation; // what was read came from a file that is no more
+        return disparait(quoi);
+    }
+    return rouvre();
 }
 
 QString FichierEnreg::chemin() const
@@ -159,6 +205,18 @@ Resultat<Enreg> FichierEnreg::lit(qint64 k)
     return lit_tenu(k);
 }
 
+Resultat<std::optional<Enreg>> FichierEnreg::lit_present(qint64 k)
+{
+    if (Statut s = suit_chemin(); !s)
+        return s.echec();
+    if (!present(k))
+        return std::optional<Enreg>();
+    Resultat<Enreg> e = lit_tenu(k);
+    if (!e)
+        return e.echec();
+    return std::optional<Enreg>(std::move(*e));
+}
+
 Resultat<Enreg> FichierEnreg::lit_tenu(qint64 k)
 {
     QByteArray b;
@@ -178,7 +236,7 @@ Statut FichierEnreg::inscriptible() const
 
 Statut FichierEnreg::ecrit(qint64 k, const Enreg &e)
 {
-    if (Statut s = suit_chemin(); !s)
+    if (Statut s = suit_chemin(Echec::Quoi::ecriture); !s)
         return s;
     return ecrit_tenu(k, e);
 }
@@ -219,7 +277,7 @@ Statut FichierEnreg::ecrit_tenu(qint64 k, const Enreg &e)
 
 Statut FichierEnreg::reecrit(qint64 k, const Enreg &e)
 {
-    if (Statut s = suit_chemin(); !s)
+    if (Statut s = suit_chemin(Echec::Quoi::ecriture); !s)
         return s;
     if (Statut s = inscriptible(); !s)
         return s;
@@ -250,7 +308,7 @@ qint64 FichierEnreg::entree_suivante(qint64 compte, qint64 presents)
 
 Resultat<Ajout> FichierEnreg::reserve(ChampEntier compte, qint64 libres)
 {
-    if (Statut s = suit_chemin(); !s)
+    if (Statut s = suit_chemin(Echec::Quoi::ecriture); !s)
         return s.echec();
     if (Statut s = inscriptible(); !s)
         return s.echec();
@@ -289,7 +347,7 @@ Resultat<Ajout> FichierEnreg::reserve(ChampEntier compte, qint64 libres)
 
 Statut Ajout::ecrit(const Enreg &e)
 {
-    if (Statut s = m_f->suit_chemin(); !s)
+    if (Statut s = m_f->suit_chemin(Echec::Quoi::ecriture); !s)
         return s;
     if (m_f->generation() != m_generation) {
         // The count went into a file that another program has replaced since:

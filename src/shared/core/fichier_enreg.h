@@ -10,7 +10,13 @@
 // write and each append, and once at the start of a block scan, the file
 // checks that its path still names the file it holds, and opens it again by
 // its path when it does not.
+//
+// A missing file is created empty only the first time it is opened in a run.
+// One that was there once and that another program deleted since stays
+// deleted: opening it, reading it or writing it answers a failure that says
+// so, until a file stands at its path again.
 #include <QByteArray>
+#include <QSet>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -30,24 +36,42 @@ using Fabrique = std::function<std::unique_ptr<QIODevice>(const QString &chemin)
 // The plain QFile of a path.
 std::unique_ptr<QIODevice> fichier_simple(const QString &chemin);
 
+// The files opened once in a run, by their path: the file objects of one book
+// share it, so that a file one of them opened is not created again by another.
+class FichiersVus
+{
+public:
+    bool contient(const QString &chemin) const { return m_chemins.contains(cle(chemin)); }
+    void ajoute(const QString &chemin) { m_chemins.insert(cle(chemin)); }
+
+private:
+    static QString cle(const QString &chemin);
+    QSet<QString> m_chemins;
+};
+
 class FichierEnreg
 {
 public:
-    explicit FichierEnreg(Fabrique fabrique = {});
+    // Without `vus`, the file object keeps its own: a run is its life.
+    explicit FichierEnreg(Fabrique fabrique = {}, std::shared_ptr<FichiersVus> vus = {});
     FichierEnreg(FichierEnreg &&) noexcept;
     FichierEnreg &operator=(FichierEnreg &&) noexcept;
     ~FichierEnreg();
 
     // Opens `nom` (relative to the working folder, or a full path) with records of
     // `longueur` bytes; when the folder already holds the name in another letter
-    // case, that file is opened. Fails only when the file can be neither opened
-    // nor read: a missing file that cannot be created reads as empty.
+    // case, that file is opened. Fails when the file can be neither opened nor
+    // read, and when it was opened before in this run and has gone since (see
+    // above): a missing file that cannot be created reads as empty.
     Statut ouvre(const QString &nom, int longueur);
     // The same for reading only: the file is neither created nor opened for
-    // writing (a missing file reads as empty).
+    // writing (a missing file reads as empty, unless it has gone since it was
+    // opened in this run).
     Statut ouvre_lecture(const QString &nom, int longueur);
     void ferme();
     bool ouvert() const { return m_ouvert; }
+    // Whether the file was there once in this run and another program deleted it.
+    bool disparu() const { return m_disparu; }
     bool lecture_seule() const { return m_lecture_seule; }
     // Success when the file is open for writing; else the failure a write would meet.
     Statut inscriptible() const;
@@ -57,24 +81,30 @@ public:
     int longueurEnreg() const { return m_longueur; }
 
     // Whether the path still names the file held open. When another program
-    // replaced it (a new file renamed over its name) or removed it, the file is
-    // opened again by its path, as it was opened (created when missing), and
-    // generation() changes. A device that cannot tell which file it holds (a
-    // buffer in memory) is taken as still named.
-    Statut suit_chemin();
+    // replaced it (a new file renamed over its name), the file is opened again
+    // by its path, as it was opened, and generation() changes. When another
+    // program deleted it, the failure of `quoi` says so and nothing is created;
+    // a file that stands at the path again, or that was missing at the opening
+    // and appeared since, is then opened. A device that cannot tell which file
+    // it holds (a buffer in memory) is taken as still named.
+    Statut suit_chemin(Echec::Quoi quoi = Echec::Quoi::lecture);
     // Changes at each opening: what was read before it came from another file.
     quint64 generation() const { return m_generation; }
 
     qint64 longueurOctets() const;
     // Whole or partial records present in the file.
     qint64 nbPresents() const;
-    // Whether the file holds record k, whole or in part.
+    // Whether the file held holds record k, whole or in part.
     bool present(qint64 k) const { return k >= 1 && k <= nbPresents(); }
 
     // Record k (from 1); all zeros for the part beyond the end of the file.
     // Follows the path first, so that a record read again before a write is the
     // one of the file now in the folder.
     Resultat<Enreg> lit(qint64 k);
+    // Record k of the file now at the path: the path followed first, then
+    // whether that file holds it; nothing when it does not (a shorter file
+    // renamed over the name, a file cut short).
+    Resultat<std::optional<Enreg>> lit_present(qint64 k);
     // Records premier..premier+nombre-1 into `tampon` (resized; zeros beyond the
     // end), the path followed first.
     Statut lit_bloc(qint64 premier, qint64 nombre, QByteArray &tampon);
@@ -108,6 +138,8 @@ private:
     friend class Parcours;
     Echec echec(Echec::Quoi quoi, const QString &raison) const;
     Statut ouvre(const QString &nom, int longueur, bool ecriture);
+    // The file deleted by another program since it was opened in this run.
+    Echec disparait(Echec::Quoi quoi);
     bool redimensionne(qint64 octets);
     // The same operations on the file held, without looking at the path again.
     Statut lit_bloc_tenu(qint64 premier, qint64 nombre, QByteArray &tampon);
@@ -115,10 +147,13 @@ private:
     Statut ecrit_tenu(qint64 k, const Enreg &e);
 
     Fabrique m_fabrique;
-    std::unique_ptr<QIODevice> m_dev; // null for a missing file opened for reading only
+    std::shared_ptr<FichiersVus> m_vus;
+    std::unique_ptr<QIODevice> m_dev; // null for a missing file opened for reading only, or one gone
     QString m_nom;
+    QString m_chemin; // the path it was opened by
     int m_longueur = 0;
     bool m_ouvert = false;
+    bool m_disparu = false;
     bool m_lecture_seule = false;
     bool m_ecriture = false; // opened by ouvre() rather than ouvre_lecture()
     QString m_raison;        // why the file is read-only, or why it could not be opened

@@ -7,8 +7,9 @@
 
 // Each file makes its devices with the factory (a plain file when none is given).
 Magasin::Magasin(const Fabrique &fabrique)
-    : rv(fabrique), rv_tableau(fabrique), notes(fabrique), clients(fabrique), arr(fabrique), carte(fabrique),
-      sms_init(fabrique), sms_file(fabrique), m_fabrique(fabrique ? fabrique : Fabrique(fichier_simple))
+    : rv(fabrique, m_vus), rv_tableau(fabrique, m_vus), notes(fabrique, m_vus), clients(fabrique, m_vus),
+      arr(fabrique, m_vus), carte(fabrique, m_vus), sms_init(fabrique, m_vus), sms_file(fabrique, m_vus),
+      m_fabrique(fabrique ? fabrique : Fabrique(fichier_simple))
 {
 }
 

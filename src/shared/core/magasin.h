@@ -7,6 +7,11 @@
 
 class Magasin
 {
+    // The files opened once in this run, shared by every file object of the
+    // book (those below and those of nouveau()): a file one of them opened
+    // and another program deleted since is not made again by another.
+    std::shared_ptr<FichiersVus> m_vus = std::make_shared<FichiersVus>();
+
 public:
     explicit Magasin(const Fabrique &fabrique = {});
 
@@ -20,7 +25,7 @@ public:
     FichierEnreg sms_file;   // the SMS queue
 
     // A file object of its own, closed when it goes.
-    FichierEnreg nouveau() const { return FichierEnreg(m_fabrique); }
+    FichierEnreg nouveau() const { return FichierEnreg(m_fabrique, m_vus); }
     const Fabrique &fabrique() const { return m_fabrique; }
     // The whole of a text file of the working folder (read-only).
     Resultat<QByteArray> lit_texte(const QString &nom) const;

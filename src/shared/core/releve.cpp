@@ -4,6 +4,7 @@
 #include <span>
 
 #include "shared/core/fichier_enreg.h"
+#include "shared/core/parcours.h"
 #include "shared/core/rendez_vous.h"
 #include "shared/core/texte.h"
 
@@ -61,6 +62,20 @@ constexpr Champ k_note[] = {
     {fiche_rv::rv_texte, "texte"},
     {fiche_rv::rv_couleur, "couleur du fond"},
     {fiche_rv::rv_cadre, "couleur du texte"},
+};
+
+// What tells a record apart from the others of its file: an appointment by
+// its day and start, its text and its client; a client by its code, name and
+// telephone; a note by its week alone.
+constexpr Champ k_identite_rv[] = {
+    {k_jour_heure, ""},
+    {fiche_rv::rv_texte, ""},
+    {fiche_rv::rv_client, ""},
+};
+constexpr Champ k_identite_client[] = {
+    {fiche_client::cli_code, ""},
+    {fiche_client::cli_nom, ""},
+    {fiche_client::cli_tel, ""},
 };
 
 QByteArrayView octets(const Enreg &e, int offset, int largeur)
@@ -188,6 +203,40 @@ QString Releve::message(const QStringList &noms, const Enreg &maintenant) const
     return m + u'.';
 }
 
+std::optional<int> Releve::rang(const Enreg &e, const Enreg &salon) const
+{
+    // A field holds when it is as read, or as the salon wants it.
+    const auto tient = [&](const Champ &c) { return egaux(m_lu, e, c) || egaux(salon, e, c); };
+    switch (m_sorte) {
+    case Sorte::note:
+        return egaux(m_lu, e, Champ(k_semaine, "")) ? std::optional<int>(0) : std::nullopt;
+    case Sorte::client: {
+        // Its code is given once, at its creation: a client keeps it, and is
+        // told apart by its name and telephone when the code changed.
+        const bool code = tient(k_identite_client[0]);
+        const bool nom = tient(k_identite_client[1]), tel = tient(k_identite_client[2]);
+        if (code && nom && tel)
+            return 0;
+        return code || (nom && tel) ? std::optional<int>(1) : std::nullopt;
+    }
+    case Sorte::rendez_vous:
+        break;
+    }
+    int ecarts = 0;
+    for (const Champ &c : k_identite_rv)
+        ecarts += tient(c) ? 0 : 1;
+    if (etat_cle(m_lu.octets().constData()) != EtatCle::vivant) // read moved away: only itself, as read
+        return ecarts == 0 ? std::optional<int>(0) : std::nullopt;
+    if (etat_cle(e.octets().constData()) != EtatCle::vivant) {
+        // Its key is a marker now: its text and its client tell whether it is
+        // the one read, deleted or moved away since.
+        if (tient(k_identite_rv[1]) && tient(k_identite_rv[2]))
+            return 2;
+        return std::nullopt;
+    }
+    return ecarts <= 1 ? std::optional<int>(ecarts) : std::nullopt;
+}
+
 Releve::Ecart Releve::compare(const Enreg &voulu, const Enreg &maintenant, Acte a) const
 {
     const std::span<const Champ> champs = m_sorte == Sorte::rendez_vous ? std::span<const Champ>(k_rendez_vous)
@@ -197,6 +246,7 @@ Releve::Ecart Releve::compare(const Enreg &voulu, const Enreg &maintenant, Acte 
     Ecart e;
     e.maintenant = maintenant;
     e.a_ecrire = maintenant;
+    e.entree = m_enreg - 1;
     // Whose day and start are written, and whose end.
     const Enreg *debut = &maintenant, *fin = &maintenant;
     for (const Champ &c : champs) {
@@ -267,17 +317,54 @@ Releve::Ecart Releve::compare(const Enreg &voulu, const Enreg &maintenant, Acte 
 
 Resultat<Releve::Ecart> Releve::relit(FichierEnreg &f, const Enreg &voulu, Acte a) const
 {
-    if (f.ouvert() && !f.present(m_enreg)) {
-        Ecart e;
-        e.etat = Etat::absent;
-        e.message = QStringLiteral("Un autre programme a retiré %1 du fichier.").arg(objet());
-        e.maintenant = Enreg(m_lu.longueur());
-        e.a_ecrire = voulu;
-        e.nouvelle_entree = true;
+    const Enreg &salon = a == Acte::deplace ? m_lu : voulu;
+    const Resultat<std::optional<Enreg>> ici = f.lit_present(m_enreg);
+    if (!ici)
+        return ici.echec();
+    const std::optional<int> rang_ici = *ici ? rang(**ici, salon) : std::nullopt;
+    if (rang_ici == 0)
+        return compare(voulu, **ici, a);
+
+    // Not as read at its place: the file may have been written anew in another
+    // order. Elsewhere, only the record as read (or as the salon wants it)
+    // stands for it; at its place, one changed by another program does too.
+    Parcours p(f, 2, f.nbPresents());
+    while (p.suivant()) {
+        if (p.numero() == m_enreg)
+            continue;
+        const Enreg e = p.enreg();
+        if (rang(e, salon) != 0)
+            continue;
+        Releve ailleurs = *this;
+        ailleurs.m_enreg = p.numero();
+        return ailleurs.compare(voulu, e, a);
+    }
+    if (!p.statut())
+        return p.statut().echec();
+    if (rang_ici)
+        return compare(voulu, **ici, a);
+
+    Ecart e;
+    e.entree = m_enreg - 1;
+    e.a_ecrire = voulu;
+    if (*ici && m_sorte == Sorte::note) {
+        // Another week's note at its place, and none of this week's in the
+        // file: the salon's goes to a new entry.
+        return compare(voulu, **ici, a);
+    }
+    if (*ici) {
+        e.etat = Etat::remplace;
+        e.maintenant = **ici;
+        e.message = QStringLiteral("Un autre programme a retiré %1 du fichier «\u00A0%2\u00A0»\u00A0: %3 est à sa "
+                                   "place.")
+                        .arg(objet(), f.nom(),
+                             m_sorte == Sorte::client ? QStringLiteral("une autre fiche")
+                                                      : QStringLiteral("un autre rendez-vous"));
         return e;
     }
-    Resultat<Enreg> lu = f.lit(m_enreg);
-    if (!lu)
-        return lu.echec();
-    return compare(voulu, *lu, a);
+    e.etat = Etat::absent;
+    e.message = QStringLiteral("Un autre programme a retiré %1 du fichier.").arg(objet());
+    e.maintenant = Enreg(m_lu.longueur());
+    e.nouvelle_entree = true;
+    return e;
 }

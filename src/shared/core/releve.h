@@ -15,8 +15,19 @@
 // compared as the minutes after the start ("durée"), so that a move keeps the
 // length and an end moved is no move. Every field the window does not write
 // is left as the file holds it.
+//
+// Before that, the record at the window's place must be the one it opened:
+// another program may have written the file anew in another order. At its
+// place, an appointment is the same while no more than one of its day and
+// start, its text and its client differs from both what was read and what the
+// salon wants (deleted or moved away: while its text and client do); a client
+// while its code does, or its name and telephone; a note while its week does.
+// Otherwise the file is searched for a live record with all of them as read
+// (or as the salon wants them), and the write goes where it stands now
+// (Ecart::entree); found nowhere, nothing is written.
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 #include "shared/core/enreg.h"
 #include "shared/core/resultat.h"
@@ -38,6 +49,7 @@ public:
         efface,   // deleted by the other program (a note: emptied, or another week's now)
         parti,    // moved away to another staff member (its key blanked): never written back
         absent,   // no longer in the file (cut short)
+        remplace, // another one stands at its place, and it is nowhere else in the file
     };
     struct Ecart {
         Etat etat = Etat::inchange;
@@ -51,6 +63,9 @@ public:
         // Written back as a new entry, not in its record: the file no longer
         // holds the record, or (a note) the record holds another week's note.
         bool nouvelle_entree = false;
+        // The entry (record entree + 1) where the record stands now: where
+        // a_ecrire goes.
+        qint64 entree = 0;
 
         bool inchange() const { return etat == Etat::inchange; }
     };
@@ -72,19 +87,29 @@ public:
     // them (for a deletion, with its marker; ignored for a move); `maintenant`:
     // the record the file now holds.
     Ecart compare(const Enreg &voulu, const Enreg &maintenant, Acte a = Acte::enregistre) const;
-    // Reads the record again and compares it; gone (absent) when the file no
-    // longer holds it.
+    // Reads the record again in the file now at the path, at its place or
+    // wherever the file now holds it, and compares it; gone (absent) when the
+    // file holds nothing at its place nor elsewhere, replaced when another
+    // record stands at its place.
     Resultat<Ecart> relit(FichierEnreg &f, const Enreg &voulu, Acte a = Acte::enregistre) const;
     // The salon chose to write what `e` offers: the record the file held is now
-    // the one read, so that the next reading asks only about what changes
-    // after it (the window then wants e.a_ecrire).
-    void accepte(const Ecart &e) { m_lu = e.maintenant; }
+    // the one read, where it stands, so that the next reading asks only about
+    // what changes after it (the window then wants e.a_ecrire).
+    void accepte(const Ecart &e)
+    {
+        m_lu = e.maintenant;
+        m_enreg = e.entree + 1;
+    }
 
 private:
     enum class Sorte { rendez_vous, client, note };
     Releve(Sorte s, qint64 enreg, const Enreg &lu) : m_sorte(s), m_enreg(enreg), m_lu(lu) {}
     QString objet() const;
     QString message(const QStringList &noms, const Enreg &maintenant) const;
+    // How far `e` is from the record read, the salon wanting `salon`: 0 the
+    // same, 1 the same changed by another program in one of what tells it
+    // apart, 2 the same deleted or moved away; nothing when it is another one.
+    std::optional<int> rang(const Enreg &e, const Enreg &salon) const;
 
     Sorte m_sorte;
     qint64 m_enreg; // the record's number in its file

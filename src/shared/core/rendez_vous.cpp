@@ -31,9 +31,14 @@ QDate RendezVous::date() const
     return QDate(2000 + jour.left(2).toInt(), jour.mid(2, 2).toInt(), jour.mid(4, 2).toInt());
 }
 
-bool RendezVous::encadre() const
+bool encadre(qint32 cadre)
 {
     return QString::number(cadre).startsWith(u'1');
+}
+
+bool RendezVous::encadre() const
+{
+    return ::encadre(cadre);
 }
 
 QString RendezVous::ligne_jour() const

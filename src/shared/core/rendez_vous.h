@@ -36,7 +36,7 @@ struct RendezVous {
 
     // The date of the key (year 20yy); invalid when the key holds no date.
     QDate date() const;
-    // The boxed flag as the day list line carries it: its first digit is "1".
+    // Whether it is drawn framed (encadre() below).
     bool encadre() const;
     // The day list line: key characters 1-19, the entry number in six digits,
     // ":", the boxed flag, "xxxxxxxxx", ":", the colour in decimal.
@@ -45,6 +45,11 @@ struct RendezVous {
 
 // "yymmdd".
 QString cle_jour(const QDate &d);
+
+// Whether a frame flag (rv_cadre) frames its appointment, for the views and
+// the appointment window alike: its number written in decimal begins with "1"
+// (1, 10, 150...), as the day list line carries it.
+bool encadre(qint32 cadre);
 
 // A day as the start of an appointment key: "yymmdd" (cle_jour), compared with
 // the bytes of a key as one number.

@@ -18,7 +18,8 @@ Resultat<Reponse> relit(ContexteLivre &ctx, QWidget *parent, Releve &releve, Fic
         // record gone only where it may come back as a new one, a deletion
         // already done.
         const bool deja_efface = acte == Releve::Acte::efface && e->etat == Etat::efface;
-        if (e->etat == Etat::parti || (e->etat == Etat::absent && !mots.ajout) || deja_efface) {
+        if (e->etat == Etat::parti || e->etat == Etat::remplace || (e->etat == Etat::absent && !mots.ajout)
+            || deja_efface) {
             (void)mini_97::question(ctx, parent, 0,
                                     deja_efface ? e->message : e->message + QStringLiteral("\n\n") + mots.rien);
             return Reponse{false, std::move(*e)};

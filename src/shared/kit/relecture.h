@@ -3,7 +3,9 @@
 // what another program did to it since is weighed by its Releve. The salon is
 // asked about what both changed (or, for a deletion, about every change), and
 // told what stops the write: an appointment moved to another staff member, a
-// record gone that cannot come back as a new one. After every answer the
+// record gone that cannot come back as a new one, another record at its place
+// while it is nowhere else in the file. A record the file now holds at another
+// place is weighed there, and written there (Reponse::ecart.entree). After every answer the
 // record is read again, and asked about again while something new appears, so
 // that nothing changed during a question is written over.
 #include <QString>
