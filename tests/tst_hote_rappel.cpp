@@ -233,6 +233,38 @@ private slots:
                                          message(ligne(jour, heure, minute))}));
     }
 
+    // Her window is open with her 10:30 reminder queued; the host writes the
+    // file anew with another appointment first, hers second. The salon moves
+    // her to 10:45: she is written where she now stands, her 10:30 message
+    // cancelled (no other appointment holds its key: the one that does is
+    // hers) and one queued at 10:45.
+    void echange_sous_la_fenetre()
+    {
+        DossierTravail d;
+        ContexteLivre ctx;
+        const auto messages = capture_messages(ctx);
+        prepare(d, ctx);
+        const QByteArray file_avant = d.lit(file());
+        const Enreg albert = rendez_vous(QStringLiteral("151214:14H00:15H00"), QStringLiteral("M. Albert"));
+        d.ecrit(k_rv, avec_compte({durand(), albert}, 2, fiche_rv::rv_nombre, 512));
+        ctx.num_rv = 1;
+        Modales m;
+        m.change = [&](detarv &w) {
+            d.remplace(k_rv, avec_compte({albert, durand()}, 2, fiche_rv::rv_nombre, 512));
+            QTest::mouseClick(w.sminu[9], Qt::LeftButton); // 45 minutes
+        };
+        fenetres::ouvre<detarv>(ctx, nullptr);
+        QVERIFY(m.valide);
+        QCOMPARE(messages->textes, QStringList());
+        QCOMPARE(m.lignes, QStringLiteral("1x 3v"));
+        Enreg attendu = durand();
+        attendu.setTexte(fiche_rv::rv_cle, QStringLiteral("151214:10H45:11H45"));
+        attendu.setTexte(fiche_rv::rv_cle_sms, QStringLiteral("06112233441512141045"));
+        QCOMPARE(d.lit(k_rv), avec_compte({albert, attendu}, 2, fiche_rv::rv_nombre, 512));
+        QCOMPARE(d.lit(file()), file_de({message(QStringLiteral("**"), 3), enreg(file_avant, 3),
+                                         message(ligne(k_jour, QStringLiteral("10"), QStringLiteral("45")))}));
+    }
+
     // Her window is open; the host deletes her, then the salon presses
     // Effacer: told it was done already, and her reminder goes with her.
     void efface_par_l_hote()
