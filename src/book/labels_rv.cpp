@@ -1,16 +1,22 @@
 #include "book/labels_rv.h"
 
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QPainter>
+#include <algorithm>
 
-#include "shared/core/rendez_vous.h"
+#include "book/core/ligne_choix.h"
 #include "shared/core/texte.h"
+#include "shared/kit/choix_rv.h"
 #include "shared/kit/controles.h"
 #include "shared/kit/ecran.h"
+#include "shared/kit/ouvertures.h"
 
 namespace {
 // The space left of a label's text.
 constexpr int k_retrait = 3;
+// The smallest font a label lower than one line shows its text in, in pixels.
+constexpr int k_plus_petite = 5;
 
 // A stored text as shown on a label: blanks trimmed, each line break one line.
 QString texte_label(const QString &t)
@@ -19,6 +25,11 @@ QString texte_label(const QString &t)
     s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     s.replace(u'\r', u'\n');
     return s;
+}
+
+int taille_pixels(const QFont &f)
+{
+    return f.pixelSize() > 0 ? f.pixelSize() : QFontInfo(f).pixelSize();
 }
 } // namespace
 
@@ -38,34 +49,108 @@ QLabel *modele(QWidget *page, const QString &nom, bool retour_ligne)
     return lab;
 }
 
-cliquable *cree(const QLabel *modele, const QString &nom, const RendezVous &rv, bool cadre, bool avec_debut)
+cliquable *vierge(const QLabel *modele)
 {
     auto *l = new cliquable(modele->parentWidget());
-    l->setObjectName(nom);
+    l->hide();
     l->setTextFormat(Qt::PlainText);
     l->setAlignment(modele->alignment());
     l->setWordWrap(modele->wordWrap());
     l->setFont(modele->font());
     l->setAutoFillBackground(true);
     l->setIndent(k_retrait);
-    if (cadre) {
-        l->setFrameShape(QFrame::Box);
-        l->setLineWidth(1);
-    }
-    QPalette p = modele->palette();
-    p.setColor(QPalette::Window, ecran::couleur(rv.couleur));
-    l->setPalette(p);
-    l->setText(avec_debut ? rv.debut + u' ' + texte_label(rv.texte) : texte_label(rv.texte));
+    l->setLineWidth(1);
+    l->setPalette(modele->palette());
     return l;
+}
+
+QString texte(const RendezVous &rv, bool avec_debut)
+{
+    return avec_debut ? rv.debut + u' ' + texte_label(rv.texte) : texte_label(rv.texte);
+}
+
+void habille(cliquable *l, const QLabel *modele, const QString &nom, const RendezVous &rv, bool cadre, bool avec_debut)
+{
+    l->setObjectName(nom);
+    // A label given to another appointment changes only what differs.
+    const QFrame::Shape bord = cadre ? QFrame::Box : QFrame::NoFrame;
+    if (l->frameShape() != bord)
+        l->setFrameShape(bord);
+    const QColor fond = ecran::couleur(rv.couleur);
+    if (l->palette().color(QPalette::Window) != fond) {
+        QPalette p = l->palette();
+        p.setColor(QPalette::Window, fond);
+        l->setPalette(p);
+    }
+    if (l->font() != modele->font())
+        l->setFont(modele->font());
+    l->setAlignment(modele->alignment());
+    l->setText(texte(rv, avec_debut));
+}
+
+void loge(cliquable *l, const QString &texte, const QFont &police)
+{
+    const QRect zone = l->contentsRect();
+    const int largeur = zone.width() - l->indent();
+    QStringList lignes = texte.split(u'\n');
+    QFont f = police;
+    QFontMetrics fm(f);
+    int n = (zone.height() + fm.leading()) / fm.lineSpacing();
+    if (n == 0) {
+        for (int taille = taille_pixels(police) - 1; n == 0 && taille >= k_plus_petite; --taille) {
+            f.setPixelSize(taille);
+            fm = QFontMetrics(f);
+            n = fm.height() <= zone.height() ? 1 : 0;
+        }
+    }
+    lignes = lignes.mid(0, n);
+    for (QString &s : lignes)
+        s = fm.elidedText(s, Qt::ElideRight, largeur);
+    if (l->font() != f)
+        l->setFont(f);
+    // A label that holds one line shows it in its middle.
+    l->setAlignment(n == 1 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignTop);
+    l->setText(lignes.join(u'\n'));
 }
 
 } // namespace labels_rv
 
+BoitesRv::~BoitesRv()
+{
+    // The labels belong to their page, which may outlive the boxes.
+    for (const QPointer<cliquable> &l : std::as_const(m_reserve))
+        if (l)
+            QObject::disconnect(l, &cliquable::clique, nullptr, nullptr);
+}
+
+cliquable *BoitesRv::prend_label(const QLabel *modele, int i)
+{
+    if (m_pris == m_reserve.size() || !m_reserve.at(m_pris)) {
+        cliquable *l = labels_rv::vierge(modele);
+        const qsizetype k = m_pris;
+        QObject::connect(l, &cliquable::clique, l, [this, k] {
+            if (const int n = m_montre.value(k); n > 0 && m_clic)
+                m_clic(n);
+        });
+        if (m_pris == m_reserve.size()) {
+            m_reserve.append(l);
+            m_montre.append(0);
+        } else {
+            m_reserve[m_pris] = l;
+        }
+    }
+    m_montre[m_pris] = i;
+    return m_reserve.at(m_pris++);
+}
+
 void BoitesRv::pose(const QLabel *modele, const QString &nom, const QList<RendezVous> &rv,
                     const QVector<Couloirs::Etendue> &etendues, const grille_rv::Grille &g, int gauche, int largeur)
 {
-    retire();
-    m_labels.resize(rv.size() + 1);
+    const qsizetype avant = m_pris;
+    m_pris = 0;
+    m_rv = rv;
+    m_labels = QVector<QPointer<cliquable>>(rv.size() + 1);
+    m_peintes = {};
     m_bord = modele->palette().color(QPalette::WindowText);
     // Narrower than its indent and one character, a label would show nothing.
     const int montre = k_retrait + QFontMetrics(modele->font()).averageCharWidth();
@@ -73,25 +158,38 @@ void BoitesRv::pose(const QLabel *modele, const QString &nom, const QList<Rendez
         const RendezVous &r = rv.at(c.index);
         const QRect place = ecran::geo(c.gauche, c.haut, c.largeur, c.bas - c.haut);
         if (place.width() < montre) {
-            m_peintes.append({c.index + 1, place, ecran::couleur(r.couleur), r.encadre()});
+            m_peintes.append({c.index + 1, place, ecran::couleur(r.couleur), r.encadre(), c.gauche});
             continue;
         }
-        cliquable *l = labels_rv::cree(modele, nom.arg(c.index + 1), r, r.encadre(), c.debut_cache);
+        cliquable *l = prend_label(modele, c.index + 1);
+        labels_rv::habille(l, modele, nom.arg(c.index + 1), r, r.encadre(), c.debut_cache);
         l->setGeometry(place);
+        if (m_loge)
+            labels_rv::loge(l, l->text(), modele->font());
         l->show();
         m_labels[c.index + 1] = l;
+    }
+    // The labels this drawing did not need.
+    for (qsizetype k = m_pris; k < avant; ++k) {
+        m_montre[k] = 0;
+        if (cliquable *l = m_reserve.at(k)) {
+            l->hide();
+            l->setObjectName(QString());
+        }
     }
 }
 
 void BoitesRv::retire()
 {
-    for (const QPointer<cliquable> &l : std::as_const(m_labels)) {
-        if (l) {
+    for (qsizetype k = 0; k < m_pris; ++k) {
+        m_montre[k] = 0;
+        if (cliquable *l = m_reserve.at(k)) {
             l->hide();
             l->setObjectName(QString());
-            l->deleteLater();
         }
     }
+    m_pris = 0;
+    m_rv = {};
     m_labels = {nullptr};
     m_peintes = {};
 }
@@ -109,10 +207,29 @@ void BoitesRv::peint(QPainter &p) const
     p.restore();
 }
 
-int BoitesRv::sous(const QPoint &pos) const
+std::optional<int> BoitesRv::presse(ContexteLivre &ctx, QWidget *page, const QPoint &pos) const
 {
-    for (auto it = m_peintes.crbegin(); it != m_peintes.crend(); ++it)
-        if (it->r.contains(pos))
-            return it->i;
-    return 0;
+    QVector<const Peinte *> sous;
+    for (const Peinte &b : m_peintes)
+        if (b.r.contains(pos))
+            sous.append(&b);
+    if (sous.isEmpty())
+        return std::nullopt;
+    const int couloir = sous.first()->couloir;
+    if (std::all_of(sous.cbegin(), sous.cend(), [couloir](const Peinte *b) { return b->couloir == couloir; }))
+        return sous.last()->i;
+
+    // Boxes of several lanes share the point: the salon picks one, listed as
+    // the day runs. What the list needs is taken before it shows, as the page
+    // may be drawn again while it waits.
+    QVector<int> boites;
+    for (const Peinte *b : std::as_const(sous))
+        boites.append(b->i);
+    std::stable_sort(boites.begin(), boites.end(),
+                     [this](int a, int b) { return m_rv.at(a - 1).debut_centiemes < m_rv.at(b - 1).debut_centiemes; });
+    QStringList lignes;
+    for (int i : std::as_const(boites))
+        lignes.append(choix::ligne(m_rv.at(i - 1)));
+    const std::optional<int> k = fenetres::ouvre<choix_rv>(ctx, page, page->mapToGlobal(pos), lignes);
+    return k && *k >= 0 && *k < boites.size() ? boites.at(*k) : 0;
 }

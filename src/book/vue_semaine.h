@@ -44,7 +44,7 @@ public:
     // Label i of day k (0: the hidden template), null when absent or when the
     // day box draws that appointment's box itself.
     QLabel *lrv(int k, int i) const;
-    int nb_labels(int k) const { return int(m_boites.at(size_t(k)).labels().size()) - 1; }
+    int nb_labels(int k) const { return m_boites.at(size_t(k)).nb_boites(); }
     // The boxes of day k.
     const BoitesRv &boites(int k) const { return m_boites.at(size_t(k)); }
     QDate dates_semaine(int k) const { return k >= 0 && k < 8 ? m_dates.at(size_t(k)) : QDate(); }
