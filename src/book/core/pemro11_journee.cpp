@@ -101,25 +101,32 @@ place_case place(int collab, const rv_ligne &r, const etendue &e)
     return c;
 }
 
-QVector<ligne_texte> coupe(const QString &t, const etendue &e, int haut_ligne,
-                           const std::function<int(const QString &)> &largeur_texte)
+QVector<ligne_texte> coupe(const QString &t, const etendue &e, const Mesure &m)
 {
     QVector<ligne_texte> lignes;
+    const int limite = e.droite - e.gauche - 100;
+    if (limite < m.car)
+        return lignes;
     int ytext = e.haut;
     const int x = e.gauche + 10;
-    const int limite = e.droite - e.gauche - 100;
-    QString courante;
-    qsizetype pris = 0;
+    // The current line runs from `debut` to `pris` in the text, `largeur` wide.
+    qsizetype debut = 0, pris = 0;
+    double largeur = 0;
     while (ytext < e.bas - 200 && pris < t.size()) {
-        courante += t.at(pris++);
-        if (courante.size() > 1 && largeur_texte(courante) > limite) {
-            lignes.append({courante.left(courante.size() - 1), x, ytext});
-            courante = courante.right(1);
-            ytext += haut_ligne;
+        const double avance = m.avance(t.at(pris++));
+        largeur += avance;
+        if (pris - debut > 1 && largeur > limite) {
+            lignes.append({t.mid(debut, pris - 1 - debut), x, ytext});
+            debut = pris - 1;
+            largeur = avance;
+            ytext += m.haut_ligne;
         }
     }
-    if (pris == t.size() && !texte::trim_blancs(courante).isEmpty())
-        lignes.append({courante, x, ytext});
+    if (pris == t.size()) {
+        const QString reste = t.mid(debut);
+        if (!texte::trim_blancs(reste).isEmpty())
+            lignes.append({reste, x, ytext});
+    }
     return lignes;
 }
 
