@@ -69,7 +69,7 @@ QString texte(const RendezVous &rv, bool avec_debut)
     return avec_debut ? rv.debut + u' ' + texte_label(rv.texte) : texte_label(rv.texte);
 }
 
-void habille(cliquable *l, const QLabel *modele, const QString &nom, const RendezVous &rv, bool cadre, bool avec_debut)
+void habille(cliquable *l, const QLabel *modele, const QString &nom, const RendezVous &rv, bool cadre)
 {
     l->setObjectName(nom);
     // A label given to another appointment changes only what differs.
@@ -84,8 +84,6 @@ void habille(cliquable *l, const QLabel *modele, const QString &nom, const Rende
     }
     if (l->font() != modele->font())
         l->setFont(modele->font());
-    l->setAlignment(modele->alignment());
-    l->setText(texte(rv, avec_debut));
 }
 
 void loge(cliquable *l, const QString &texte, const QFont &police)
@@ -162,10 +160,15 @@ void BoitesRv::pose(const QLabel *modele, const QString &nom, const QList<Rendez
             continue;
         }
         cliquable *l = prend_label(modele, c.index + 1);
-        labels_rv::habille(l, modele, nom.arg(c.index + 1), r, r.encadre(), c.debut_cache);
+        labels_rv::habille(l, modele, nom.arg(c.index + 1), r, r.encadre());
         l->setGeometry(place);
-        if (m_loge)
-            labels_rv::loge(l, l->text(), modele->font());
+        const QString t = labels_rv::texte(r, c.debut_cache);
+        if (m_loge) {
+            labels_rv::loge(l, t, modele->font());
+        } else {
+            l->setAlignment(modele->alignment());
+            l->setText(t);
+        }
         l->show();
         m_labels[c.index + 1] = l;
     }

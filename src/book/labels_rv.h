@@ -28,13 +28,12 @@ QLabel *modele(QWidget *page, const QString &nom, bool retour_ligne);
 // A label with the template's looks, on the template's page, hidden and
 // without a name: the shape of every appointment label.
 cliquable *vierge(const QLabel *modele);
-// Makes `l` the label of the appointment `rv`: named `nom`, opaque in the
-// appointment's colour, its text trimmed with its line breaks (after its start
-// time when `avec_debut`), a single border when `cadre`. Geometry is left to
-// the caller.
-void habille(cliquable *l, const QLabel *modele, const QString &nom, const RendezVous &rv, bool cadre,
-             bool avec_debut = false);
-// The text of `rv` as its label shows it.
+// Makes `l` the label of the appointment `rv`, named `nom`: opaque in the
+// appointment's colour, in the template's font, a single border when `cadre`.
+// Its text, its alignment and its geometry are left to the caller.
+void habille(cliquable *l, const QLabel *modele, const QString &nom, const RendezVous &rv, bool cadre);
+// The text of `rv` as its label shows it: trimmed, with its line breaks, after
+// its start time when `avec_debut`.
 QString texte(const RendezVous &rv, bool avec_debut);
 
 // Fits a text of lines that do not wrap inside a placed label's edges: the
