@@ -138,6 +138,47 @@ private slots:
         QCOMPARE(s->Picture5->toolTip(), QStringLiteral("Journée suivante"));
     }
 
+    // The week shown again after the host changed one appointment and deleted
+    // another: the labels, kept from the showing before, show the day as the
+    // file now holds it.
+    void revue_apres_l_hote()
+    {
+        Livre l(k_lundi);
+        pemro1 &w = l.w;
+        const QDate mardi = k_lundi.addDays(1);
+        const int a = ajoute_rv(1, mardi, QStringLiteral("09H00"), QStringLiteral("11H00"),
+                                QStringLiteral("Mme Durand"), 0xC0FFC0);
+        const int b = ajoute_rv(1, mardi, QStringLiteral("14H00"), QStringLiteral("16H00"), QStringLiteral("M. Roux"),
+                                0xFFC0C0, 1);
+        ajoute_rv(1, k_lundi.addDays(3), QStringLiteral("10H00"), QStringLiteral("12H00"), QStringLiteral("Jeudi"),
+                  0xC0E0FF);
+        vue_semaine *s = montre_semaine(w);
+        QVERIFY(s);
+        QCOMPARE(labels_du_jour(s, 1), (QStringList{"lrv1(1)=Mme Durand", "lrv1(2)=M. Roux"}));
+
+        FichierEnreg f;
+        QVERIFY(f.ouvre(QStringLiteral("qo_r0001.wdo"), fiche_rv::longueur).ok());
+        Enreg e = *f.lit(a + 1);
+        e.setTexte(fiche_rv::rv_texte, QStringLiteral("Mme Durand\r\ncouleur"));
+        e.setEntier(fiche_rv::rv_couleur, 0x80FFFF);
+        e.setTexte(fiche_rv::rv_cle, mardi.toString(QStringLiteral("yyMMdd")) + QStringLiteral(":09H00:12H00"));
+        QVERIFY(f.ecrit(a + 1, e).ok());
+        e = *f.lit(b + 1);
+        e.setTexte(fiche_rv::rv_cle, QStringLiteral("----------"));
+        QVERIFY(f.ecrit(b + 1, e).ok());
+
+        w.sel_click_g(0);
+        w.sel_onglet(0);
+        w.sel_click_d(1);
+        w.sel_onglet(1);
+        QCOMPARE(labels_du_jour(s, 1), QStringList{"lrv1(1)=Mme Durand\ncouleur"});
+        QCOMPARE(s->lrv(1, 1)->geometry(), ecran::geo(845, 150 + 2 * 175, 5210, 3 * 175));
+        QCOMPARE(s->lrv(1, 1)->palette().color(QPalette::Window), ecran::couleur(0x80FFFF));
+        QCOMPARE(labels_du_jour(s, 3), QStringList{"lrv3(1)=Jeudi"});
+        QTest::mouseClick(s->lrv(1, 1), Qt::LeftButton);
+        QCOMPARE(l.ctx.date_courante.date(), mardi);
+    }
+
     void clic_vers_la_journee()
     {
         Livre l(k_lundi.addDays(1));

@@ -4,12 +4,14 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
+#include <utility>
 
 #include "book/core/ligne_choix.h"
 #include "shared/core/texte.h"
 #include "shared/kit/choix_rv.h"
 #include "shared/kit/controles.h"
 #include "shared/kit/ecran.h"
+#include "shared/kit/largeurs_car.h"
 #include "shared/kit/ouvertures.h"
 
 namespace {
@@ -33,6 +35,43 @@ int taille_pixels(const QFont &f)
 }
 } // namespace
 
+void etiquette_rv::paintEvent(QPaintEvent *e)
+{
+    if (wordWrap() || textFormat() != Qt::PlainText || !(alignment() & Qt::AlignLeft)) {
+        cliquable::paintEvent(e);
+        return;
+    }
+    if (text() != m_texte || font() != m_police) {
+        m_texte = text();
+        m_police = font();
+        m_lignes.clear();
+        const QFontMetrics fm(m_police);
+        for (const QString &s : m_texte.split(u'\n')) {
+            QStaticText l(s);
+            l.setTextFormat(Qt::PlainText);
+            l.prepare(QTransform(), m_police);
+            m_lignes.append(l);
+        }
+        m_interligne = fm.lineSpacing();
+        m_hauteur = int(m_lignes.size()) * m_interligne - fm.leading();
+    }
+    // As the label would: its frame, then its lines from the left of its
+    // contents past the indent, from the top or around the middle.
+    QPainter p(this);
+    drawFrame(&p);
+    if (m_texte.isEmpty())
+        return;
+    const QRect zone = contentsRect();
+    int y = alignment() & Qt::AlignVCenter ? zone.top() + (zone.height() - m_hauteur) / 2 : zone.top();
+    p.setFont(m_police);
+    p.setPen(palette().color(foregroundRole()));
+    p.setClipRect(zone);
+    for (const QStaticText &l : std::as_const(m_lignes)) {
+        p.drawStaticText(zone.left() + std::max(indent(), 0), y, l);
+        y += m_interligne;
+    }
+}
+
 namespace labels_rv {
 
 QLabel *modele(QWidget *page, const QString &nom, bool retour_ligne)
@@ -51,7 +90,7 @@ QLabel *modele(QWidget *page, const QString &nom, bool retour_ligne)
 
 cliquable *vierge(const QLabel *modele)
 {
-    auto *l = new cliquable(modele->parentWidget());
+    auto *l = new etiquette_rv(modele->parentWidget());
     l->hide();
     l->setTextFormat(Qt::PlainText);
     l->setAlignment(modele->alignment());
@@ -86,26 +125,43 @@ void habille(cliquable *l, const QLabel *modele, const QString &nom, const Rende
         l->setFont(modele->font());
 }
 
-void loge(cliquable *l, const QString &texte, const QFont &police)
+struct Logeur::Taille {
+    explicit Taille(const QFont &f) : police(f), mesure(f), largeurs(f) {}
+    QFont police;
+    QFontMetrics mesure;
+    LargeursCar largeurs;
+};
+
+Logeur::Logeur(const QFont &police) : m_police(police), m_pixels(taille_pixels(police)) {}
+
+Logeur::~Logeur() = default;
+
+const Logeur::Taille &Logeur::taille(int pixels)
+{
+    std::unique_ptr<Taille> &t = m_tailles[pixels];
+    if (!t) {
+        QFont f = m_police;
+        if (pixels != m_pixels)
+            f.setPixelSize(pixels);
+        t = std::make_unique<Taille>(f);
+    }
+    return *t;
+}
+
+void Logeur::loge(cliquable *l, const QString &texte)
 {
     const QRect zone = l->contentsRect();
-    const int largeur = zone.width() - l->indent();
-    QStringList lignes = texte.split(u'\n');
-    QFont f = police;
-    QFontMetrics fm(f);
-    int n = (zone.height() + fm.leading()) / fm.lineSpacing();
-    if (n == 0) {
-        for (int taille = taille_pixels(police) - 1; n == 0 && taille >= k_plus_petite; --taille) {
-            f.setPixelSize(taille);
-            fm = QFontMetrics(f);
-            n = fm.height() <= zone.height() ? 1 : 0;
-        }
+    const Taille *t = &taille(m_pixels);
+    int n = (zone.height() + t->mesure.leading()) / t->mesure.lineSpacing();
+    for (int pixels = m_pixels - 1; n == 0 && pixels >= k_plus_petite; --pixels) {
+        t = &taille(pixels);
+        n = t->mesure.height() <= zone.height() ? 1 : 0;
     }
-    lignes = lignes.mid(0, n);
+    QStringList lignes = texte.split(u'\n').mid(0, n);
     for (QString &s : lignes)
-        s = fm.elidedText(s, Qt::ElideRight, largeur);
-    if (l->font() != f)
-        l->setFont(f);
+        s = t->largeurs.coupe(s, zone.width() - l->indent());
+    if (l->font() != t->police)
+        l->setFont(t->police);
     // A label that holds one line shows it in its middle.
     l->setAlignment(n == 1 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignTop);
     l->setText(lignes.join(u'\n'));
@@ -121,76 +177,84 @@ BoitesRv::~BoitesRv()
             QObject::disconnect(l, &cliquable::clique, nullptr, nullptr);
 }
 
-cliquable *BoitesRv::prend_label(const QLabel *modele, int i)
+qsizetype BoitesRv::prend_label(const QLabel *modele)
 {
-    if (m_pris == m_reserve.size() || !m_reserve.at(m_pris)) {
-        cliquable *l = labels_rv::vierge(modele);
-        const qsizetype k = m_pris;
-        QObject::connect(l, &cliquable::clique, l, [this, k] {
-            if (const int n = m_montre.value(k); n > 0 && m_clic)
-                m_clic(n);
-        });
-        if (m_pris == m_reserve.size()) {
-            m_reserve.append(l);
-            m_montre.append(0);
-        } else {
-            m_reserve[m_pris] = l;
-        }
+    const qsizetype k = m_pris++;
+    if (k < m_reserve.size() && m_reserve.at(k))
+        return k;
+    cliquable *l = labels_rv::vierge(modele);
+    QObject::connect(l, &cliquable::clique, l, [this, k] {
+        if (const int n = m_habits.value(k).i; n > 0 && m_clic)
+            m_clic(n);
+    });
+    if (k == m_reserve.size()) {
+        m_reserve.append(l);
+        m_habits.append(Habit());
+    } else {
+        m_reserve[k] = l;
+        m_habits[k] = {};
     }
-    m_montre[m_pris] = i;
-    return m_reserve.at(m_pris++);
+    return k;
 }
 
-void BoitesRv::pose(const QLabel *modele, const QString &nom, const QList<RendezVous> &rv,
+bool BoitesRv::pose(const QLabel *modele, const QString &nom, const QList<RendezVous> &rv,
                     const QVector<Couloirs::Etendue> &etendues, const grille_rv::Grille &g, int gauche, int largeur)
 {
     const qsizetype avant = m_pris;
     m_pris = 0;
     m_rv = rv;
     m_labels = QVector<QPointer<cliquable>>(rv.size() + 1);
-    m_peintes = {};
+    const QVector<Peinte> avant_peintes = std::exchange(m_peintes, {});
     m_bord = modele->palette().color(QPalette::WindowText);
+    if (m_loge && (!m_logeur || m_logeur->police() != modele->font()))
+        m_logeur = std::make_unique<labels_rv::Logeur>(modele->font());
     // Narrower than its indent and one character, a label would show nothing.
     const int montre = k_retrait + QFontMetrics(modele->font()).averageCharWidth();
     for (const grille_rv::Case &c : grille_rv::dispose(g, etendues, gauche, largeur)) {
         const RendezVous &r = rv.at(c.index);
+        const int i = c.index + 1;
         const QRect place = ecran::geo(c.gauche, c.haut, c.largeur, c.bas - c.haut);
         if (place.width() < montre) {
-            m_peintes.append({c.index + 1, place, ecran::couleur(r.couleur), r.encadre(), c.gauche});
+            m_peintes.append({i, place, ecran::couleur(r.couleur), r.encadre(), c.gauche});
             continue;
         }
-        cliquable *l = prend_label(modele, c.index + 1);
-        labels_rv::habille(l, modele, nom.arg(c.index + 1), r, r.encadre());
-        l->setGeometry(place);
-        const QString t = labels_rv::texte(r, c.debut_cache);
-        if (m_loge) {
-            labels_rv::loge(l, t, modele->font());
-        } else {
-            l->setAlignment(modele->alignment());
-            l->setText(t);
+        const qsizetype k = prend_label(modele);
+        cliquable *l = m_reserve.at(k);
+        const Habit h{i, place, r.cle, r.texte, r.couleur, r.encadre(), c.debut_cache};
+        if (m_habits.at(k) != h) {
+            m_habits[k] = h;
+            labels_rv::habille(l, modele, nom.arg(i), r, h.cadre);
+            l->setGeometry(place);
+            const QString t = labels_rv::texte(r, c.debut_cache);
+            if (m_loge) {
+                m_logeur->loge(l, t);
+            } else {
+                l->setAlignment(modele->alignment());
+                l->setText(t);
+            }
         }
         l->show();
-        m_labels[c.index + 1] = l;
+        m_labels[i] = l;
     }
     // The labels this drawing did not need.
-    for (qsizetype k = m_pris; k < avant; ++k) {
-        m_montre[k] = 0;
-        if (cliquable *l = m_reserve.at(k)) {
-            l->hide();
-            l->setObjectName(QString());
-        }
+    for (qsizetype k = m_pris; k < avant; ++k)
+        cache(k);
+    return m_peintes != avant_peintes;
+}
+
+void BoitesRv::cache(qsizetype k)
+{
+    m_habits[k] = {};
+    if (cliquable *l = m_reserve.at(k)) {
+        l->hide();
+        l->setObjectName(QString());
     }
 }
 
 void BoitesRv::retire()
 {
-    for (qsizetype k = 0; k < m_pris; ++k) {
-        m_montre[k] = 0;
-        if (cliquable *l = m_reserve.at(k)) {
-            l->hide();
-            l->setObjectName(QString());
-        }
-    }
+    for (qsizetype k = 0; k < m_pris; ++k)
+        cache(k);
     m_pris = 0;
     m_rv = {};
     m_labels = {nullptr};

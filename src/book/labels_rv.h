@@ -6,9 +6,12 @@
 #include <QList>
 #include <QPointer>
 #include <QRect>
+#include <QStaticText>
 #include <QString>
 #include <QVector>
 #include <functional>
+#include <map>
+#include <memory>
 #include <optional>
 
 #include "book/core/grille_rv.h"
@@ -18,6 +21,25 @@
 class ContexteLivre;
 class QPainter;
 class QWidget;
+
+// An appointment label. Lines that do not wrap are drawn from their layout,
+// kept from one paint to the next until the text or the font changes: a page
+// shown again with the same appointments lays no text out again.
+class etiquette_rv : public cliquable
+{
+public:
+    using cliquable::cliquable;
+
+protected:
+    void paintEvent(QPaintEvent *e) override;
+
+private:
+    QString m_texte; // what the lines were laid out from, in which font
+    QFont m_police;
+    QVector<QStaticText> m_lignes;
+    int m_interligne = 0;
+    int m_hauteur = 0; // of the lines one under the other
+};
 
 namespace labels_rv {
 
@@ -36,11 +58,27 @@ void habille(cliquable *l, const QLabel *modele, const QString &nom, const Rende
 // its start time when `avec_debut`.
 QString texte(const RendezVous &rv, bool avec_debut);
 
-// Fits a text of lines that do not wrap inside a placed label's edges: the
-// whole lines its height holds, each cut at its right edge with an ellipsis;
+// Fits texts of lines that do not wrap inside placed labels made in one font:
+// the whole lines a label's height holds, each cut at its right edge with "…";
 // in a label lower than one line, the first line alone, in the largest smaller
 // font whose line it holds, and nothing when even the smallest is too high.
-void loge(cliquable *l, const QString &texte, const QFont &police);
+// Each size of the font is measured once, for every label.
+class Logeur
+{
+public:
+    explicit Logeur(const QFont &police);
+    ~Logeur();
+    void loge(cliquable *l, const QString &texte);
+    const QFont &police() const { return m_police; }
+
+private:
+    struct Taille;
+    const Taille &taille(int pixels);
+
+    QFont m_police;
+    int m_pixels;                                     // its size
+    std::map<int, std::unique_ptr<Taille>> m_tailles; // by pixel size
+};
 
 } // namespace labels_rv
 
@@ -61,13 +99,14 @@ public:
 
     // What a click on the label of box i (from 1) does.
     void sur_clic(std::function<void(int)> f) { m_clic = std::move(f); }
-    // Labels whose text does not wrap keep it within their edges (labels_rv::loge).
+    // Labels whose text does not wrap keep it within their edges (labels_rv::Logeur).
     void loge_textes(bool l) { m_loge = l; }
 
     // Box i (from 1, its label named `nom` with %1 for i) belongs to rv[i - 1],
     // given each appointment's extent on the page; the boxes of a drawing before
-    // go first.
-    void pose(const QLabel *modele, const QString &nom, const QList<RendezVous> &rv,
+    // go first. True when the boxes the page draws changed: the page is to be
+    // painted again (a label repaints itself).
+    bool pose(const QLabel *modele, const QString &nom, const QList<RendezVous> &rv,
               const QVector<Couloirs::Etendue> &etendues, const grille_rv::Grille &g, int gauche, int largeur);
     // Removes every box; the labels are hidden and kept for the next drawing.
     void retire();
@@ -87,6 +126,7 @@ public:
         QColor fond;
         bool cadre = false;
         int couloir = 0;
+        bool operator==(const Peinte &) const = default;
     };
     const QVector<Peinte> &peintes() const { return m_peintes; }
     void peint(QPainter &p) const;
@@ -99,15 +139,32 @@ public:
     std::optional<int> presse(ContexteLivre &ctx, QWidget *page, const QPoint &pos) const;
 
 private:
-    cliquable *prend_label(const QLabel *modele, int i);
+    // What a label of the reserve shows: box i (0: none, the label hidden) of
+    // the appointment as read, where. A label given the same again is left as
+    // it stands.
+    struct Habit {
+        int i = 0;
+        QRect place;
+        QString cle;
+        QString texte;
+        qint32 couleur = 0;
+        bool cadre = false;
+        bool debut_cache = false;
+        bool operator==(const Habit &) const = default;
+    };
+    // The next label of the reserve, made when the reserve has no more.
+    qsizetype prend_label(const QLabel *modele);
+    // Hides label k of the reserve, which shows nothing until given a box.
+    void cache(qsizetype k);
 
     std::function<void(int)> m_clic;
     bool m_loge = false;
+    std::unique_ptr<labels_rv::Logeur> m_logeur;
     QList<RendezVous> m_rv;
     QVector<QPointer<cliquable>> m_labels{nullptr}; // box i's label, index 0 unused
-    // Every label made so far, and the box each shows (0: none, hidden).
+    // Every label made so far, and what each shows.
     QVector<QPointer<cliquable>> m_reserve;
-    QVector<int> m_montre;
+    QVector<Habit> m_habits;
     qsizetype m_pris = 0; // labels of the reserve given to the current drawing
     QVector<Peinte> m_peintes;
     QColor m_bord; // the template's text colour, that of a label's border

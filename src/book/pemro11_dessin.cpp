@@ -1,7 +1,6 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
-#include <array>
 #include <memory>
 
 #include "book/pemro11_dessin.h"
@@ -10,6 +9,7 @@
 
 #include "shared/core/texte.h"
 #include "shared/kit/ecran.h"
+#include "shared/kit/largeurs_car.h"
 
 namespace {
 const QString k_arial = QStringLiteral("Arial");
@@ -35,16 +35,9 @@ public:
     // width read once from the font and kept.
     planning::Mesure mesure() const
     {
-        auto avances = std::make_shared<std::array<double, 256>>();
-        avances->fill(-1);
-        return {hauteur(), ecran::twips(m_mesure.averageCharWidth()), [f = QFontMetricsF(m_police), avances](QChar ch) {
-                    if (ch.unicode() >= avances->size())
-                        return f.horizontalAdvance(ch) * 15;
-                    double &a = (*avances)[ch.unicode()];
-                    if (a < 0)
-                        a = f.horizontalAdvance(ch) * 15;
-                    return a;
-                }};
+        auto largeurs = std::make_shared<const LargeursCar>(m_police);
+        return {hauteur(), ecran::twips(m_mesure.averageCharWidth()),
+                [largeurs](QChar c) { return largeurs->car(c) * 15; }};
     }
     // The text with its top-left corner at (x, y).
     void ecrit(int x, int y, const QString &s) { m_p.drawText(QPointF(x / 15.0, y / 15.0 + m_mesure.ascent()), s); }

@@ -150,8 +150,11 @@ void vue_semaine::dessine_semaine(int k)
 {
     m_echelle = geo_jour::calcule(m_geo, geo_jour::matin);
     m_grilles = true;
-    if (k >= 0 && k < 7)
+    // A grid drawn from the same table stands as it is.
+    if (k >= 0 && k < 7 && m_geo_dessinee[size_t(k)] != m_geo) {
+        m_geo_dessinee[size_t(k)] = m_geo;
         m_pages[size_t(k)]->update();
+    }
 }
 
 void vue_semaine::dessine_grille(QPainter &p) const
@@ -178,10 +181,10 @@ void vue_semaine::jour_s(int k, const QList<RendezVous> &rv)
     for (const RendezVous &r : rv)
         etendues.append(geo_jour::etendue(m_geo, geo_jour::matin, m_echelle, r.debut, r.fin));
     BoitesRv &boites = m_boites[size_t(k)];
-    boites.pose(m_modeles[size_t(k)], QStringLiteral("lrv%1(%2)").arg(k).arg(QLatin1String("%1")), rv, etendues,
-                geo_jour::plage(m_geo, geo_jour::matin), geo_jour::gauche_label(m_geo, geo_jour::matin),
-                geo_jour::largeur_label(m_geo, geo_jour::matin));
-    m_pages[size_t(k)]->update();
+    if (boites.pose(m_modeles[size_t(k)], QStringLiteral("lrv%1(%2)").arg(k).arg(QLatin1String("%1")), rv, etendues,
+                    geo_jour::plage(m_geo, geo_jour::matin), geo_jour::gauche_label(m_geo, geo_jour::matin),
+                    geo_jour::largeur_label(m_geo, geo_jour::matin)))
+        m_pages[size_t(k)]->update();
 }
 
 void vue_semaine::choisit_jour(int k)

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QVector>
 #include <array>
+#include <optional>
 
 #include "book/core/geo_jour.h"
 #include "book/labels_rv.h"
@@ -75,7 +76,8 @@ private:
     std::array<QLabel *, 7> m_modeles{};
     std::array<BoitesRv, 7> m_boites;
     std::array<QDate, 8> m_dates{};
-    table_geo m_geo{}; // the block the grids were drawn from
+    table_geo m_geo{};                                      // the block the grids were drawn from
+    std::array<std::optional<table_geo>, 7> m_geo_dessinee; // what each day box's grid was last drawn from
     float m_echelle = 0;
     bool m_grilles = false;
     garde_clic m_garde;
