@@ -264,7 +264,11 @@ qsizetype clic_semaine(QWidget *principale)
         QMouseEvent e(type, ou, onglet->mapToGlobal(ou), Qt::LeftButton, boutons, Qt::NoModifier);
         QCoreApplication::sendEvent(onglet, &e);
     }
-    peint(w);
+    // What the click left to paint, painted, as the salon sees it; nothing
+    // painted again that did not change.
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
     if (!w->semaine() || !w->pageg(1)->isVisible())
         return -1;
     qsizetype n = 0;
