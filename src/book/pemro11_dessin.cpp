@@ -143,6 +143,8 @@ DessinPlanning dessine_planning(surface_planning &p1, const planning::geometrie 
             c.boite(pc.boite, ecran::couleur(r.couleur));
             c.boite(pc.ombre_bas, QColor(0x80, 0x80, 0x80));
             c.boite(pc.ombre_droite, QColor(0x80, 0x80, 0x80));
+            if (!planning::a_du_texte(k.e, mesure))
+                continue;
             const QString t = planning::texte_case(rv.texte);
             c.couleur(Qt::black);
             for (const planning::ligne_texte &lt :

@@ -115,6 +115,8 @@ struct ligne_texte {
     int y = 0;
 };
 QVector<ligne_texte> coupe(const QString &t, const etendue &e, const Mesure &m);
+// Whether a box is wide enough for a character of its text.
+bool a_du_texte(const etendue &e, const Mesure &m);
 inline QVector<ligne_texte> coupe(const QString &t, const geometrie &g, int i, const rv_ligne &r, const Mesure &m)
 {
     return coupe(t, etendue_colonne(g, i, r), m);
