@@ -42,6 +42,11 @@ const QList<int> k_charges{20, 200, 1000};
 constexpr double k_but_charge = 3;
 constexpr int k_mo_charge_pic = 30, k_mo_charge_apres = 5;
 constexpr int k_collab_charge = 5, k_rv_charge = 20000, k_clients_charge = 2000;
+// The staff board's day turn on such a day, within this many times the ordinary day.
+constexpr double k_but_tableau_charge = 1.5;
+// The week view clicked on screen: what a week's appointments add to an empty
+// week, within this many times the read() of the staff member's file.
+constexpr double k_but_semaine = 2;
 
 void dit(const QString &s)
 {
@@ -136,6 +141,7 @@ private:
     bool memoire_recherche();
     bool liste_outils();
     bool jour_charge();
+    bool semaine_a_l_ecran(const QString &dossier, const QStringList &un);
     bool croissance();
 
     // The pieces of work that a measurement runs side by side.
@@ -368,6 +374,8 @@ bool Banc::principal()
     ligne_rapport(QStringLiteral("week view, staff 1, 7 days (%1)").arg(n_semaine), t[2], lit_un, t[3], 2);
     ligne_rapport(QStringLiteral("staff board, today, %1 staff (%2)").arg(m_r.collab).arg(n_tableau), t[4],
                   QStringLiteral("read() of the %1").arg(fichiers_txt), t[5], 2);
+    if (!semaine_a_l_ecran(dossier, un))
+        return false;
 
     dit(QStringLiteral("client list..."));
     qsizetype n_clients = 0;
@@ -390,6 +398,31 @@ bool Banc::principal()
     if (!fenetre_recherche(dossier, tous, st.bilan))
         return false;
     return sort_du_salon();
+}
+
+// The week view clicked on screen in a started book, from the day view to the
+// painted week: what today's week costs beyond an empty week (the same scan of
+// the file, the same pages), next to the read() of the staff member's file.
+bool Banc::semaine_a_l_ecran(const QString &dossier, const QStringList &un)
+{
+    dit(QStringLiteral("week view clicked on screen..."));
+    const mesure::Enfant e =
+        mesure::lance(m_r.programme, {enfants::semaine, QString::number(m_r.fois)}, env(dossier), dossier, 600000);
+    const QList<QByteArray> m = e.sortie.mid(e.sortie.indexOf("semaine ")).split('\n').value(0).split(' ');
+    if (!e.ok || m.size() != 4) {
+        m_erreur = e.ok ? QStringLiteral("the week view's child printed no times: ") + QString::fromLocal8Bit(e.sortie)
+                        : e.erreur;
+        return false;
+    }
+    const QList<double> t = medianes({lit(un)});
+    if (t.isEmpty())
+        return false;
+    const double semaine = m.at(1).toDouble(), vide = m.at(2).toDouble();
+    ligne_rapport(QStringLiteral("week view clicked on screen, today's week (%1 appointments, %2) less an empty "
+                                 "week (%3)")
+                      .arg(QString::fromLatin1(m.at(3)), duree(semaine), duree(vide)),
+                  semaine - vide, QStringLiteral("read() of the one file"), t[0], k_but_semaine);
+    return true;
 }
 
 // The peak memory of a search that finds every appointment of a salon that holds
@@ -526,18 +559,19 @@ bool Banc::jour_charge()
         entetes << nombre(n) << QStringLiteral("ratio");
     entetes << QStringLiteral("goal") << QStringLiteral("met");
     QList<QStringList> lignes;
+    // The day view's own three and the board have a goal; the week is shown.
+    const QList<double> buts{k_but_charge, k_but_charge, k_but_charge, 0, k_but_tableau_charge};
     for (qsizetype k = 0; k < ops.size(); ++k) {
-        // The day view's own three have a goal; the week and the board are shown.
-        const bool but = k < 3;
+        const bool but = buts.at(k) > 0;
         QStringList l{noms.at(k), duree(mesure::mediane(ordinaire[k]))};
         bool atteint = true;
         for (qsizetype i = 0; i < k_charges.size(); ++i) {
             // Against the ordinary day timed beside it, in the same run.
             const double r = ordinaire[k][i] > 0 ? charge[k][i] / ordinaire[k][i] : 0;
             l << duree(charge[k][i]) << rapport::rapport(r);
-            atteint = atteint && r <= k_but_charge;
+            atteint = atteint && r <= buts.at(k);
         }
-        l << (but ? QStringLiteral("<= %1x").arg(k_but_charge) : QString()) << (but ? oui_non(atteint) : QString());
+        l << (but ? QStringLiteral("<= %1x").arg(buts.at(k)) : QString()) << (but ? oui_non(atteint) : QString());
         m_manque = m_manque || (but && !atteint);
         lignes.append(l);
     }

@@ -205,6 +205,41 @@ int jours_compares(QApplication &app, QWidget *livre, int fois, int jours)
     sort(0);
 }
 
+// A click on the week tab from the day view, on today's week and on a week
+// without appointments (thirty years on) in turn, each from the painted day
+// view of that day to the painted week view. Each timed click follows an
+// untimed one on the same week, as the salon comes back to the week it left:
+// what the week view leaves of the other week is not its cost.
+int semaine_cliquee(QApplication &app, QWidget *livre, int fois)
+{
+    peint(app, livre);
+    QCoreApplication::processEvents();
+    const QDate jours[2] = {QDate::currentDate(), QDate::currentDate().addYears(30)};
+    QList<double> temps[2];
+    qsizetype n = 0;
+    for (int tour = 0; tour <= fois; ++tour) {
+        for (int k = 0; k < 2; ++k) {
+            qsizetype vus = -1;
+            for (const bool chrono : {false, true}) {
+                if (operations::jour(livre, jours[k]) < 0)
+                    return 2;
+                QElapsedTimer t;
+                t.start();
+                vus = operations::clic_semaine(livre);
+                if (chrono)
+                    temps[k].append(double(t.nsecsElapsed()) / 1e6);
+            }
+            if (vus < 0 || (k == 1 && vus > 0))
+                return 2;
+            if (k == 0)
+                n = vus;
+        }
+    }
+    std::printf("semaine %.3f %.3f %lld\n", mesure::mediane(temps[0].mid(1)), mesure::mediane(temps[1].mid(1)),
+                static_cast<long long>(n));
+    sort(0);
+}
+
 } // namespace
 
 bool est_enfant(int argc, char **argv)
@@ -212,7 +247,8 @@ bool est_enfant(int argc, char **argv)
     if (argc < 2)
         return false;
     const QString m = QString::fromLocal8Bit(argv[1]);
-    return m == livre || m == fenetre || m == recherche || m == fenetre_recherche || m == outils || m == jour_charge;
+    return m == livre || m == fenetre || m == recherche || m == fenetre_recherche || m == outils || m == jour_charge
+           || m == semaine;
 }
 
 int lance(int argc, char **argv)
@@ -241,6 +277,8 @@ int lance(int argc, char **argv)
         std::fprintf(stderr, "the book's start-up stopped\n");
         return 2;
     }
+    if (mode == semaine)
+        return semaine_cliquee(app, w, std::max(0, app.arguments().value(2).toInt()));
     if (mode == jour_charge)
         return jours_compares(app, w, std::max(0, app.arguments().value(2).toInt()), app.arguments().value(3).toInt());
     if (mode == fenetre_recherche) {

@@ -28,6 +28,10 @@
 //       (the week view) and tableau (the staff board); then the memory of the
 //       book on today ("avant KB"), its peak on the later day ("pic KB") and
 //       its memory back on today ("apres KB").
+//   --enfant-semaine RUNS   the book's start-up in the current folder, then a
+//       click on its week tab from the day view, on today's week and on an
+//       empty week in turn, each timed RUNS times after one untimed: a line
+//       "semaine WEEK_MS EMPTY_MS APPOINTMENTS".
 #include <QString>
 
 namespace enfants {
@@ -38,6 +42,7 @@ inline const QString recherche = QStringLiteral("--enfant-recherche");
 inline const QString fenetre_recherche = QStringLiteral("--enfant-fenetre-recherche");
 inline const QString outils = QStringLiteral("--enfant-outils");
 inline const QString jour_charge = QStringLiteral("--enfant-jour-charge");
+inline const QString semaine = QStringLiteral("--enfant-semaine");
 
 bool est_enfant(int argc, char **argv);
 int lance(int argc, char **argv);

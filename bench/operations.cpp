@@ -300,6 +300,29 @@ qsizetype semaine_vue(QWidget *principale, const QDate &jour)
     return n;
 }
 
+qsizetype clic_semaine(QWidget *principale)
+{
+    auto *w = static_cast<pemro1 *>(principale);
+    QWidget *onglet = w->ongletd(1); // "Semaine", on the right edge of the day view
+    const QPoint ou = onglet->rect().center();
+    for (const auto &[type, boutons] : {std::pair{QEvent::MouseButtonPress, Qt::MouseButtons(Qt::LeftButton)},
+                                        std::pair{QEvent::MouseButtonRelease, Qt::MouseButtons(Qt::NoButton)}}) {
+        QMouseEvent e(type, ou, onglet->mapToGlobal(ou), Qt::LeftButton, boutons, Qt::NoModifier);
+        QCoreApplication::sendEvent(onglet, &e);
+    }
+    // What the click left to paint, painted, as the salon sees it; nothing
+    // painted again that did not change.
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    if (!w->semaine() || !w->pageg(1)->isVisible())
+        return -1;
+    qsizetype n = 0;
+    for (int k = 0; k < 7; ++k)
+        n += w->semaine()->nb_labels(k);
+    return n;
+}
+
 qsizetype tableau_vu(QWidget *principale, const QDate &jour)
 {
     auto *w = static_cast<pemro1 *>(principale);

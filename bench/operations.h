@@ -71,6 +71,10 @@ bool valide(QWidget *principale);
 // The main window on the week view of the week holding `jour`, built and
 // painted; the number of that week's appointments.
 qsizetype semaine_vue(QWidget *principale, const QDate &jour);
+// A click on the week tab of the main window `principale`, shown on its day
+// view, to its painted week view; the number of that week's appointments, -1
+// when the week view does not show.
+qsizetype clic_semaine(QWidget *principale);
 // The staff day board of `jour` over the main window's book context, loaded,
 // drawn and painted, then closed; the number of its boxes.
 qsizetype tableau_vu(QWidget *principale, const QDate &jour);

@@ -13,6 +13,7 @@
 #include "fenetres_support.h"
 #include "livre_support.h"
 #include "shared/core/texte.h"
+#include "shared/kit/choix_rv.h"
 #include "shared/kit/cliquable.h"
 #include "shared/kit/ecran.h"
 #include "shared/kit/evenements.h"
@@ -164,17 +165,29 @@ private slots:
         QCOMPARE(c.ombre_bas, QRect(QPoint(3400, 3123), QPoint(6070, 3153)));
         QCOMPARE(c.ombre_droite, QRect(QPoint(6040, 2728), QPoint(6070, 3153)));
 
-        // Text: wrapped at the column width minus 400, not below 200 above the end.
-        auto largeur = [](const QString &s) { return int(s.size()) * 100; }; // 100 twips a character
-        const auto l = planning::coupe(QStringLiteral("abcdefghijklmnopqrstuvwxyz"), g, 2, r, 150, largeur);
+        // Text: wrapped at the column width minus 400, not below 200 above the end,
+        // each character measured once.
+        int mesures = 0;
+        const planning::Mesure m{150, 100, [&mesures](QChar) { // 100 twips a character
+                                     ++mesures;
+                                     return 100.0;
+                                 }};
+        const auto l = planning::coupe(QStringLiteral("abcdefghijklmnopqrstuvwxyz"), g, 2, r, m);
         QCOMPARE(l.size(), 1); // 26 characters of 100 fill the 2600 exactly
-        const auto longue = planning::coupe(QString(60, u'x'), g, 2, r, 150, largeur);
+        QCOMPARE(mesures, 26);
+        mesures = 0;
+        const auto longue = planning::coupe(QString(60, u'x'), g, 2, r, m);
         QCOMPARE(longue.size(), 2); // tops 1668 and 1818 lie above 2168 - 200; the rest is cut
         QCOMPARE(longue.at(0).texte, QString(26, u'x'));
         QCOMPARE(longue.at(0).x, 3000 + 380);
+        QCOMPARE(longue.at(1).texte, QString(26, u'x'));
         QCOMPARE(longue.at(1).y, 1000 + 1818);
+        QCOMPARE(mesures, 26 * 2 + 1);
         const planning::rv_ligne quart{2.0f, 2.25f, 1, 0, 1};
-        QVERIFY(planning::coupe(QStringLiteral("Coupe"), g, 1, quart, 150, largeur).isEmpty());
+        QVERIFY(planning::coupe(QStringLiteral("Coupe"), g, 1, quart, m).isEmpty());
+        // A box narrower than a character (here 100 + 99 twips wide) gets no text.
+        QVERIFY(planning::coupe(QStringLiteral("Coupe"), planning::etendue{3000, 3199, 1000, 3000}, m).isEmpty());
+        QCOMPARE(planning::coupe(QStringLiteral("Coupe"), planning::etendue{3000, 3200, 1000, 3000}, m).size(), 5);
 
         // The hour of a drop.
         QCOMPARE(planning::heure_sous(1000 + 7 * 667 + 100, g, 7), 14);
@@ -601,6 +614,93 @@ private slots:
         QTest::mouseClick(w.p1, Qt::LeftButton, {}, px(5370 + 2372 + 1000, 1000 + 5 * 667 + 300));
         QCOMPARE(ouverts.size(), 11);
         QCOMPARE(lit_intlog(k_numuser), QStringLiteral("0002 Julie Bernard").leftJustified(40));
+    }
+
+    // Four hundred appointments over one another in staff 1's column, beside an
+    // ordinary one of staff 2: the crowded column's boxes, narrower than a
+    // character, keep their colour without text. Where boxes of several lanes
+    // share the pointer's pixel, a click lists them to pick from: the one
+    // picked opens, or is picked for a transfer; leaving the list does
+    // nothing. A drop there is refused without a list.
+    void colonne_bondee()
+    {
+        set_pointeur(Qt::ArrowCursor);
+        DossierTravail d;
+        prepare_agenda(d);
+        for (int i = 1; i <= 400; ++i)
+            ajoute_rv(1, k_jour, QStringLiteral("09H00"), QStringLiteral("11H00"), QStringLiteral("Client %1").arg(i),
+                      0xC0FFC0);
+        ajoute_rv(2, k_jour, QStringLiteral("09H00"), QStringLiteral("11H00"), QStringLiteral("Mme Durand"), 0xC0FFC0);
+        ContexteLivre ctx;
+        charge_contexte(ctx, 1, k_jour);
+        const auto messages = capture_messages(ctx);
+        QList<std::pair<int, int>> ouverts;
+        fenetres::remplace<detarv>(ctx, [&](ContexteLivre &c, QWidget *) {
+            ouverts.append({c.num_collab, c.num_rv});
+            c.num_rv = 0;
+        });
+        std::optional<int> reponse;
+        QList<QStringList> listes;
+        fenetres::remplace<choix_rv>(ctx, [&](ContexteLivre &, QWidget *, const QPoint &, const QStringList &lignes) {
+            listes.append(lignes);
+            return reponse;
+        });
+        pemro11 w(ctx);
+        w.chargement();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QCOMPARE(w.nb_zones(), 401);
+        capture(w, QStringLiteral("planning_colonne_bondee"));
+
+        // Ink darker than the shadows' grey is the text's alone: none in staff
+        // 1's column, some in staff 2's.
+        const QImage im = w.p1->image();
+        auto noir = [&im](int x1, int x2) {
+            for (int y = ecran::px(1000 + 2 * 667); y < ecran::px(1000 + 4 * 667); ++y)
+                for (int x = ecran::px(x1); x < ecran::px(x2); ++x)
+                    if (qGray(im.pixel(x, y)) < 0x60)
+                        return true;
+            return false;
+        };
+        QVERIFY(!noir(100 + 270, 100 + 5000));
+        QVERIFY(noir(5100 + 270, 5100 + 5000));
+
+        // The first pixel of the column that boxes of two lanes share.
+        QPoint ici = px(100, 1000 + 3 * 667);
+        QVector<planning::zone> sous;
+        while (sous.size() < 2 && ici.x() < ecran::px(5100)) {
+            ici.rx() += 1;
+            sous.clear();
+            for (const planning::zone &z : w.zone_rv())
+                if (z.contient(ecran::twips(ici.x()), ecran::twips(ici.y())))
+                    sous.append(z);
+        }
+        QVERIFY(sous.size() >= 2 && sous.first().x1 != sous.last().x1);
+        QStringList attendues;
+        for (const planning::zone &z : sous)
+            attendues << QStringLiteral("09H00 à 11H00  Client %1").arg(z.num_rv);
+
+        QTest::mouseClick(w.p1, Qt::LeftButton, {}, ici);
+        QCOMPARE(listes.size(), 1);
+        QCOMPARE(listes.last(), attendues);
+        QVERIFY(ouverts.isEmpty());
+        QVERIFY(w.isVisible()); // not a free place: no staff member chosen
+        reponse = int(sous.size()) - 1;
+        QTest::mouseClick(w.p1, Qt::LeftButton, {}, ici);
+        QCOMPARE(ouverts, (QList<std::pair<int, int>>{{1, sous.last().num_rv}}));
+
+        // Picked for a transfer through the list; then a drop on that place is
+        // refused, and lists nothing.
+        QTest::mouseClick(w.bt_trans, Qt::LeftButton);
+        reponse = 0;
+        QTest::mouseClick(w.p1, Qt::LeftButton, {}, ici);
+        QCOMPARE(listes.size(), 3);
+        QCOMPARE(w.mode_courant(), pemro11::mode::depot);
+        QTest::mouseClick(w.p1, Qt::LeftButton, {}, ici);
+        QCOMPARE(listes.size(), 3);
+        QCOMPARE(messages->textes, QStringList{QStringLiteral("il y a deja un rendez vous a cet heure !")});
+        QCOMPARE(w.mode_courant(), pemro11::mode::normal);
+        QCOMPARE(ouverts.size(), 1);
     }
 
     // Twenty staff members, three of them Jérôme and a Julie beside a Julien:

@@ -10,6 +10,7 @@
 #include "fenetres_support.h"
 #include "livre_support.h"
 #include "shared/core/texte.h"
+#include "shared/kit/choix_rv.h"
 #include "shared/kit/ecran.h"
 
 namespace {
@@ -408,9 +409,12 @@ private slots:
         QCOMPARE(l.appel.fois, 1);
         QCOMPARE(l.appel.num_rv, 3);
         QCOMPARE(noms_labels(w), QStringList{QStringLiteral("lrv(1)")});
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        // Only the page corner and the book title are left.
-        QCOMPARE(w.paged(0)->findChildren<cliquable *>().size(), 2);
+        // Only the page corner and the book title show; the label is kept,
+        // hidden, for the next drawing.
+        int vus = 0;
+        for (const cliquable *c : w.paged(0)->findChildren<cliquable *>())
+            vus += c->isVisibleTo(w.paged(0)) ? 1 : 0;
+        QCOMPARE(vus, 2);
     }
 
     void jour_charge()
@@ -431,52 +435,70 @@ private slots:
         QCOMPARE(w.jour()->nb_labels(), 1);
     }
 
-    // Two hundred appointments over one another, as a host import or a
-    // double-booked chair leaves them: boxes too narrow to show a character
-    // have no label; the page draws each in its colour, a press on one opens
-    // the appointment drawn there, a free place still books its hour, and none
-    // outlives its day. The day's other boxes keep their labels.
+    // Two hundred and four hundred appointments over one another, as a host
+    // import or a double-booked chair leaves them: boxes too narrow to show a
+    // character have no label; the page draws each in its colour. Each opens: a
+    // press on it opens the appointment drawn there, or, where boxes of several
+    // lanes share the pixel column, the one picked in the list of those under
+    // the pointer. A free place still books its hour, and none outlives its
+    // day. The day's other boxes keep their labels.
+    void jour_bonde_data()
+    {
+        QTest::addColumn<int>("n");
+        QTest::newRow("200") << 200;
+        QTest::newRow("400") << 400;
+    }
     void jour_bonde()
     {
+        QFETCH(int, n);
         Livre l;
         pemro1 &w = l.w;
-        for (int i = 0; i < 200; ++i) {
+        for (int i = 0; i < n; ++i) {
             const int debut = 8 * 60 + i % 100;
-            ajoute_rv(1, k_jour, temps(debut), temps(debut + 60), QStringLiteral("Client %1").arg(i), 0x60A000 + i,
-                      i == 199 ? 1 : 0);
+            ajoute_rv(1, k_jour, temps(debut), temps(debut + 120), QStringLiteral("Client %1").arg(i + 1), 0x60A000 + i,
+                      i == n - 1 ? 1 : 0);
         }
         ajoute_rv(1, k_jour, QStringLiteral("15H00"), QStringLiteral("16H00"), QStringLiteral("Seule"), 0xC0FFC0);
+        // The list answers with the line of the box aimed at.
+        int vise = 0, listes = 0;
+        fenetres::remplace<choix_rv>(l.ctx, [&](ContexteLivre &, QWidget *, const QPoint &, const QStringList &lignes) {
+            ++listes;
+            const qsizetype k = lignes.indexOf(QRegularExpression(QStringLiteral(".*  Client %1").arg(vise)));
+            return k < 0 ? std::nullopt : std::optional<int>(int(k));
+        });
         QVERIFY(w.chargement());
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         vue_jour *v = w.jour();
-        QCOMPARE(noms_labels(w), QStringList{QStringLiteral("lrvd(201)")});
-        const QVector<BoitesRv::Peinte> &boites = v->boites(geo_jour::matin).peintes();
-        QCOMPARE(boites.size(), 200);
+        QCOMPARE(noms_labels(w), QStringList{QStringLiteral("lrvd(%1)").arg(n + 1)});
+        const QVector<BoitesRv::Peinte> boites = v->boites(geo_jour::matin).peintes();
+        QCOMPARE(boites.size(), n);
         QVERIFY(v->boites(geo_jour::apres_midi).peintes().isEmpty());
-        capture(w, QStringLiteral("jour_bonde"));
+        capture(w, QStringLiteral("jour_bonde_%1").arg(n));
 
-        // A pixel of each box that no box drawn after it covers: its colour (the
-        // framed one's border), and a press there opens its appointment.
+        // A pixel of a box that no box drawn after it covers shows its colour
+        // (the framed one's border).
         const QImage im = w.pageg(0)->grab().toImage();
-        int ouverts = 0;
         for (qsizetype k = 0; k < boites.size(); ++k) {
             const BoitesRv::Peinte b = boites.at(k);
             QRegion vu(b.r);
             for (qsizetype j = k + 1; j < boites.size(); ++j)
                 vu -= boites.at(j).r;
-            if (vu.isEmpty())
-                continue;
-            const QPoint pt = vu.begin()->topLeft();
-            const qint32 couleur = b.i == 200 ? ecran::coul_texte_fenetre : 0x60A000 + b.i - 1;
-            QCOMPARE(im.pixelColor(pt), ecran::couleur(couleur));
-            QTest::mousePress(w.pageg(0), Qt::LeftButton, {}, pt);
+            if (!vu.isEmpty())
+                QCOMPARE(im.pixelColor(vu.begin()->topLeft()),
+                         ecran::couleur(b.i == n ? ecran::coul_texte_fenetre : 0x60A000 + b.i - 1));
+        }
+        // A press on each box opens its appointment.
+        for (const BoitesRv::Peinte &b : boites) {
+            vise = b.i;
+            const int fois = l.appel.fois;
+            QTest::mousePress(w.pageg(0), Qt::LeftButton, {}, b.r.center());
+            QCOMPARE(l.appel.fois, fois + 1);
             QCOMPARE(l.appel.num_rv, v->rv_label(b.i));
             QCOMPARE(l.appel.num_rv, b.i);
-            ++ouverts;
         }
-        QVERIFY(ouverts >= 100);
-        QCOMPARE(l.appel.fois, ouverts);
+        // More lanes than pixel columns need the list; fewer do not.
+        QCOMPARE(listes > 0, n == 400);
         QTest::mousePress(w.pageg(0), Qt::LeftButton, {}, QPoint(ecran::px(3000), ecran::px(4000)));
         QCOMPARE(l.appel.num_rv, 0);
         QCOMPARE(l.appel.heure_clic, 7);
@@ -484,6 +506,61 @@ private slots:
         QTest::mouseClick(v->Picture3, Qt::LeftButton);
         QVERIFY(v->boites(geo_jour::matin).peintes().isEmpty());
         QVERIFY(noms_labels(w).isEmpty());
+    }
+
+    // Four hundred appointments at the same time, as the host writes them
+    // with "&" and bare line feeds: a press where two boxes share a pixel
+    // column lists both, start, end and text on one line each; the one picked
+    // opens, and leaving the list opens nothing and books nothing.
+    void choix_sous_le_pointeur()
+    {
+        Livre l;
+        pemro1 &w = l.w;
+        for (int i = 1; i <= 400; ++i)
+            ajoute_rv(1, k_jour, QStringLiteral("09H00"), QStringLiteral("10H00"),
+                      QStringLiteral("Dupont & fils\ncoupe %1  ").arg(i), 0x60A000);
+        QVERIFY(w.chargement());
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const QVector<BoitesRv::Peinte> boites = w.jour()->boites(geo_jour::matin).peintes();
+        QCOMPARE(boites.size(), 400);
+        // Side by side in file order: the first two boxes that share a pixel column.
+        qsizetype k = 0;
+        while (k + 1 < boites.size() && !boites.at(k).r.intersects(boites.at(k + 1).r))
+            ++k;
+        QVERIFY(k + 1 < boites.size());
+        const QPoint pt = boites.at(k).r.intersected(boites.at(k + 1).r).center();
+        QStringList vues;
+        auto choisit = [&](std::function<void(QMenu *)> geste) {
+            QTimer t;
+            connect(&t, &QTimer::timeout, [&] {
+                if (auto *m = qobject_cast<QMenu *>(QApplication::activePopupWidget()); m && m->isVisible()) {
+                    t.stop();
+                    QCOMPARE(m->objectName(), QStringLiteral("choix_rv"));
+                    vues.clear();
+                    for (QAction *x : m->actions())
+                        if (!x->isSeparator())
+                            vues << x->text();
+                    geste(m);
+                }
+            });
+            t.start(10);
+            QTest::mousePress(w.pageg(0), Qt::LeftButton, {}, pt);
+        };
+        choisit([](QMenu *m) {
+            const QList<QAction *> x = m->actions();
+            QTest::mouseClick(m, Qt::LeftButton, {}, m->actionGeometry(x.last()).center());
+        });
+        QCOMPARE(vues, (QStringList{QStringLiteral("09H00 à 10H00  Dupont && fils. coupe %1").arg(k + 1),
+                                    QStringLiteral("09H00 à 10H00  Dupont && fils. coupe %1").arg(k + 2)}));
+        QCOMPARE(l.appel.fois, 1);
+        QCOMPARE(l.appel.num_rv, k + 2);
+
+        choisit([](QMenu *m) { QTest::keyClick(m, Qt::Key_Escape); });
+        QCOMPARE(vues.size(), 2);
+        QCOMPARE(l.appel.fois, 1);
+        QCOMPARE(l.ctx.num_rv, 0);
+        capture(w, QStringLiteral("choix_sous_le_pointeur"));
     }
 
     void grilles()

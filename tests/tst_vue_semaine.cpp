@@ -2,6 +2,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QtTest>
+#include <algorithm>
 
 #include "book/pemro1.h"
 #include "book/vue_jour.h"
@@ -9,7 +10,9 @@
 #include "entry/core/note_semaine.h"
 #include "entry/saisnote.h"
 #include "livre_support.h"
+#include "shared/kit/choix_rv.h"
 #include "shared/kit/ecran.h"
+#include "shared/kit/ouvertures.h"
 
 namespace {
 const QDate k_lundi(2015, 1, 5);
@@ -44,6 +47,19 @@ vue_semaine *montre_semaine(pemro1 &w)
     w.sel_onglet(1);
     w.show();
     return QTest::qWaitForWindowExposed(&w) ? w.semaine() : nullptr;
+}
+
+// Whether a label's text lies within its edges: its lines one under the other
+// no higher than the label, none wider.
+bool dans_ses_bords(const QLabel *l)
+{
+    const QFontMetrics fm(l->font());
+    const QRect zone = l->contentsRect();
+    const QStringList lignes = l->text().split(u'\n');
+    if (!l->text().isEmpty() && int(lignes.size()) * fm.lineSpacing() - fm.leading() > zone.height())
+        return false;
+    return std::all_of(lignes.begin(), lignes.end(),
+                       [&](const QString &s) { return fm.horizontalAdvance(s) <= zone.width() - l->indent(); });
 }
 
 QStringList labels_du_jour(vue_semaine *s, int k)
@@ -91,7 +107,7 @@ private slots:
         // Wednesday: two labels at the same time side by side, each in half the
         // width, in their colours, the first boxed.
         QCOMPARE(labels_du_jour(s, 2),
-                 (QStringList{QStringLiteral("lrv2(1)=Mme Durand\ncoupe"), QStringLiteral("lrv2(2)=<b>double</b>")}));
+                 (QStringList{QStringLiteral("lrv2(1)=Mme Durand"), QStringLiteral("lrv2(2)=<b>double</b>")}));
         QLabel *lab = s->lrv(2, 1);
         QCOMPARE(lab->parentWidget(), s->pages(2));
         QCOMPARE(lab->geometry(), ecran::geo(845, 500, 2582, 263));
@@ -120,6 +136,47 @@ private slots:
             QVERIFY(labels_du_jour(s, k).isEmpty());
         QCOMPARE(s->picture4->toolTip(), QStringLiteral("Journée Précédente"));
         QCOMPARE(s->Picture5->toolTip(), QStringLiteral("Journée suivante"));
+    }
+
+    // The week shown again after the host changed one appointment and deleted
+    // another: the labels, kept from the showing before, show the day as the
+    // file now holds it.
+    void revue_apres_l_hote()
+    {
+        Livre l(k_lundi);
+        pemro1 &w = l.w;
+        const QDate mardi = k_lundi.addDays(1);
+        const int a = ajoute_rv(1, mardi, QStringLiteral("09H00"), QStringLiteral("11H00"),
+                                QStringLiteral("Mme Durand"), 0xC0FFC0);
+        const int b = ajoute_rv(1, mardi, QStringLiteral("14H00"), QStringLiteral("16H00"), QStringLiteral("M. Roux"),
+                                0xFFC0C0, 1);
+        ajoute_rv(1, k_lundi.addDays(3), QStringLiteral("10H00"), QStringLiteral("12H00"), QStringLiteral("Jeudi"),
+                  0xC0E0FF);
+        vue_semaine *s = montre_semaine(w);
+        QVERIFY(s);
+        QCOMPARE(labels_du_jour(s, 1), (QStringList{"lrv1(1)=Mme Durand", "lrv1(2)=M. Roux"}));
+
+        FichierEnreg f;
+        QVERIFY(f.ouvre(QStringLiteral("qo_r0001.wdo"), fiche_rv::longueur).ok());
+        Enreg e = *f.lit(a + 1);
+        e.setTexte(fiche_rv::rv_texte, QStringLiteral("Mme Durand\r\ncouleur"));
+        e.setEntier(fiche_rv::rv_couleur, 0x80FFFF);
+        e.setTexte(fiche_rv::rv_cle, mardi.toString(QStringLiteral("yyMMdd")) + QStringLiteral(":09H00:12H00"));
+        QVERIFY(f.ecrit(a + 1, e).ok());
+        e = *f.lit(b + 1);
+        e.setTexte(fiche_rv::rv_cle, QStringLiteral("----------"));
+        QVERIFY(f.ecrit(b + 1, e).ok());
+
+        w.sel_click_g(0);
+        w.sel_onglet(0);
+        w.sel_click_d(1);
+        w.sel_onglet(1);
+        QCOMPARE(labels_du_jour(s, 1), QStringList{"lrv1(1)=Mme Durand\ncouleur"});
+        QCOMPARE(s->lrv(1, 1)->geometry(), ecran::geo(845, 150 + 2 * 175, 5210, 3 * 175));
+        QCOMPARE(s->lrv(1, 1)->palette().color(QPalette::Window), ecran::couleur(0x80FFFF));
+        QCOMPARE(labels_du_jour(s, 3), QStringList{"lrv3(1)=Jeudi"});
+        QTest::mouseClick(s->lrv(1, 1), Qt::LeftButton);
+        QCOMPARE(l.ctx.date_courante.date(), mardi);
     }
 
     void clic_vers_la_journee()
@@ -187,12 +244,13 @@ private slots:
         QCOMPARE(s->lrv(1, 6)->geometry(), ecran::geo(845, 2075, 1706, 175));
         QCOMPARE(s->lrv(1, 6)->text(), QStringLiteral("Tard"));
         QCOMPARE(s->lrv(1, 7)->geometry(), ecran::geo(845 + 1751, 2075, 1707, 175));
-        QCOMPARE(s->lrv(1, 7)->text(), QStringLiteral("21H30 Mme Petit\ncouleur jusqu'à 22h"));
-        QCOMPARE(s->lrv(1, 7)->alignment(), Qt::AlignLeft | Qt::AlignTop);
+        QCOMPARE(s->lrv(1, 7)->text(), QStringLiteral("21H30 Mme Petit"));
         QCOMPARE(s->lrv(1, 8)->geometry(), ecran::geo(845 + 3503, 2075, 1707, 175));
         QCOMPARE(s->lrv(1, 8)->text(), QStringLiteral("23H30 Minuit"));
-        for (int i = 1; i <= 8; ++i)
+        for (int i = 1; i <= 8; ++i) {
             QVERIFY(s->pages(1)->rect().contains(s->lrv(1, i)->geometry()));
+            QVERIFY(dans_ses_bords(s->lrv(1, i)));
+        }
         capture(w, QStringLiteral("semaine_hors_des_heures"));
 
         QTest::mouseClick(s->lrv(1, 8), Qt::LeftButton, {}, s->lrv(1, 8)->rect().center());
@@ -200,29 +258,103 @@ private slots:
         QCOMPARE(w.jour()->lrvd(8)->text(), QStringLiteral("23H30 Minuit"));
     }
 
-    // Two hundred appointments over one another on Wednesday: their boxes,
+    // A day box is 175 twips an hour: each label shows the whole lines of its
+    // text that its height holds, cut at its right edge; one lower than a line
+    // of the template's font shows its first line in a font as small as it
+    // takes, down to what can still be read; nothing is drawn across an edge.
+    void textes_dans_les_bords_data()
+    {
+        QTest::addColumn<QString>("debut");
+        QTest::addColumn<QString>("fin");
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<QString>("montre"); // ending in "…": the beginning of the text, cut
+        QTest::addColumn<bool>("plus_petite");
+        QTest::addColumn<int>("cadre");
+        const QString trois = QStringLiteral("Mme Durand\r\ncoupe\r\nbrushing");
+        QTest::newRow("trois heures, encadré") << "09H00"
+                                               << "12H00" << trois << "Mme Durand\ncoupe" << false << 1;
+        QTest::newRow("deux heures") << "09H00"
+                                     << "11H00" << trois << "Mme Durand" << false << 0;
+        QTest::newRow("une heure") << "10H00"
+                                   << "11H00" << trois << "Mme Durand" << true << 0;
+        QTest::newRow("trente minutes") << "10H00"
+                                        << "10H30"
+                                        << "M. Roux"
+                                        << "M. Roux" << true << 0;
+        QTest::newRow("un quart d'heure") << "10H00"
+                                          << "10H15"
+                                          << "M. Roux"
+                                          << "" << true << 0;
+        QTest::newRow("trop long") << "10H00"
+                                   << "12H00"
+                                   << "Mme Durand couleur, mèches, coupe et brushing, puis soin profond des pointes"
+                                   << "Mme Durand couleur, mèches…" << false << 0;
+    }
+    void textes_dans_les_bords()
+    {
+        QFETCH(QString, debut);
+        QFETCH(QString, fin);
+        QFETCH(QString, texte);
+        QFETCH(QString, montre);
+        QFETCH(bool, plus_petite);
+        QFETCH(int, cadre);
+        Livre l(k_lundi);
+        pemro1 &w = l.w;
+        ajoute_rv(1, k_lundi, debut, fin, texte, 0xC0E0FF, cadre);
+        vue_semaine *s = montre_semaine(w);
+        QVERIFY(s);
+        const QLabel *lab = s->lrv(0, 1);
+        QVERIFY(lab && lab->isVisible());
+        QVERIFY2(dans_ses_bords(lab), qPrintable(lab->text()));
+        if (montre.endsWith(u'…')) {
+            QVERIFY2(lab->text().endsWith(u'…') && texte.startsWith(lab->text().chopped(1)), qPrintable(lab->text()));
+            QVERIFY(lab->text().size() > 10);
+        } else {
+            QCOMPARE(lab->text(), montre);
+        }
+        QCOMPARE(lab->font().pixelSize() < s->lrv(0, 0)->font().pixelSize(), plus_petite);
+        QVERIFY(lab->font().pixelSize() >= 5);
+    }
+
+    // Four hundred appointments over one another on Wednesday: their boxes,
     // too narrow to show a character, are drawn by the day box in their
-    // colours; a click there opens that day.
+    // colours. A click on one opens that day; where boxes of two lanes share
+    // the pixel column, once one of them is picked in the list of those under
+    // the pointer; leaving the list stays on the week.
     void jour_bonde()
     {
         Livre l(k_lundi);
         pemro1 &w = l.w;
         const QDate mercredi = k_lundi.addDays(2);
-        for (int i = 0; i < 200; ++i) {
-            const int debut = 8 * 60 + i % 100;
-            const auto temps = [](int m) {
-                return QStringLiteral("%1H%2").arg(m / 60, 2, 10, QChar(u'0')).arg(m % 60, 2, 10, QChar(u'0'));
-            };
-            ajoute_rv(1, mercredi, temps(debut), temps(debut + 60), QStringLiteral("Client %1").arg(i), 0x60A000);
-        }
+        for (int i = 1; i <= 400; ++i)
+            ajoute_rv(1, mercredi, QStringLiteral("09H00"), QStringLiteral("11H00"), QStringLiteral("Client %1").arg(i),
+                      0x60A000);
+        std::optional<int> reponse;
+        QStringList offertes;
+        fenetres::remplace<choix_rv>(l.ctx, [&](ContexteLivre &, QWidget *, const QPoint &, const QStringList &lignes) {
+            offertes = lignes;
+            return reponse;
+        });
         vue_semaine *s = montre_semaine(w);
         QVERIFY(s);
         QVERIFY(labels_du_jour(s, 2).isEmpty());
-        const QVector<BoitesRv::Peinte> &boites = s->boites(2).peintes();
-        QCOMPARE(boites.size(), 200);
-        const QPoint pt = boites.last().r.topLeft();
-        QCOMPARE(s->pages(2)->grab().toImage().pixelColor(pt), ecran::couleur(0x60A000));
-        QTest::mouseClick(s->pages(2), Qt::LeftButton, {}, pt);
+        const QVector<BoitesRv::Peinte> boites = s->boites(2).peintes();
+        QCOMPARE(boites.size(), 400);
+        QCOMPARE(s->pages(2)->grab().toImage().pixelColor(boites.last().r.topLeft()), ecran::couleur(0x60A000));
+        qsizetype k = 0;
+        while (k + 1 < boites.size() && !boites.at(k).r.intersects(boites.at(k + 1).r))
+            ++k;
+        QVERIFY(k + 1 < boites.size());
+        const QPoint partage = boites.at(k).r.intersected(boites.at(k + 1).r).center();
+
+        QTest::mouseClick(s->pages(2), Qt::LeftButton, {}, partage);
+        QCOMPARE(offertes, (QStringList{QStringLiteral("09H00 à 11H00  Client %1").arg(k + 1),
+                                        QStringLiteral("09H00 à 11H00  Client %1").arg(k + 2)}));
+        QCOMPARE(l.ctx.date_courante.date(), k_lundi);
+        QVERIFY(w.pageg(1)->isVisible());
+
+        reponse = 1;
+        QTest::mouseClick(s->pages(2), Qt::LeftButton, {}, partage);
         QCOMPARE(l.ctx.date_courante.date(), mercredi);
         QVERIFY(w.pageg(0)->isVisible());
     }

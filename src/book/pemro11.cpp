@@ -9,10 +9,12 @@
 #include <QPainterPath>
 #include <QPushButton>
 
+#include "book/core/ligne_choix.h"
 #include "entry/detarv.h"
 #include "shared/core/contexte.h"
 #include "shared/core/texte.h"
 #include "shared/kit/cadre.h"
+#include "shared/kit/choix_rv.h"
 #include "shared/kit/cliquable.h"
 #include "shared/kit/controles.h"
 #include "shared/kit/date_97.h"
@@ -379,11 +381,23 @@ void pemro11::clic_trans()
 void pemro11::clic(int x, int y)
 {
     m_pointeur = QPoint(x, y);
-    for (const planning::zone &z : std::as_const(m_zones)) {
-        if (z.contient(x, y)) {
-            clic_case(z);
+    QVector<planning::zone> sous;
+    for (const planning::zone &z : std::as_const(m_zones))
+        if (z.contient(x, y))
+            sous.append(z);
+    if (!sous.isEmpty()) {
+        // Boxes of several lanes share the point where a crowded column's lanes
+        // are closer than a pixel: the salon picks the one it meant. A drop is
+        // refused on any of them.
+        const int x1 = sous.first().x1;
+        if (mode_courant() != mode::depot
+            && std::any_of(sous.cbegin(), sous.cend(), [x1](const planning::zone &z) { return z.x1 != x1; })) {
+            if (const std::optional<planning::zone> z = choisit(sous, x, y))
+                clic_case(*z);
             return;
         }
+        clic_case(sous.first());
+        return;
     }
     // A free place: the column under the point. On the border of two columns a
     // drop goes to the left one, a change of staff member to the right one.
@@ -397,6 +411,37 @@ void pemro11::clic(int x, int y)
     }
     if (colonne > 0)
         clic_colonne(colonne, y);
+}
+
+std::optional<planning::zone> pemro11::choisit(QVector<planning::zone> sous, int x, int y)
+{
+    // Each box's appointment by its hover text's number, which runs through
+    // the columns in drawing order.
+    const auto rv = [this](const planning::zone &z) -> const RendezVous * {
+        int n = z.num_texte;
+        for (const QList<RendezVous> &colonne : std::as_const(m_colonnes)) {
+            if (n >= 1 && n <= colonne.size())
+                return &colonne.at(n - 1);
+            n -= int(colonne.size());
+        }
+        return nullptr;
+    };
+    const auto debut = [&rv](const planning::zone &z) {
+        const RendezVous *r = rv(z);
+        return r ? r->debut_centiemes : 0.0f;
+    };
+    std::stable_sort(sous.begin(), sous.end(),
+                     [&debut](const planning::zone &a, const planning::zone &b) { return debut(a) < debut(b); });
+    QStringList lignes;
+    for (const planning::zone &z : std::as_const(sous)) {
+        const RendezVous *r = rv(z);
+        lignes.append(r ? choix::ligne(*r) : QString());
+    }
+    const std::optional<int> k =
+        fenetres::ouvre<choix_rv>(ctx, this, p1->mapToGlobal(QPoint(ecran::px(x), ecran::px(y))), lignes);
+    if (!k || *k < 0 || *k >= sous.size())
+        return std::nullopt;
+    return sous.at(*k);
 }
 
 void pemro11::clic_case(const planning::zone &z)

@@ -86,6 +86,8 @@ private:
     void survole(int x, int y);
     void montre_panneau();
     void clic(int x, int y);
+    // Of the boxes under a point, the one the salon picks in the chooser.
+    std::optional<planning::zone> choisit(QVector<planning::zone> sous, int x, int y);
     void clic_case(const planning::zone &z);
     void clic_colonne(int i, int y);
     void prend(const planning::zone &z);

@@ -1,6 +1,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
+#include <memory>
 
 #include "book/pemro11_dessin.h"
 
@@ -8,30 +9,38 @@
 
 #include "shared/core/texte.h"
 #include "shared/kit/ecran.h"
+#include "shared/kit/largeurs_car.h"
 
 namespace {
 const QString k_arial = QStringLiteral("Arial");
 
-// Drawing on the surface's picture in twips.
+// Drawing on the surface's picture in twips, the font measured once when it is
+// chosen.
 class crayon
 {
 public:
-    explicit crayon(QImage &im) : m_p(&im) {}
+    explicit crayon(QImage &im) : m_p(&im), m_mesure(m_police) {}
     void police(double points) { police(ecran::police(k_arial, points)); }
     void police(const QFont &f)
     {
         m_police = f;
+        m_mesure = QFontMetrics(m_police);
         m_p.setFont(m_police);
     }
     const QFont &police() const { return m_police; }
     void couleur(const QColor &c) { m_p.setPen(c); }
-    int largeur(const QString &s) const { return ecran::twips(QFontMetrics(m_police).horizontalAdvance(s)); }
-    int hauteur() const { return ecran::twips(QFontMetrics(m_police).height()); }
-    // The text with its top-left corner at (x, y).
-    void ecrit(int x, int y, const QString &s)
+    int largeur(const QString &s) const { return ecran::twips(m_mesure.horizontalAdvance(s)); }
+    int hauteur() const { return ecran::twips(m_mesure.height()); }
+    // What the wrapping of a box's text takes of the font: each character's
+    // width read once from the font and kept.
+    planning::Mesure mesure() const
     {
-        m_p.drawText(QPointF(x / 15.0, y / 15.0 + QFontMetrics(m_police).ascent()), s);
+        auto largeurs = std::make_shared<const LargeursCar>(m_police);
+        return {hauteur(), ecran::twips(m_mesure.averageCharWidth()),
+                [largeurs](QChar c) { return largeurs->car(c) * 15; }};
     }
+    // The text with its top-left corner at (x, y).
+    void ecrit(int x, int y, const QString &s) { m_p.drawText(QPointF(x / 15.0, y / 15.0 + m_mesure.ascent()), s); }
     void ligne(int x1, int y, int x2, const QColor &c)
     {
         m_p.setPen(c);
@@ -48,6 +57,7 @@ public:
 private:
     QPainter m_p;
     QFont m_police;
+    QFontMetrics m_mesure;
 };
 
 // A staff name in its frame: at 16 points when it fits, else one pixel smaller
@@ -120,6 +130,7 @@ DessinPlanning dessine_planning(surface_planning &p1, const planning::geometrie 
         ecrit_nom(c, G, i, nom);
 
         c.police(7);
+        const planning::Mesure mesure = c.mesure();
         const QList<RendezVous> &colonne = i < colonnes.size() ? colonnes.at(i) : QList<RendezVous>();
         QVector<planning::rv_ligne> lignes;
         for (const RendezVous &rv : colonne)
@@ -132,11 +143,12 @@ DessinPlanning dessine_planning(surface_planning &p1, const planning::geometrie 
             c.boite(pc.boite, ecran::couleur(r.couleur));
             c.boite(pc.ombre_bas, QColor(0x80, 0x80, 0x80));
             c.boite(pc.ombre_droite, QColor(0x80, 0x80, 0x80));
+            if (!planning::a_du_texte(k.e, mesure))
+                continue;
             const QString t = planning::texte_case(rv.texte);
             c.couleur(Qt::black);
             for (const planning::ligne_texte &lt :
-                 planning::coupe(k.debut_cache ? rv.debut + u' ' + t : t, k.e, c.hauteur(),
-                                 [&c](const QString &s) { return c.largeur(s); }))
+                 planning::coupe(k.debut_cache ? rv.debut + u' ' + t : t, k.e, mesure))
                 c.ecrit(lt.x, lt.y, lt.texte);
         }
     }

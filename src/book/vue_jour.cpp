@@ -56,6 +56,9 @@ vue_jour::vue_jour(ContexteLivre &contexte, const PagesVue &pages)
     m_modele_g = labels_rv::modele(m_pageg, QStringLiteral("lrv(0)"), true);
     m_modele_d = labels_rv::modele(m_paged, QStringLiteral("lrvd(0)"), true);
 
+    for (BoitesRv *b : {&m_matin, &m_apres_midi})
+        b->sur_clic([this](int i) { clic_label(i); });
+
     m_pageg->installEventFilter(this);
     m_paged->installEventFilter(this);
 }
@@ -134,9 +137,6 @@ void vue_jour::pose_boites(int b)
     boites.pose(matin ? m_modele_g : m_modele_d, matin ? QStringLiteral("lrv(%1)") : QStringLiteral("lrvd(%1)"),
                 ctx.tab_rv_jour, etendues, geo_jour::plage(m_geo, b), geo_jour::gauche_label(m_geo, b),
                 geo_jour::largeur_label(m_geo, b));
-    for (int i = 1; i < boites.labels().size(); ++i)
-        if (cliquable *l = boites.label(i))
-            connect(l, &cliquable::clique, this, [this, i] { clic_label(i); });
 }
 
 void vue_jour::affiche_rv()
@@ -205,10 +205,14 @@ bool vue_jour::eventFilter(QObject *o, QEvent *e)
         boites_page(b).peint(p);
     } else if (e->type() == QEvent::MouseButtonPress) {
         const QPoint pos = static_cast<QMouseEvent *>(e)->position().toPoint();
-        if (const int i = boites_page(b).sous(pos))
-            clic_label(i);
-        else
+        // A box the page draws, picked in the chooser where several share the
+        // point; a free place books its hour.
+        if (const std::optional<int> i = boites_page(b).presse(ctx, static_cast<QWidget *>(o), pos)) {
+            if (*i > 0)
+                clic_label(*i);
+        } else {
             presse(b, pos);
+        }
         return true;
     }
     return QObject::eventFilter(o, e);

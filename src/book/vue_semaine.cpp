@@ -63,6 +63,9 @@ vue_semaine::vue_semaine(ContexteLivre &contexte, const PagesVue &pages)
         m_pages[size_t(k)] = boite;
 
         m_modeles[size_t(k)] = labels_rv::modele(boite, QStringLiteral("lrv%1(0)").arg(k), false);
+        // A day box is small: its labels keep their text within their edges.
+        m_boites[size_t(k)].loge_textes(true);
+        m_boites[size_t(k)].sur_clic([this, k](int) { choisit_jour(k); });
     }
     for (int y : {360, 3030, 5700, 8370})
         filet(gauche, 210, 6330, y);
@@ -147,8 +150,11 @@ void vue_semaine::dessine_semaine(int k)
 {
     m_echelle = geo_jour::calcule(m_geo, geo_jour::matin);
     m_grilles = true;
-    if (k >= 0 && k < 7)
+    // A grid drawn from the same table stands as it is.
+    if (k >= 0 && k < 7 && m_geo_dessinee[size_t(k)] != m_geo) {
+        m_geo_dessinee[size_t(k)] = m_geo;
         m_pages[size_t(k)]->update();
+    }
 }
 
 void vue_semaine::dessine_grille(QPainter &p) const
@@ -175,18 +181,10 @@ void vue_semaine::jour_s(int k, const QList<RendezVous> &rv)
     for (const RendezVous &r : rv)
         etendues.append(geo_jour::etendue(m_geo, geo_jour::matin, m_echelle, r.debut, r.fin));
     BoitesRv &boites = m_boites[size_t(k)];
-    boites.pose(m_modeles[size_t(k)], QStringLiteral("lrv%1(%2)").arg(k).arg(QLatin1String("%1")), rv, etendues,
-                geo_jour::plage(m_geo, geo_jour::matin), geo_jour::gauche_label(m_geo, geo_jour::matin),
-                geo_jour::largeur_label(m_geo, geo_jour::matin));
-    for (const QPointer<cliquable> &l : boites.labels()) {
-        if (!l)
-            continue;
-        // A label lower than one line of text shows the middle of its first line.
-        if (l->height() < QFontMetrics(l->font()).height() + 2 && !l->text().contains(u'\n'))
-            l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        connect(l, &cliquable::clique, this, [this, k] { choisit_jour(k); });
-    }
-    m_pages[size_t(k)]->update();
+    if (boites.pose(m_modeles[size_t(k)], QStringLiteral("lrv%1(%2)").arg(k).arg(QLatin1String("%1")), rv, etendues,
+                    geo_jour::plage(m_geo, geo_jour::matin), geo_jour::gauche_label(m_geo, geo_jour::matin),
+                    geo_jour::largeur_label(m_geo, geo_jour::matin)))
+        m_pages[size_t(k)]->update();
 }
 
 void vue_semaine::choisit_jour(int k)
@@ -245,8 +243,14 @@ bool vue_semaine::eventFilter(QObject *o, QEvent *e)
         }
         if (e->type() == QEvent::MouseButtonRelease) {
             auto *m = static_cast<QMouseEvent *>(e);
-            if (m->button() == Qt::LeftButton && m_pages[size_t(k)]->rect().contains(m->position().toPoint()))
-                choisit_jour(k);
+            const QPoint pos = m->position().toPoint();
+            if (m->button() == Qt::LeftButton && m_pages[size_t(k)]->rect().contains(pos)) {
+                // Where boxes the day box draws lie side by side closer than a
+                // pixel, the day opens once the salon has picked one of them.
+                const std::optional<int> i = m_boites[size_t(k)].presse(ctx, m_pages[size_t(k)], pos);
+                if (!i || *i > 0)
+                    choisit_jour(k);
+            }
             return true;
         }
         break;

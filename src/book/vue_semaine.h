@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QVector>
 #include <array>
+#include <optional>
 
 #include "book/core/geo_jour.h"
 #include "book/labels_rv.h"
@@ -44,7 +45,7 @@ public:
     // Label i of day k (0: the hidden template), null when absent or when the
     // day box draws that appointment's box itself.
     QLabel *lrv(int k, int i) const;
-    int nb_labels(int k) const { return int(m_boites.at(size_t(k)).labels().size()) - 1; }
+    int nb_labels(int k) const { return m_boites.at(size_t(k)).nb_boites(); }
     // The boxes of day k.
     const BoitesRv &boites(int k) const { return m_boites.at(size_t(k)); }
     QDate dates_semaine(int k) const { return k >= 0 && k < 8 ? m_dates.at(size_t(k)) : QDate(); }
@@ -75,7 +76,8 @@ private:
     std::array<QLabel *, 7> m_modeles{};
     std::array<BoitesRv, 7> m_boites;
     std::array<QDate, 8> m_dates{};
-    table_geo m_geo{}; // the block the grids were drawn from
+    table_geo m_geo{};                                      // the block the grids were drawn from
+    std::array<std::optional<table_geo>, 7> m_geo_dessinee; // what each day box's grid was last drawn from
     float m_echelle = 0;
     bool m_grilles = false;
     garde_clic m_garde;

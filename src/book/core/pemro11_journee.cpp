@@ -36,10 +36,21 @@ QString ligne(const RendezVous &rv, int num_texte)
 
 QString texte_survol(const RendezVous &rv)
 {
-    QString t = texte::trim_blancs(rv.texte);
-    t.replace(u'\r', u' ');
-    t.replace(u'\n', u' ');
-    return rv.debut + QString(15, u' ') + t;
+    // Made once and changed in place: a crowded day has a thousand of them.
+    QStringView t(rv.texte);
+    while (!t.isEmpty() && t.front() == u' ')
+        t = t.sliced(1);
+    while (!t.isEmpty() && t.back() == u' ')
+        t.chop(1);
+    QString s;
+    s.reserve(rv.debut.size() + 15 + t.size());
+    s.append(rv.debut).append(QLatin1String("               ")).append(t);
+    const qsizetype debut = s.size() - t.size();
+    QChar *c = s.data();
+    for (qsizetype i = debut; i < s.size(); ++i)
+        if (c[i] == u'\r' || c[i] == u'\n')
+            c[i] = u' ';
+    return s;
 }
 
 QString texte_case(const QString &rv_texte)
@@ -101,25 +112,37 @@ place_case place(int collab, const rv_ligne &r, const etendue &e)
     return c;
 }
 
-QVector<ligne_texte> coupe(const QString &t, const etendue &e, int haut_ligne,
-                           const std::function<int(const QString &)> &largeur_texte)
+bool a_du_texte(const etendue &e, const Mesure &m)
+{
+    return e.droite - e.gauche - 100 >= m.car;
+}
+
+QVector<ligne_texte> coupe(const QString &t, const etendue &e, const Mesure &m)
 {
     QVector<ligne_texte> lignes;
+    if (!a_du_texte(e, m))
+        return lignes;
+    const int limite = e.droite - e.gauche - 100;
     int ytext = e.haut;
     const int x = e.gauche + 10;
-    const int limite = e.droite - e.gauche - 100;
-    QString courante;
-    qsizetype pris = 0;
+    // The current line runs from `debut` to `pris` in the text, `largeur` wide.
+    qsizetype debut = 0, pris = 0;
+    double largeur = 0;
     while (ytext < e.bas - 200 && pris < t.size()) {
-        courante += t.at(pris++);
-        if (courante.size() > 1 && largeur_texte(courante) > limite) {
-            lignes.append({courante.left(courante.size() - 1), x, ytext});
-            courante = courante.right(1);
-            ytext += haut_ligne;
+        const double avance = m.avance(t.at(pris++));
+        largeur += avance;
+        if (pris - debut > 1 && largeur > limite) {
+            lignes.append({t.mid(debut, pris - 1 - debut), x, ytext});
+            debut = pris - 1;
+            largeur = avance;
+            ytext += m.haut_ligne;
         }
     }
-    if (pris == t.size() && !texte::trim_blancs(courante).isEmpty())
-        lignes.append({courante, x, ytext});
+    if (pris == t.size()) {
+        const QString reste = t.mid(debut);
+        if (!texte::trim_blancs(reste).isEmpty())
+            lignes.append({reste, x, ytext});
+    }
     return lignes;
 }
 

@@ -95,21 +95,31 @@ inline place_case place(const geometrie &g, int i, int collab, const rv_ligne &r
     return place(collab, r, etendue_colonne(g, i, r));
 }
 
+// What the wrapping of a box's text knows of the drawing's font, in twips: the
+// height of a line, the average width of a character, and the width of each
+// character (`avance`), from one measure of the font.
+struct Mesure {
+    int haut_ligne = 0;
+    int car = 0;
+    std::function<double(QChar)> avance;
+};
 // The lines of a box's text, each at its top-left corner: wrapped at the box's
 // width minus 100 (the column width minus 400 for a box across its column), one
 // line height apart, only while a line's top stays more than 200 above the
-// box's bottom.
+// box's bottom. A line is as wide as its characters side by side, added up as
+// they are taken, so the text is wrapped in one pass. A box narrower than a
+// character gets no text: a crowded column's boxes stay their colour.
 struct ligne_texte {
     QString texte;
     int x = 0;
     int y = 0;
 };
-QVector<ligne_texte> coupe(const QString &t, const etendue &e, int haut_ligne,
-                           const std::function<int(const QString &)> &largeur_texte);
-inline QVector<ligne_texte> coupe(const QString &t, const geometrie &g, int i, const rv_ligne &r, int haut_ligne,
-                                  const std::function<int(const QString &)> &largeur_texte)
+QVector<ligne_texte> coupe(const QString &t, const etendue &e, const Mesure &m);
+// Whether a box is wide enough for a character of its text.
+bool a_du_texte(const etendue &e, const Mesure &m);
+inline QVector<ligne_texte> coupe(const QString &t, const geometrie &g, int i, const rv_ligne &r, const Mesure &m)
 {
-    return coupe(t, etendue_colonne(g, i, r), haut_ligne, largeur_texte);
+    return coupe(t, etendue_colonne(g, i, r), m);
 }
 
 // The boxes of column i's appointments (as `valeurs` gives them): cut to the
