@@ -68,7 +68,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         const planning::place_case c = planning::place(g, i, 1, v);
         EXIGE(c.z.num_rv == rv.numero && c.z.collab == 1);
         const QString t = planning::texte_case(rv.texte);
-        const QVector<planning::ligne_texte> lignes = planning::coupe(t, g, i, v, haut_ligne, largeur);
+        const planning::Mesure m{haut_ligne, largeur_car, [largeur_car](QChar) { return double(largeur_car); }};
+        const QVector<planning::ligne_texte> lignes = planning::coupe(t, g, i, v, m);
         for (qsizetype n = 0; n < lignes.size(); ++n) {
             const planning::ligne_texte &lt = lignes.at(n);
             EXIGE(lt.x == g.pos_col[size_t(i - 1)] + 380);
